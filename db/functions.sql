@@ -1,0 +1,1 @@
+-- The number-issuing functions of the database.

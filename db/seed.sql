@@ -1,0 +1,2 @@
+-- The rows a new cooperative needs to start.
+SET NAMES utf8mb4;

@@ -1,0 +1,163 @@
+#pragma once
+// The main window: menu, navigation bar, status bar with the clock, the MDI
+// area, and the program-wide state every other window reads.
+#include <QDate>
+#include <QHash>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+class QTimer;
+class NavigationBar;
+
+// Wrong passwords in this run (the login dialog counts them).
+extern int GagalLogin;
+
+class TFUtama : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFUtama(QWidget *parent = nullptr);
+    ~TFUtama() override;
+
+    // Program-wide state.
+    QString SqlMenu;
+    QDateTime TglTransaksi;
+    QString ModeForm;
+    QString FormatTanggal = QStringLiteral("dd/mm/yyyy");
+    int PanjangKodePerk = 0;
+    int PanjangSubKodePerk = 0;
+    QString NamaPerusahaan;
+    QString AlamatKantor;
+    QString KotaTdTgn;
+    QString Cabang;
+    QString NamaCabang;
+    QString NamaDatabase;
+    QString Host;
+    bool SudahLogin = false;
+    QString FolderProgram;
+    QString Printer;
+    bool BolehEditPinjaman = false;
+    bool BolehEditSimpBerjangka = false;
+    QString ShowJenisAngsuran;
+    QString CekDendaAngsuran;
+    QString CetakNeracaKomperatif;
+    QString CetakPerubahanModal;
+    QString PrefixRekTabungan;
+    QString PrefixRekSimpBerjangka;
+    QString PrefixRekPinjaman;
+    QString ProdukTabungan;
+    QString HostSource, DatabaseSource, UserNameSource, HostTarget, DatabaseTarget, UserNameTarget;
+
+    // The working date as a date.
+    QDate tglTransaksi() const { return TglTransaksi.date(); }
+
+    // --- Windows of the menu -------------------------------------------
+    using Factory = std::function<QWidget *()>;
+    // An MDI window for a menu item, one per class.
+    template <class T> void mdi(const QString &item, const QString &modeForm = {}) {
+        registerWindow(item, &T::staticMetaObject, [] { return new T(); }, true, {}, modeForm);
+    }
+    // A modal dialog for a menu item; caption "a" or "a/b" (window/label).
+    template <class T> void modal(const QString &item, const QString &caption = {}, const QString &modeForm = {}) {
+        registerWindow(item, &T::staticMetaObject, [] { return new T(); }, false, caption, modeForm);
+    }
+    void registerWindow(const QString &item, const QMetaObject *cls, Factory f, bool isMdi,
+                        const QString &caption, const QString &modeForm);
+    // The login dialog of "Log In".
+    void setLoginDialog(std::function<QDialog *(QWidget *)> f) { loginFactory_ = std::move(f); }
+    bool hasWindow(const QString &item) const { return windows_.contains(item); }
+
+    // Opens (or brings forward) the MDI window of this class.
+    template <class T> T *BuatForm() {
+        return static_cast<T *>(BuatForm(&T::staticMetaObject, [] { return new T(); }));
+    }
+    QWidget *BuatForm(const QMetaObject *cls, const Factory &create);
+    // The MDI child window of this class (or derived), if open.
+    QWidget *findMdi(const QMetaObject *cls) const;
+    QList<QWidget *> mdiWindows() const;
+    QMdiArea *mdiArea() const { return mdi_; }
+
+    // Shows a text file of the start folder's Report folder in the viewer.
+    void NotepadView(const QString &fileName, const QString &caption);
+
+    // Menu state.
+    void KunciMenu();
+    void BukaMenu();
+    // The menu action of an item name ("LogIn1", "Perkiraan1", ...).
+    QAction *item(const QString &name) const { return actions_.value(name); }
+    QMenu *menu(const QString &name) const { return menus_.value(name); }
+    QStringList itemNames() const { return order_; }
+    // Whether an item can be reached now (visible and enabled).
+    bool isOpenItem(const QString &name) const;
+    // Rights: the set of item names the logged-in level may open. The menu
+    // shows an item when its window exists and the right is given.
+    void setAllowedItems(const QSet<QString> &items);
+    NavigationBar *navigationBar() const { return nav_; }
+
+    // Status bar.
+    void setStatusPanel(int panel, const QString &text);
+    QString statusPanel(int panel) const;
+    static QString clockText(const QDateTime &now);
+
+    // Handlers.
+    void FormShow();
+    void FormActivate();
+    void LogIn1Click();
+    void LogOut1Click();
+    void Keluar1Click();
+    void OutLook1Click();
+    void Timer1Timer();
+
+    // For tests: whether the connection message has been shown for the
+    // current loss.
+    bool connectionLostReported() const { return lostReported_; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    bool event(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    struct Window {
+        const QMetaObject *cls;
+        Factory create;
+        bool isMdi;
+        QString caption;
+        QString modeForm;
+    };
+    void buildMenu();
+    void buildNavigationBar();
+    void openItem(const QString &name);
+    void applyVisibility();
+    void layoutPanel();
+
+    QMdiArea *mdi_ = nullptr;
+    QWidget *Panel1 = nullptr;
+    NavigationBar *nav_ = nullptr;
+    QLabel *panels_[5] = {};
+    QTimer *Timer1 = nullptr;
+    QHash<QString, QAction *> actions_;
+    QHash<QString, QMenu *> menus_;
+    QHash<QString, QString> parents_;
+    QStringList order_;
+    QHash<QString, Window> windows_;
+    QSet<QString> allowed_;
+    bool loggedIn_ = false;
+    std::function<QDialog *(QWidget *)> loginFactory_;
+    bool shown_ = false;
+    bool lostReported_ = false;
+    qint64 lastReconnect_ = 0;
+};
+
+// The global instance, FUtama.
+TFUtama *FUtama();
+
+// Fills the program's window table (WindowTable.cpp).
+void registerWindows(TFUtama *utama);

@@ -1,0 +1,57 @@
+#pragma once
+// The data module: both connections to the one database, the logged-in
+// user, and the loads of the program-wide settings at start.
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include "app/Konfigurasi.h"
+#include "platform/Db.h"
+
+class TDmodul : public QObject {
+    Q_OBJECT
+public:
+    explicit TDmodul(QObject *parent = nullptr);
+    ~TDmodul() override;
+
+    // The start-up sequence: configuration file from FUtama()->FolderProgram,
+    // both connections, LockUser, and the loads into FUtama().
+    void DataModuleCreate();
+    // Opens both connections with these settings (tests, tools). Returns the
+    // driver's error text, empty on success.
+    QString connectTo(const ConnectionSettings &s);
+    // Steps 5 to 7 of the start: savings product, company, branch, lengths.
+    void MuatPengaturan();
+
+    void LockUser();
+
+    QSqlDatabase dbVyx() const;    // the general connection (ExecQuery, reports)
+    QSqlDatabase dbMydac() const;  // the second connection (datasets of the windows)
+    bool connected() const;
+    // True when the server answers on dbMydac; reopens once when it does not.
+    bool checkConnection();
+
+    // What the configuration file said, and a fault found in it (shown once).
+    KonfigurasiFile konfigurasi;
+    QString configError;
+    QString connectError;
+
+    // The logged-in user.
+    QString UserId;
+    QString UserName;
+    QString HakAkses;
+    QString SuperUser;
+    bool PasswordOK = false;
+    QString IP;
+
+    bool isSuperUser() const { return SuperUser == QLatin1String("Y"); }
+
+    static QString vyxName() { return QStringLiteral("dbVyx"); }
+    static QString mydacName() { return QStringLiteral("dbMydac"); }
+
+private:
+    ConnectionSettings settings_;
+    bool haveSettings_ = false;
+};
+
+// The global instance, Dmodul.
+TDmodul *Dmodul();

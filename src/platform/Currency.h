@@ -1,0 +1,58 @@
+#pragma once
+// Money: a 64-bit count of 1/10000 units. Exact addition and subtraction,
+// multiplication by a rate with an explicit rounding, and text both ways.
+#include <QString>
+#include <QVariant>
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+class Currency {
+public:
+    static constexpr int64_t Scale = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
+    static constexpr Currency fromUnits(int64_t units) { return fromRaw(units * Scale); }
+
+    // "1234.5", "-2.25", "1500": a plain number with "." as decimal point, at
+    // most four decimals (more are rounded half to even). Empty gives 0.
+    static std::optional<Currency> parse(const QString &text);
+    // Same, but for text typed by a user: "1.234.567,50" (Indonesian) or
+    // "1,234,567.50"; blanks are ignored.
+    static std::optional<Currency> parseDisplay(const QString &text);
+    // A DECIMAL column read as text (QSql::HighPrecision) or a number.
+    static Currency fromVariant(const QVariant &v);
+
+    constexpr int64_t raw() const { return raw_; }
+    constexpr bool isZero() const { return raw_ == 0; }
+    constexpr bool isNegative() const { return raw_ < 0; }
+
+    // Plain SQL number text: "1500", "1234.5", "-2.25".
+    QString toSql() const;
+    // Four fixed decimals, "." separator: "1234.5000".
+    QString toFixed4() const;
+
+    enum class Rounding { HalfEven, HalfUp, Down };
+    // Rounded to a multiple of 10^-decimals (decimals 0..4).
+    Currency rounded(int decimals = 0, Rounding r = Rounding::HalfEven) const;
+    // this * numerator / denominator, rounded to 1/10000 with the given rule.
+    Currency mulDiv(int64_t numerator, int64_t denominator, Rounding r = Rounding::HalfEven) const;
+    // this * rate (rate itself a Currency-scaled number, e.g. a percentage).
+    Currency mul(const Currency &rate, Rounding r = Rounding::HalfEven) const {
+        return mulDiv(rate.raw_, Scale, r);
+    }
+
+    constexpr Currency operator+(Currency o) const { return fromRaw(raw_ + o.raw_); }
+    constexpr Currency operator-(Currency o) const { return fromRaw(raw_ - o.raw_); }
+    constexpr Currency operator-() const { return fromRaw(-raw_); }
+    Currency &operator+=(Currency o) { raw_ += o.raw_; return *this; }
+    Currency &operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    constexpr auto operator<=>(const Currency &) const = default;
+
+private:
+    int64_t raw_ = 0;
+};
+
+// Divides a by b (b > 0) with the given rounding; exact in integers.
+int64_t divRound(__int128 a, __int128 b, Currency::Rounding r);

@@ -1,0 +1,16 @@
+#include "platform/Modal.h"
+#include <QDialog>
+
+namespace Modal {
+namespace { Handler &handler() { static Handler h; return h; } }
+int runModal(QDialog *dialog) {
+    if (handler()) {
+        Handler h = handler();
+        return h(dialog);
+    }
+    return dialog->exec();
+}
+void setHandler(Handler h) { handler() = std::move(h); }
+void clearHandler() { handler() = nullptr; }
+bool hasHandler() { return bool(handler()); }
+}
