@@ -38,3 +38,15 @@ CREATE TABLE tm_produk (
   produk_id VARCHAR(2) NOT NULL PRIMARY KEY,
   jns_produk VARCHAR(10) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB;
+
+-- ==== Members and pick lists ====
+
+-- ==== Chart of accounts and journal ====
+
+-- ==== Ledger report work tables ====
+
+-- ==== Savings ====
+
+-- ==== Time deposits ====
+
+-- ==== Loans ====

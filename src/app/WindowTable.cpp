@@ -2,6 +2,21 @@
 // stays hidden.
 #include "app/TFUtama.h"
 
+// ---- administration includes ----
+// ---- master includes ----
+// ---- ledger includes ----
+// ---- statements includes ----
+// ---- savings includes ----
+// ---- deposits includes ----
+// ---- loans includes ----
+
 void registerWindows(TFUtama *u) {
     (void)u;
+    // ---- administration ----
+    // ---- master ----
+    // ---- ledger ----
+    // ---- statements ----
+    // ---- savings ----
+    // ---- deposits ----
+    // ---- loans ----
 }
