@@ -12,6 +12,34 @@ CREATE TABLE schema_updates (
 
 -- ==== Administration: users, levels, menu rights, user log ====
 
+-- The program's users. Password holds a salted hash (pbkdf2_sha256$...) or,
+-- for rows of the earlier program, the binary AES_ENCRYPT(password, userid).
+CREATE TABLE tuser (
+  Userid VARCHAR(10) NOT NULL PRIMARY KEY,
+  UserName VARCHAR(25) NOT NULL DEFAULT '',
+  Password VARBINARY(128) NOT NULL DEFAULT '',
+  HakAkses VARCHAR(2) NOT NULL DEFAULT '',
+  SuperUser CHAR(1) NOT NULL DEFAULT 'N',
+  IpLogin VARCHAR(15) NOT NULL DEFAULT '*'
+) ENGINE=InnoDB;
+
+-- The menu names a level can be given (installation data).
+CREATE TABLE tmenu (
+  menu_id VARCHAR(5) NOT NULL PRIMARY KEY,
+  menu VARCHAR(30) NOT NULL DEFAULT '',
+  keterangan VARCHAR(50) NOT NULL DEFAULT '',
+  status_aktive CHAR(1) NOT NULL DEFAULT '1'
+) ENGINE=InnoDB;
+
+-- One row per level and menu: status '1' granted, '0' withdrawn.
+CREATE TABLE tuserlevel (
+  userlevel_id VARCHAR(2) NOT NULL,
+  menu VARCHAR(5) NOT NULL,
+  ket_level VARCHAR(20) NOT NULL DEFAULT '',
+  status CHAR(1) NOT NULL DEFAULT '1',
+  PRIMARY KEY (userlevel_id, menu)
+) ENGINE=InnoDB;
+
 CREATE TABLE userlog (
   tanggal DATETIME NOT NULL,
   waktu DATETIME NOT NULL,
