@@ -32,6 +32,7 @@ FilterDialog::FilterDialog(const QList<Field> &fields, const FilterSpec &current
     grid_->setObjectName(QStringLiteral("gridFilter"));
     grid_->setHorizontalHeaderLabels({QStringLiteral("Kolom"), QStringLiteral("Nilai")});
     grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setColumnWidth(0, 180);
     for (int i = 0; i < fields.size(); ++i) {
