@@ -130,7 +130,7 @@ bool isShellItem(const QString &n) {
            n == QLatin1String("OutLook1") || n == QLatin1String("Keluar1");
 }
 
-const int kPanelWidths[5] = {200, 150, 150, 120, 100};
+const int kPanelWidths[5] = {280, 150, 150, 120, 100};
 }  // namespace
 
 TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
@@ -155,6 +155,7 @@ TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
         panels_[i]->setMinimumWidth(kPanelWidths[i]);
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i]->setContentsMargins(6, 0, 6, 0);
         statusBar()->addWidget(panels_[i], i == 4 ? 1 : 0);
     }
     Timer1 = new QTimer(this);
@@ -325,6 +326,8 @@ QWidget *TFUtama::BuatForm(const QMetaObject *cls, const Factory &create) {
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->setWindowTitle(w->windowTitle());
     connect(w, &QWidget::windowTitleChanged, sw, &QWidget::setWindowTitle);
+    // A window that closes itself takes its frame with it.
+    connect(w, &QObject::destroyed, sw, [sw] { sw->deleteLater(); });
     connect(sw, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { layoutPanel(); }); });
     sw->showMaximized();
     layoutPanel();

@@ -56,6 +56,7 @@ bool AppFixture::waitFor(const std::function<bool()> &cond, int ms) {
     while (!cond()) {
         if (t.elapsed() > ms) return false;
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
