@@ -69,6 +69,49 @@ CREATE TABLE tm_produk (
 
 -- ==== Members and pick lists ====
 
+-- The cooperative's members. anggota_id is a five-digit text padded with
+-- zeros (longer numbers of earlier data are kept as they are). foto_anggota
+-- holds one leading byte 0 and then the JPEG data; NULL when there is none.
+CREATE TABLE tm_anggota (
+  anggota_id VARCHAR(10) NOT NULL PRIMARY KEY,
+  nama VARCHAR(75) NULL,
+  alamat VARCHAR(85) NULL,
+  tempat_lahir VARCHAR(50) NULL,
+  tgl_lahir DATE NULL,
+  tgl_buka DATETIME NULL,
+  jab_id INT NULL,
+  identitas_id VARCHAR(1) NULL,
+  no_identitas VARCHAR(30) NULL,
+  no_telp VARCHAR(20) NULL,
+  jk VARCHAR(1) NULL,
+  agama_id INT NULL,
+  area_id VARCHAR(2) NULL,
+  foto_anggota MEDIUMBLOB NULL,
+  tgl_edit DATETIME NULL,
+  status_replikasi VARCHAR(1) NOT NULL DEFAULT '0',
+  KEY ix_anggota_nama (nama),
+  KEY ix_anggota_alamat (alamat),
+  KEY ix_anggota_tgl_buka (tgl_buka),
+  KEY ix_anggota_area (area_id)
+) ENGINE=InnoDB;
+
+-- Religions and kinds of membership: they come with the database and no
+-- window writes them.
+CREATE TABLE tm_agama (
+  agama_id INT NOT NULL PRIMARY KEY,
+  agama VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+INSERT INTO tm_agama (agama_id, agama) VALUES
+  (1, 'ISLAM'), (2, 'KRISTEN'), (3, 'KATOLIK'), (4, 'HINDU'), (5, 'BUDHA'), (6, 'KONGHUCU');
+
+CREATE TABLE tm_jabatan (
+  jab_id INT NOT NULL PRIMARY KEY,
+  jabatan VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+INSERT INTO tm_jabatan (jab_id, jabatan) VALUES (1, 'ANGGOTA'), (2, 'CALON ANGGOTA'), (3, 'A K L');
+
 -- ==== Chart of accounts and journal ====
 
 -- ==== Ledger report work tables ====
