@@ -12,6 +12,34 @@ CREATE TABLE schema_updates (
 
 -- ==== Administration: users, levels, menu rights, user log ====
 
+-- The program's users. Password holds a salted hash (pbkdf2_sha256$...) or,
+-- for rows of the earlier program, the binary AES_ENCRYPT(password, userid).
+CREATE TABLE tuser (
+  Userid VARCHAR(10) NOT NULL PRIMARY KEY,
+  UserName VARCHAR(25) NOT NULL DEFAULT '',
+  Password VARBINARY(128) NOT NULL DEFAULT '',
+  HakAkses VARCHAR(2) NOT NULL DEFAULT '',
+  SuperUser CHAR(1) NOT NULL DEFAULT 'N',
+  IpLogin VARCHAR(15) NOT NULL DEFAULT '*'
+) ENGINE=InnoDB;
+
+-- The menu names a level can be given (installation data).
+CREATE TABLE tmenu (
+  menu_id VARCHAR(5) NOT NULL PRIMARY KEY,
+  menu VARCHAR(30) NOT NULL DEFAULT '',
+  keterangan VARCHAR(50) NOT NULL DEFAULT '',
+  status_aktive CHAR(1) NOT NULL DEFAULT '1'
+) ENGINE=InnoDB;
+
+-- One row per level and menu: status '1' granted, '0' withdrawn.
+CREATE TABLE tuserlevel (
+  userlevel_id VARCHAR(2) NOT NULL,
+  menu VARCHAR(5) NOT NULL,
+  ket_level VARCHAR(20) NOT NULL DEFAULT '',
+  status CHAR(1) NOT NULL DEFAULT '1',
+  PRIMARY KEY (userlevel_id, menu)
+) ENGINE=InnoDB;
+
 CREATE TABLE userlog (
   tanggal DATETIME NOT NULL,
   waktu DATETIME NOT NULL,
@@ -40,6 +68,49 @@ CREATE TABLE tm_produk (
 ) ENGINE=InnoDB;
 
 -- ==== Members and pick lists ====
+
+-- The cooperative's members. anggota_id is a five-digit text padded with
+-- zeros (longer numbers of earlier data are kept as they are). foto_anggota
+-- holds one leading byte 0 and then the JPEG data; NULL when there is none.
+CREATE TABLE tm_anggota (
+  anggota_id VARCHAR(10) NOT NULL PRIMARY KEY,
+  nama VARCHAR(75) NULL,
+  alamat VARCHAR(85) NULL,
+  tempat_lahir VARCHAR(50) NULL,
+  tgl_lahir DATE NULL,
+  tgl_buka DATETIME NULL,
+  jab_id INT NULL,
+  identitas_id VARCHAR(1) NULL,
+  no_identitas VARCHAR(30) NULL,
+  no_telp VARCHAR(20) NULL,
+  jk VARCHAR(1) NULL,
+  agama_id INT NULL,
+  area_id VARCHAR(2) NULL,
+  foto_anggota MEDIUMBLOB NULL,
+  tgl_edit DATETIME NULL,
+  status_replikasi VARCHAR(1) NOT NULL DEFAULT '0',
+  KEY ix_anggota_nama (nama),
+  KEY ix_anggota_alamat (alamat),
+  KEY ix_anggota_tgl_buka (tgl_buka),
+  KEY ix_anggota_area (area_id)
+) ENGINE=InnoDB;
+
+-- Religions and kinds of membership: they come with the database and no
+-- window writes them.
+CREATE TABLE tm_agama (
+  agama_id INT NOT NULL PRIMARY KEY,
+  agama VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+INSERT INTO tm_agama (agama_id, agama) VALUES
+  (1, 'ISLAM'), (2, 'KRISTEN'), (3, 'KATOLIK'), (4, 'HINDU'), (5, 'BUDHA'), (6, 'KONGHUCU');
+
+CREATE TABLE tm_jabatan (
+  jab_id INT NOT NULL PRIMARY KEY,
+  jabatan VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+INSERT INTO tm_jabatan (jab_id, jabatan) VALUES (1, 'ANGGOTA'), (2, 'CALON ANGGOTA'), (3, 'A K L');
 
 -- ==== Chart of accounts and journal ====
 
