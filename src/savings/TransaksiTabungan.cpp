@@ -1,6 +1,8 @@
 #include "savings/TransaksiTabungan.h"
 #include <QSqlQuery>
 #include "app/Umum.h"
+#include "ledger/JournalWriter.h"
+#include "ledger/PostingLock.h"
 #include "platform/Db.h"
 
 namespace {
@@ -109,22 +111,28 @@ Currency TransaksiTabungan::SaldoAkhir(const QString &norek) const {
     return Db::money(Db::scalar(db_, QStringLiteral("SELECT saldo_awal FROM ts_simp_m WHERE norek_simp = ?"), {norek}));
 }
 
+QString TransaksiTabungan::sqlMutasiBulan() {
+    return QStringLiteral("SELECT tgl_trans, sandi_trans_id, no_nota, tarik, setor, saldo, det_id FROM ts_simp_d "
+                          "WHERE norek_simp = ? AND tgl_trans >= ? AND tgl_trans < ? ORDER BY DATE(tgl_trans), det_id");
+}
+
+QVariantList TransaksiTabungan::paramMutasiBulan(const QString &norek, const QDate &tanggal) {
+    QDate awal(tanggal.year(), tanggal.month(), 1);
+    return {norek, Db::date(awal), Db::date(awal.addMonths(1))};
+}
+
 QList<MutasiTabungan> TransaksiTabungan::mutasiBulan(const QString &norek, const QDate &tanggal) const {
     QList<MutasiTabungan> rows;
-    QDate awal(tanggal.year(), tanggal.month(), 1);
-    QSqlQuery q = Db::exec(db_, QStringLiteral(
-        "SELECT tgl_trans, det_id, sandi_trans_id, no_nota, tarik, setor, saldo FROM ts_simp_d "
-        "WHERE norek_simp = ? AND tgl_trans >= ? AND tgl_trans < ? ORDER BY DATE(tgl_trans), det_id"),
-        {norek, Db::date(awal), Db::date(awal.addMonths(1))});
+    QSqlQuery q = Db::exec(db_, sqlMutasiBulan(), paramMutasiBulan(norek, tanggal));
     while (q.next()) {
         MutasiTabungan m;
         m.tglTrans = q.value(0).toDateTime();
-        m.detId = q.value(1).toInt();
-        m.sandi = q.value(2).toString();
-        m.noNota = q.value(3).toString();
-        m.tarik = Db::money(q.value(4));
-        m.setor = Db::money(q.value(5));
-        m.saldo = Db::money(q.value(6));
+        m.sandi = q.value(1).toString();
+        m.noNota = q.value(2).toString();
+        m.tarik = Db::money(q.value(3));
+        m.setor = Db::money(q.value(4));
+        m.saldo = Db::money(q.value(5));
+        m.detId = q.value(6).toInt();
         rows << m;
     }
     return rows;
@@ -238,14 +246,13 @@ std::vector<BarisJurnalTabungan> TransaksiTabungan::barisJurnal(const SandiTabun
 }
 
 QString TransaksiTabungan::keterangan(const SandiTabungan &s, const QString &norek, const QString &nama) {
-    return HurufBesarAwal(s.nama) + QStringLiteral(" Tabungan") + ' ' + norek + QStringLiteral(" a.n ") + nama;
+    return JournalWriter::keterangan(s.nama, QStringLiteral("Tabungan"), norek, nama);
 }
 
 std::optional<PenolakanTabungan> TransaksiTabungan::cekTerkunciPosting(const QString &norek, const QDate &tanggal) const {
-    // LEDGER: the shared posting-lock check goes here.
-    (void)norek;
-    (void)tanggal;
-    return std::nullopt;
+    QString pesan = PostingLock::tabungan(db_, norek, tanggal);
+    if (pesan.isEmpty()) return std::nullopt;
+    return PenolakanTabungan{pesan, FokusTabungan::Rekening};
 }
 
 std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(const PermintaanTabungan &r) const {
@@ -326,8 +333,13 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
          {Db::money(h.saldo), Db::dateTime(r.tglEdit), r.norek});
 
     h.jurnal = barisJurnal(sandi, r.jumlah, saldo, kas, r.perkiraan);
-    // LEDGER: the lines go through the shared journal writer here.
-    (void)keterangan(sandi, r.norek, nama);
+    JournalWriter jurnal(db_, h.noNota, tgl, sandi.id, JournalWriter::Rekening::Tabungan, r.norek,
+                         r.tglKerja.isValid() ? r.tglKerja.year() : 0);
+    jurnal.setKeterangan(keterangan(sandi, r.norek, nama));
+    for (const BarisJurnalTabungan &b : h.jurnal) {
+        ++statements_;
+        jurnal.line(b.kodePerk, b.debet, b.kredit);
+    }
 
     statements_ += 2;
     tx.commit();
@@ -343,7 +355,7 @@ std::optional<PenolakanTabungan> TransaksiTabungan::periksaHapus(const QString &
     int terakhir = Db::scalar(db_, QStringLiteral("SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ?"), {norek}).toInt();
     if (m.detId < terakhir)
         return PenolakanTabungan{QStringLiteral("Data yang dihapus harus data terakhir diinput ..!"), FokusTabungan::Tanggal};
-    if (Db::scalar(db_, QStringLiteral("SELECT MAX(pst) FROM tjurnal WHERE no_bukti = ? AND DATE(tgl_validasi) = ?"),
+    if (Db::scalar(db_, QStringLiteral("SELECT MAX(pst) FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ?"),
                    {m.noNota, Db::date(m.tglTrans.date())}).toInt() == 1)
         return PenolakanTabungan{QStringLiteral("Jurnal untuk nobukti: ") + m.noNota
                                      + QStringLiteral(", sudah diposting, data tidak dapat dihapus ..!"), FokusTabungan::Tanggal};
@@ -366,7 +378,7 @@ std::variant<Currency, PenolakanTabungan> TransaksiTabungan::hapus(const QString
     if (m.detId < terakhir)
         return PenolakanTabungan{QStringLiteral("Data yang dihapus harus data terakhir diinput ..!"), FokusTabungan::Tanggal};
     const QVariant tgl = Db::date(m.tglTrans.date());
-    QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT pst FROM tjurnal WHERE no_bukti = ? AND DATE(tgl_validasi) = ? FOR UPDATE"),
+    QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT pst FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? FOR UPDATE"),
                            {m.noNota, tgl});
     while (q.next())
         if (q.value(0).toInt() == 1)
@@ -376,7 +388,7 @@ std::variant<Currency, PenolakanTabungan> TransaksiTabungan::hapus(const QString
         Db::exec(db_, QStringLiteral("UPDATE ts_simp_m SET status_tutup = '0' WHERE norek_simp = ?"), {norek});
     Db::exec(db_, QStringLiteral("DELETE FROM ts_simp_d WHERE norek_simp = ? AND DATE(tgl_trans) = ? AND det_id = ?"),
              {norek, tgl, m.detId});
-    Db::exec(db_, QStringLiteral("DELETE FROM tjurnal WHERE no_bukti = ? AND DATE(tgl_validasi) = ? AND pst = 0"),
+    Db::exec(db_, QStringLiteral("DELETE FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? AND pst = 0"),
              {m.noNota, tgl});
     Currency saldo = SaldoAkhir(norek);
     Db::exec(db_, QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = NOW() "

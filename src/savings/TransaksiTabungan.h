@@ -125,8 +125,12 @@ public:
     SaldoSebelum SaldoAwal(const QString &norek, const QDate &tanggal) const;
     // The balance of the account's last row, or SALDO_AWAL without rows.
     Currency SaldoAkhir(const QString &norek) const;
-    // The account's rows of the month of the date, in account order.
+    // The account's rows of the month of the date, in account order; the
+    // statement (columns tgl_trans, sandi_trans_id, no_nota, tarik, setor,
+    // saldo, det_id) and its values for a grid.
     QList<MutasiTabungan> mutasiBulan(const QString &norek, const QDate &tanggal) const;
+    static QString sqlMutasiBulan();
+    static QVariantList paramMutasiBulan(const QString &norek, const QDate &tanggal);
 
     // The savings-side ledger account of a code: "31001" for "01A", "31002"
     // for "01B", "21001" for "01C", the product's account otherwise.
