@@ -52,19 +52,148 @@ CREATE TABLE userlog (
 
 -- ==== Configuration record, settings, products, codes, reference tables ====
 
+-- The single configuration record of the installation; every reader takes
+-- the row with idKonfigurasi = 1.
 CREATE TABLE mkonfigurasi (
   idKonfigurasi INT NOT NULL PRIMARY KEY,
-  AlamatKantor VARCHAR(100) NOT NULL DEFAULT '',
-  KotaTdTgn VARCHAR(50) NOT NULL DEFAULT '',
-  Cabang VARCHAR(5) NOT NULL DEFAULT '',
-  Nama_Cabang VARCHAR(50) NOT NULL DEFAULT '',
+  NamaPT VARCHAR(75) NOT NULL DEFAULT '',
+  AlamatKantor VARCHAR(90) NOT NULL DEFAULT '',
+  KotaTdTgn VARCHAR(30) NOT NULL DEFAULT '',
+  JbtNeraca VARCHAR(20) NOT NULL DEFAULT '',
+  NmNeraca VARCHAR(30) NOT NULL DEFAULT '',
+  JbtRugiLaba VARCHAR(30) NOT NULL DEFAULT '',
+  NmRugiLaba VARCHAR(30) NOT NULL DEFAULT '',
+  JbtJurnal VARCHAR(30) NOT NULL DEFAULT '',
+  NmJurnal VARCHAR(30) NOT NULL DEFAULT '',
+  JbtBukuBesar VARCHAR(30) NOT NULL DEFAULT '',
+  NmBukuBesar VARCHAR(30) NOT NULL DEFAULT '',
+  Jabatan1 VARCHAR(30) NOT NULL DEFAULT '',
+  Nama1 VARCHAR(30) NOT NULL DEFAULT '',
+  Jabatan2 VARCHAR(30) NOT NULL DEFAULT '',
+  Nama2 VARCHAR(30) NOT NULL DEFAULT '',
+  Jabatan3 VARCHAR(30) NOT NULL DEFAULT '',
+  Nama3 VARCHAR(30) NOT NULL DEFAULT '',
   PanjangKodePerk INT NOT NULL DEFAULT 0,
-  PanjangSubKodePerk INT NOT NULL DEFAULT 0
+  PanjangSubKodePerk INT NOT NULL DEFAULT 0,
+  PerkiraanSHUThnLalu VARCHAR(10) NOT NULL DEFAULT '',
+  PerkiraanSHUThnBerjalan VARCHAR(10) NOT NULL DEFAULT '',
+  PerkiraanTaksiranPajak VARCHAR(10) NOT NULL DEFAULT '',
+  PerkiraanTambahanModal VARCHAR(10) NOT NULL DEFAULT '',
+  Cabang VARCHAR(2) NOT NULL DEFAULT '',
+  Nama_Cabang VARCHAR(30) NOT NULL DEFAULT '',
+  PerkiraanKas VARCHAR(10) NOT NULL DEFAULT '',
+  TahunTrs VARCHAR(4) NOT NULL DEFAULT '',
+  TglProsesTtpBuku DATE NOT NULL DEFAULT '0000-00-00',
+  JasaUsaha DECIMAL(19,4) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
 
+-- The branches of the installation (read only).
+CREATE TABLE tm_cabang (
+  cabang_id VARCHAR(2) NOT NULL PRIMARY KEY,
+  nama_cabang VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+-- Named settings, found by groups and subgroups (compared without case).
+CREATE TABLE tm_setupall (
+  setupall_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  `groups` VARCHAR(30) NOT NULL DEFAULT '',
+  subgroups VARCHAR(30) NOT NULL DEFAULT '',
+  nilainum DECIMAL(19,4) NOT NULL DEFAULT 0,
+  nilaitgl DATE NULL,
+  nilaichar VARCHAR(100) NOT NULL DEFAULT '',
+  ketnilai VARCHAR(100) NOT NULL DEFAULT '',
+  visible VARCHAR(1) NOT NULL DEFAULT 'Y',
+  UNIQUE KEY uq_setupall_group (`groups`, subgroups)
+) ENGINE=InnoDB;
+
+-- Products of the three businesses with their rates, fees and ledger
+-- accounts. jns_produk: 'TAB1' the savings product (exactly one), 'DEP..'
+-- time deposits, 'PIN..' loans. Account numbers begin with the two-character
+-- product id.
 CREATE TABLE tm_produk (
-  produk_id VARCHAR(2) NOT NULL PRIMARY KEY,
-  jns_produk VARCHAR(10) NOT NULL DEFAULT ''
+  produk_id VARCHAR(3) NOT NULL PRIMARY KEY,
+  jns_produk VARCHAR(5) NOT NULL DEFAULT '',
+  nama VARCHAR(75) NOT NULL DEFAULT '',
+  no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  bunga DECIMAL(19,4) NOT NULL DEFAULT 0,
+  bunga_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  adm DECIMAL(19,4) NOT NULL DEFAULT 0,
+  biaya_adm_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  adm_ppj DECIMAL(19,4) NOT NULL DEFAULT 0,
+  saldo_kena_pajak DECIMAL(19,4) NOT NULL DEFAULT 0,
+  pajak DECIMAL(19,4) NOT NULL DEFAULT 0,
+  pajak_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  saldo_min DECIMAL(19,4) NOT NULL DEFAULT 0,
+  setor_min DECIMAL(19,4) NOT NULL DEFAULT 0,
+  denda DECIMAL(19,4) NOT NULL DEFAULT 0,
+  denda_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  penutupan_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  titip_bunga_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  pinalty_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  penjualan_mtr_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  persediaan_mtr_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  penjualan_mtr_realisasi DECIMAL(19,4) NOT NULL DEFAULT 0,
+  persediaan_mtr_realisasi DECIMAL(19,4) NOT NULL DEFAULT 0,
+  penjualan_mtr_ppj DECIMAL(19,4) NOT NULL DEFAULT 0,
+  persediaan_mtr_ppj DECIMAL(19,4) NOT NULL DEFAULT 0,
+  jw INT NOT NULL DEFAULT 0,
+  jns_pinj VARCHAR(1) NOT NULL DEFAULT '',
+  JNS_PINJ_AUTO_JURNAL VARCHAR(3) NOT NULL DEFAULT '',
+  KEY ix_produk_jns (jns_produk)
+) ENGINE=InnoDB;
+
+-- Transaction codes (installation data, read by the program). kategori_id
+-- '1' savings, '2' time deposits, '3' loans; no_nota holds the role letters
+-- by which a window finds the code of an operation.
+CREATE TABLE tm_sandi_trans (
+  sandi_trans_id VARCHAR(3) NOT NULL PRIMARY KEY,
+  nama VARCHAR(50) NOT NULL DEFAULT '',
+  kategori_id VARCHAR(1) NOT NULL DEFAULT '',
+  dk VARCHAR(1) NOT NULL DEFAULT '',
+  no_nota VARCHAR(3) NOT NULL DEFAULT '',
+  pros_ttp_buku VARCHAR(1) NOT NULL DEFAULT '',
+  Urutan_ctk_buku VARCHAR(2) NOT NULL DEFAULT '',
+  status_display VARCHAR(1) NOT NULL DEFAULT '0',
+  KEY ix_sandi_kategori (kategori_id, no_nota)
+) ENGINE=InnoDB;
+
+-- Holidays, one row per date; tahun is the year of the date.
+CREATE TABLE tm_harilibur (
+  harilibur DATE NOT NULL PRIMARY KEY,
+  ket_harilibur VARCHAR(30) NOT NULL DEFAULT '',
+  tahun INT NOT NULL DEFAULT 0,
+  KEY ix_harilibur_tahun (tahun)
+) ENGINE=InnoDB;
+
+-- The four small code tables of members and loans.
+CREATE TABLE tm_area (
+  area_id VARCHAR(2) NOT NULL PRIMARY KEY,
+  area VARCHAR(50) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+CREATE TABLE tm_sektor_ekonomi (
+  sektor_ekonomi_id VARCHAR(3) NOT NULL PRIMARY KEY,
+  sektor_ekonomi VARCHAR(40) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+-- status_display '1': offered by the loan-account windows (new types are).
+CREATE TABLE tm_jenis_angs (
+  jenis_angs_id VARCHAR(2) NOT NULL PRIMARY KEY,
+  jenis_angs VARCHAR(50) NOT NULL DEFAULT '',
+  status_display VARCHAR(1) NOT NULL DEFAULT '1'
+) ENGINE=InnoDB;
+
+CREATE TABLE tm_jaminan (
+  jaminan_id VARCHAR(2) NOT NULL PRIMARY KEY,
+  jaminan VARCHAR(35) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+-- Counters of the number-issuing functions (db/functions.sql): one row per
+-- series, raised in one atomic statement, so two workstations never draw
+-- the same number.
+CREATE TABLE tm_nomor_urut (
+  kunci VARCHAR(60) NOT NULL PRIMARY KEY,
+  nilai BIGINT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
 
 -- ==== Members and pick lists ====
