@@ -278,6 +278,9 @@ TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
 }
 
 TFUtama::~TFUtama() {
+    // Closing a shown main window with children open activates them one by
+    // one while the members are already going: no layout from here on.
+    disconnect(mdi_, nullptr, this, nullptr);
     if (g_utama == this) g_utama = nullptr;
 }
 

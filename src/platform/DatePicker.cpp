@@ -1,4 +1,5 @@
 #include "platform/DatePicker.h"
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent) {
@@ -23,6 +24,24 @@ QDate DatePicker::parse(const QString &text) {
     if (m.captured(3).size() <= 2) y = fullYear(y);
     else if (m.captured(3).size() == 3) return {};
     return QDate(y, m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+void DatePicker::keyPressEvent(QKeyEvent *e) {
+    const QString t = e->text();
+    const bool separator = t == QLatin1String("/") || t == QLatin1String("-") || t == QLatin1String(".");
+    if (separator && advanced_) {
+        advanced_ = false;
+        e->accept();
+        return;
+    }
+    const int before = currentSectionIndex();
+    QDateEdit::keyPressEvent(e);
+    advanced_ = t.size() == 1 && t[0].isDigit() && currentSectionIndex() != before;
+}
+
+void DatePicker::focusInEvent(QFocusEvent *e) {
+    advanced_ = false;
+    QDateEdit::focusInEvent(e);
 }
 
 void DatePicker::fixup(QString &input) const {

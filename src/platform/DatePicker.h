@@ -16,4 +16,11 @@ public:
 
 protected:
     void fixup(QString &input) const override;
+    // A "/" typed right after a full day or month moved on by itself is
+    // skipped, so that "14/03/49" types as it reads.
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+
+private:
+    bool advanced_ = false;
 };
