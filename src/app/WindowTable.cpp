@@ -9,6 +9,8 @@
 // ---- ledger includes ----
 // ---- statements includes ----
 // ---- savings includes ----
+#include "savings/TFTabungan.h"
+#include "savings/TFTambahAcTab.h"
 // ---- deposits includes ----
 // ---- loans includes ----
 
@@ -21,6 +23,8 @@ void registerWindows(TFUtama *u) {
     // ---- ledger ----
     // ---- statements ----
     // ---- savings ----
+    u->mdi<TFTambahAcTab>("RekeningBaruTab1");
+    u->mdi<TFTabungan>("TransaksiTabungan");
     // ---- deposits ----
     // ---- loans ----
 }

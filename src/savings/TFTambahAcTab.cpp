@@ -13,6 +13,7 @@
 #include "app/dm.h"
 #include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
+#include "platform/LookupCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/MoneyEdit.h"

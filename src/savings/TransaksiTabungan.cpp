@@ -3,6 +3,7 @@
 #include "app/Umum.h"
 #include "ledger/JournalWriter.h"
 #include "ledger/PostingLock.h"
+#include "master/NomorBukti.h"
 #include "platform/Db.h"
 
 namespace {
@@ -26,11 +27,21 @@ const SandiTabungan *PengaturanTabungan::cariSandi(const QString &id) const {
 
 TransaksiTabungan::TransaksiTabungan(QSqlDatabase db) : db_(db) {}
 
+QSqlQuery TransaksiTabungan::exec(const QString &sql, const QVariantList &params) const {
+    ++statements_;
+    return Db::exec(db_, sql, params);
+}
+
+QVariant TransaksiTabungan::scalar(const QString &sql, const QVariantList &params) const {
+    QSqlQuery q = exec(sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
 void TransaksiTabungan::muatPengaturan(const QString &produkId, const QString &prefix) {
     PengaturanTabungan p;
     p.produkId = produkId;
     p.prefix = prefix;
-    QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT no_akun, penutupan_no_akun, saldo_min, setor_min FROM tm_produk "
+    QSqlQuery q = exec(QStringLiteral("SELECT no_akun, penutupan_no_akun, saldo_min, setor_min FROM tm_produk "
                                                "WHERE produk_id = ?"), {produkId});
     if (q.next()) {
         p.noAkun = q.value(0).toString();
@@ -38,9 +49,9 @@ void TransaksiTabungan::muatPengaturan(const QString &produkId, const QString &p
         p.saldoMin = Db::money(q.value(2));
         p.setorMin = Db::money(q.value(3));
     }
-    p.bungaNoAkunDep12 = Db::scalar(db_, QStringLiteral("SELECT bunga_no_akun FROM tm_produk WHERE jns_produk = 'DEP12' "
+    p.bungaNoAkunDep12 = scalar(QStringLiteral("SELECT bunga_no_akun FROM tm_produk WHERE jns_produk = 'DEP12' "
                                                         "ORDER BY produk_id LIMIT 1")).toString();
-    q = Db::exec(db_, QStringLiteral("SELECT sandi_trans_id, nama, dk, no_nota, pros_ttp_buku, urutan_ctk_buku "
+    q = exec(QStringLiteral("SELECT sandi_trans_id, nama, dk, no_nota, pros_ttp_buku, urutan_ctk_buku "
                                      "FROM tm_sandi_trans WHERE kategori_id = '1' ORDER BY sandi_trans_id"));
     auto peran = [&](QString &slot, const QString &id, const QString &huruf, const char *cari) {
         if (slot.isEmpty() && huruf == QLatin1String(cari)) slot = id;
@@ -71,7 +82,7 @@ QString TransaksiTabungan::padNorek(const QString &entry) {
 
 RekeningTabungan TransaksiTabungan::muatRekening(const QString &limaDigit) const {
     RekeningTabungan r;
-    QSqlQuery q = Db::exec(db_, QStringLiteral(
+    QSqlQuery q = exec(QStringLiteral(
         "SELECT m.norek_simp, m.anggota_id, a.nama, a.alamat, m.saldo_awal, m.saldo_akhir, m.status_tutup, "
         " EXISTS(SELECT 1 FROM ts_simp_d d WHERE d.norek_simp = m.norek_simp) "
         "FROM ts_simp_m m JOIN tm_anggota a ON a.anggota_id = m.anggota_id "
@@ -92,7 +103,7 @@ RekeningTabungan TransaksiTabungan::muatRekening(const QString &limaDigit) const
 TransaksiTabungan::SaldoSebelum TransaksiTabungan::SaldoAwal(const QString &norek, const QDate &tanggal) const {
     SaldoSebelum s;
     QDate awalBulan(tanggal.year(), tanggal.month(), 1);
-    QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT saldo FROM ts_simp_d WHERE norek_simp = ? AND tgl_trans < ? "
+    QSqlQuery q = exec(QStringLiteral("SELECT saldo FROM ts_simp_d WHERE norek_simp = ? AND tgl_trans < ? "
                                                "ORDER BY DATE(tgl_trans) DESC, det_id DESC LIMIT 1"),
                            {norek, Db::date(awalBulan)});
     if (q.next()) {
@@ -100,15 +111,15 @@ TransaksiTabungan::SaldoSebelum TransaksiTabungan::SaldoAwal(const QString &nore
         s.bulanLalu = true;
         return s;
     }
-    s.saldo = Db::money(Db::scalar(db_, QStringLiteral("SELECT saldo_awal FROM ts_simp_m WHERE norek_simp = ?"), {norek}));
+    s.saldo = Db::money(scalar(QStringLiteral("SELECT saldo_awal FROM ts_simp_m WHERE norek_simp = ?"), {norek}));
     return s;
 }
 
 Currency TransaksiTabungan::SaldoAkhir(const QString &norek) const {
-    QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT saldo FROM ts_simp_d WHERE norek_simp = ? "
+    QSqlQuery q = exec(QStringLiteral("SELECT saldo FROM ts_simp_d WHERE norek_simp = ? "
                                                "ORDER BY DATE(tgl_trans) DESC, det_id DESC LIMIT 1"), {norek});
     if (q.next()) return Db::money(q.value(0));
-    return Db::money(Db::scalar(db_, QStringLiteral("SELECT saldo_awal FROM ts_simp_m WHERE norek_simp = ?"), {norek}));
+    return Db::money(scalar(QStringLiteral("SELECT saldo_awal FROM ts_simp_m WHERE norek_simp = ?"), {norek}));
 }
 
 QString TransaksiTabungan::sqlMutasiBulan() {
@@ -123,7 +134,7 @@ QVariantList TransaksiTabungan::paramMutasiBulan(const QString &norek, const QDa
 
 QList<MutasiTabungan> TransaksiTabungan::mutasiBulan(const QString &norek, const QDate &tanggal) const {
     QList<MutasiTabungan> rows;
-    QSqlQuery q = Db::exec(db_, sqlMutasiBulan(), paramMutasiBulan(norek, tanggal));
+    QSqlQuery q = exec(sqlMutasiBulan(), paramMutasiBulan(norek, tanggal));
     while (q.next()) {
         MutasiTabungan m;
         m.tglTrans = q.value(0).toDateTime();
@@ -165,7 +176,7 @@ std::optional<PenolakanTabungan> TransaksiTabungan::cekMinimum(const QString &sa
 }
 
 std::optional<PenolakanTabungan> TransaksiTabungan::cek_tgl(const QDate &tanggal) const {
-    QDate tutup = tanggalDari(Db::scalar(db_, QStringLiteral("SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1")));
+    QDate tutup = tanggalDari(scalar(QStringLiteral("SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1")));
     // The month before the transaction month may not be later than the
     // month of the last closing. Without a closing date nothing passes.
     int bulanSebelum = tanggal.year() * 12 + tanggal.month() - 2;
@@ -204,20 +215,20 @@ std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabu
     if (auto t = cekSaldo(s, rek.saldo, r.jumlah)) return t;
     if (rek.statusTutup == QLatin1String("1")) return tolakTutup();
     if (r.sandi.trimmed().isEmpty()) return PenolakanTabungan{QStringLiteral("Sandi tidak boleh blank ..!"), FokusTabungan::Sandi};
-    QDate terakhir = tanggalDari(Db::scalar(db_, QStringLiteral("SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?"),
+    QDate terakhir = tanggalDari(scalar(QStringLiteral("SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?"),
                                             {r.norek}));
     if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
-    if (!Db::scalar(db_, QStringLiteral("SELECT 1 FROM ts_simp_m WHERE norek_simp = ?"), {r.norek}).isValid())
+    if (!scalar(QStringLiteral("SELECT 1 FROM ts_simp_m WHERE norek_simp = ?"), {r.norek}).isValid())
         return PenolakanTabungan{QStringLiteral("Nomor Rekening ") + r.norek + QStringLiteral(" tidak ada di data tabungan ..!"),
                                  FokusTabungan::Rekening};
-    if (!Db::scalar(db_, QStringLiteral("SELECT 1 FROM tm_sandi_trans WHERE kategori_id = '1' AND sandi_trans_id = ?"),
+    if (!scalar(QStringLiteral("SELECT 1 FROM tm_sandi_trans WHERE kategori_id = '1' AND sandi_trans_id = ?"),
                     {r.sandi}).isValid())
         return PenolakanTabungan{QStringLiteral("Kode transaksi ") + r.sandi
                                      + QStringLiteral(" tidak ada di master sandi transaksi untuk tabungan..!"),
                                  FokusTabungan::Sandi};
     if (auto t = cekMinimum(r.sandi, rek.saldo, r.jumlah)) return t;
     if (r.pakaiPerkiraan &&
-        !Db::scalar(db_, QStringLiteral("SELECT 1 FROM mperkiraan WHERE kode_perk = ? LIMIT 1"), {r.perkiraan}).isValid())
+        !scalar(QStringLiteral("SELECT 1 FROM mperkiraan WHERE kode_perk = ? LIMIT 1"), {r.perkiraan}).isValid())
         return PenolakanTabungan{QStringLiteral("Kode perkiraan ") + r.perkiraan + QStringLiteral(" tidak ada di master perkiraan..!"),
                                  FokusTabungan::Perkiraan};
     return cekTerkunciPosting(r.norek, tgl);
@@ -250,17 +261,13 @@ QString TransaksiTabungan::keterangan(const SandiTabungan &s, const QString &nor
 }
 
 std::optional<PenolakanTabungan> TransaksiTabungan::cekTerkunciPosting(const QString &norek, const QDate &tanggal) const {
+    ++statements_;
     QString pesan = PostingLock::tabungan(db_, norek, tanggal);
     if (pesan.isEmpty()) return std::nullopt;
     return PenolakanTabungan{pesan, FokusTabungan::Rekening};
 }
 
 std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(const PermintaanTabungan &r) const {
-    statements_ = 0;
-    auto exec = [&](const QString &sql, const QVariantList &params = {}) {
-        ++statements_;
-        return Db::exec(db_, sql, params);
-    };
     const QDate tgl = r.tglTrans.date();
     const SandiTabungan *sp = p_.cariSandi(r.sandi);
     SandiTabungan sandi;
@@ -306,13 +313,11 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     if (auto t = cekMinimum(sandi.id, saldo, r.jumlah)) return *t;
     if (auto t = cekTerkunciPosting(r.norek, tgl)) return *t;
 
-    const QString argumen = QStringLiteral("S") + r.norek.right(5) + tgl.toString(QStringLiteral("ddMMyy"));
-    q = exec(QStringLiteral("SELECT gennobuktisimpanan(?) AS nobukti, "
-                            "(SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1)"), {argumen});
-    q.next();
     HasilSimpanTabungan h;
-    h.noNota = q.value(0).toString();
-    const QString kas = q.value(1).toString();
+    ++statements_;
+    h.noNota = NomorBukti::simpanan(db_, r.norek.right(5), tgl);
+    QSqlQuery k = exec(QStringLiteral("SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1"));
+    const QString kas = k.next() ? k.value(0).toString() : QString();
     h.detId = detId;
 
     const bool tambah = sandi.dk == QLatin1String("K");
@@ -352,10 +357,10 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
 }
 
 std::optional<PenolakanTabungan> TransaksiTabungan::periksaHapus(const QString &norek, const MutasiTabungan &m) const {
-    int terakhir = Db::scalar(db_, QStringLiteral("SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ?"), {norek}).toInt();
+    int terakhir = scalar(QStringLiteral("SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ?"), {norek}).toInt();
     if (m.detId < terakhir)
         return PenolakanTabungan{QStringLiteral("Data yang dihapus harus data terakhir diinput ..!"), FokusTabungan::Tanggal};
-    if (Db::scalar(db_, QStringLiteral("SELECT MAX(pst) FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ?"),
+    if (scalar(QStringLiteral("SELECT MAX(pst) FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ?"),
                    {m.noNota, Db::date(m.tglTrans.date())}).toInt() == 1)
         return PenolakanTabungan{QStringLiteral("Jurnal untuk nobukti: ") + m.noNota
                                      + QStringLiteral(", sudah diposting, data tidak dapat dihapus ..!"), FokusTabungan::Tanggal};
@@ -370,28 +375,28 @@ QString TransaksiTabungan::pertanyaanHapus(const QString &norek, const MutasiTab
 
 std::variant<Currency, PenolakanTabungan> TransaksiTabungan::hapus(const QString &norek, const MutasiTabungan &m) const {
     Db::Transaction tx(db_);
-    Db::exec(db_, QStringLiteral("SELECT norek_simp FROM ts_simp_m WHERE norek_simp = ? FOR UPDATE"), {norek});
+    exec(QStringLiteral("SELECT norek_simp FROM ts_simp_m WHERE norek_simp = ? FOR UPDATE"), {norek});
     // Still the last row, and its voucher still unposted: the posting run
     // waits for these lines until the undo is done.
-    int terakhir = Db::scalar(db_, QStringLiteral("SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
+    int terakhir = scalar(QStringLiteral("SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
                               {norek}).toInt();
     if (m.detId < terakhir)
         return PenolakanTabungan{QStringLiteral("Data yang dihapus harus data terakhir diinput ..!"), FokusTabungan::Tanggal};
     const QVariant tgl = Db::date(m.tglTrans.date());
-    QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT pst FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? FOR UPDATE"),
+    QSqlQuery q = exec(QStringLiteral("SELECT pst FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? FOR UPDATE"),
                            {m.noNota, tgl});
     while (q.next())
         if (q.value(0).toInt() == 1)
             return PenolakanTabungan{QStringLiteral("Jurnal untuk nobukti: ") + m.noNota
                                          + QStringLiteral(", sudah diposting, data tidak dapat dihapus ..!"), FokusTabungan::Tanggal};
     if (!m.sandi.isEmpty() && m.sandi == p_.sandiST)
-        Db::exec(db_, QStringLiteral("UPDATE ts_simp_m SET status_tutup = '0' WHERE norek_simp = ?"), {norek});
-    Db::exec(db_, QStringLiteral("DELETE FROM ts_simp_d WHERE norek_simp = ? AND DATE(tgl_trans) = ? AND det_id = ?"),
+        exec(QStringLiteral("UPDATE ts_simp_m SET status_tutup = '0' WHERE norek_simp = ?"), {norek});
+    exec(QStringLiteral("DELETE FROM ts_simp_d WHERE norek_simp = ? AND DATE(tgl_trans) = ? AND det_id = ?"),
              {norek, tgl, m.detId});
-    Db::exec(db_, QStringLiteral("DELETE FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? AND pst = 0"),
+    exec(QStringLiteral("DELETE FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? AND pst = 0"),
              {m.noNota, tgl});
     Currency saldo = SaldoAkhir(norek);
-    Db::exec(db_, QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = NOW() "
+    exec(QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = NOW() "
                                  "WHERE norek_simp = ?"), {Db::money(saldo), norek});
     tx.commit();
     return saldo;

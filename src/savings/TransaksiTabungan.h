@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -163,11 +164,13 @@ public:
     // balance. Returns the refusal when the row is no longer removable.
     std::variant<Currency, PenolakanTabungan> hapus(const QString &norek, const MutasiTabungan &m) const;
 
-    // Statements sent by the last simpan() (benchmarks).
-    int statementsLastSave() const { return statements_; }
+    // Statements sent to the server since the last reset (benchmarks).
+    int statements() const { return statements_; }
+    void resetStatements() { statements_ = 0; }
 
 private:
-    struct Kunci;
+    QSqlQuery exec(const QString &sql, const QVariantList &params = {}) const;
+    QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
     std::optional<PenolakanTabungan> cekTerkunciPosting(const QString &norek, const QDate &tanggal) const;
     std::optional<PenolakanTabungan> cekSaldo(const SandiTabungan *s, const Currency &saldo, const Currency &jumlah) const;
     static PenolakanTabungan tolakTanggal(const QDate &terakhir);
