@@ -139,8 +139,6 @@ TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()
     // The passbook window opens from here once it exists.
     btnCetak->setEnabled(false);
 
-    QEditData->setTitles({QStringLiteral("TANGGAL"), QStringLiteral("SANDI"), QStringLiteral("NO NOTA"),
-                          QStringLiteral("DEBET"), QStringLiteral("KREDIT"), QStringLiteral("SALDO")});
     for (int c : {3, 4, 5}) {
         QEditData->setFormatter(c, uang);
         QEditData->setAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -248,19 +246,23 @@ void TFTabungan::tolak(const PenolakanTabungan &p) {
 }
 
 void TFTabungan::dbNorekKeyDown() {
-    QString entry = TransaksiTabungan::padNorek(dbNorek->text());
-    dbNorek->setText(entry);
     try {
-        rek_ = aturan_.muatRekening(entry);
-        lblNama->setText(rek_.nama);
-        lblAlamat->setText(rek_.alamat);
-        lblSaldoAkhir->clear();
+        tampilkanRekening();
         dbJumlah->setValue(Currency());
-        SaldoAwal();
-        RefreshGrid();
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }
+}
+
+void TFTabungan::tampilkanRekening() {
+    QString entry = TransaksiTabungan::padNorek(dbNorek->text());
+    dbNorek->setText(entry);
+    rek_ = aturan_.muatRekening(entry);
+    lblNama->setText(rek_.nama);
+    lblAlamat->setText(rek_.alamat);
+    lblSaldoAkhir->clear();
+    SaldoAwal();
+    RefreshGrid();
 }
 
 void TFTabungan::dbNorekCustomDlg() {
@@ -284,7 +286,7 @@ void TFTabungan::RefreshGrid() {
                     TransaksiTabungan::paramMutasiBulan(norek, dbTgl_trans->date()));
     setGridColumns({QStringLiteral("TANGGAL"), QStringLiteral("SANDI"), QStringLiteral("NO NOTA"), QStringLiteral("DEBET"),
                     QStringLiteral("KREDIT"), QStringLiteral("SALDO")},
-                   {12, 6, 16, 18, 18, 18});
+                   {12, 6, 19, 18, 18, 18});
     wwDBGrid1->setColumnHidden(6, true);
     baris_.clear();
     for (int r = 0; r < QEditData->rowCount(); ++r) {
@@ -356,7 +358,7 @@ void TFTabungan::btnSimpanClick() {
         // An account typed but not yet entered is loaded first, so that the
         // checks see the account the save is for.
         const QString entry = TransaksiTabungan::padNorek(dbNorek->text());
-        if (!entry.isEmpty() && aturan_.norekPenuh(entry) != rek_.norek) dbNorekKeyDown();
+        if (!entry.isEmpty() && aturan_.norekPenuh(entry) != rek_.norek) tampilkanRekening();
 
         PermintaanTabungan r;
         const QDateTime now = QDateTime::currentDateTime();
@@ -381,8 +383,9 @@ void TFTabungan::btnSimpanClick() {
         }
         auto hasil = aturan_.simpan(r);
         if (auto *p = std::get_if<PenolakanTabungan>(&hasil)) {
+            // Another workstation changed the account meanwhile: show it as it is now.
+            tampilkanRekening();
             tolak(*p);
-            dbNorekKeyDown();
             return;
         }
         const HasilSimpanTabungan &h = std::get<HasilSimpanTabungan>(hasil);

@@ -72,6 +72,7 @@ private:
     void muatSandi();
     void muatPerkiraan();
     void kosongkanRekening();
+    void tampilkanRekening();
 
     TransaksiTabungan aturan_;
     RekeningTabungan rek_;

@@ -98,9 +98,6 @@ TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dm
     g->addWidget(dbSaldo_awal, 6, 1, Qt::AlignLeft);
     g->setColumnStretch(2, 1);
 
-    QEditData->setTitles({QStringLiteral("NOMOR\nREKENING"), QStringLiteral("NO. REG."), QStringLiteral("NAMA"),
-                          QStringLiteral("ALAMAT"), QStringLiteral("TGL BUKA"), QStringLiteral("SALDO AWAL"),
-                          QStringLiteral("BUNGA")});
     QEditData->setFormatter(5, [](const QVariant &v) { return FormatAngka(Db::money(v), 2, true); });
     QEditData->setFormatter(6, [](const QVariant &v) { return FormatAngka(Db::money(v), 2, true); });
     QEditData->setAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
@@ -154,7 +151,10 @@ void TFTambahAcTab::RefreshGrid() {
         FUtama()->setStatusPanel(2, QStringLiteral("Jumlah Record: ") + QString::number(aturan_.jumlahRekening()));
         QEditData->load(Dmodul()->dbVyx(), PembukaanTabungan::sqlGrid(),
                         PembukaanTabungan::paramGrid(dbTanggal_buka->date().year()));
-        setGridColumns(QStringList(), {12, 8, 26, 40, 11, 16, 8});
+        setGridColumns({QStringLiteral("NOMOR\nREKENING"), QStringLiteral("NO. REG."), QStringLiteral("NAMA"),
+                        QStringLiteral("ALAMAT"), QStringLiteral("TGL BUKA"), QStringLiteral("SALDO AWAL"),
+                        QStringLiteral("BUNGA")},
+                       {12, 8, 26, 40, 11, 16, 8});
         FUtama()->setStatusPanel(3, QStringLiteral("Jumlah Tampil: ") + QString::number(QEditData->rowCount()));
     } catch (const DbError &e) {
         Dialogs::error(e.message());
