@@ -4,6 +4,10 @@
 
 // ---- administration includes ----
 // ---- master includes ----
+#include "master/TFMasterArea.h"
+#include "master/TFMasterJaminan.h"
+#include "master/TFMasterJnsAngsuran.h"
+#include "master/TFMasterSektorEkonomi.h"
 // ---- ledger includes ----
 // ---- statements includes ----
 // ---- savings includes ----
@@ -11,9 +15,12 @@
 // ---- loans includes ----
 
 void registerWindows(TFUtama *u) {
-    (void)u;
     // ---- administration ----
     // ---- master ----
+    u->mdi<TFMasterArea>("Area1");
+    u->mdi<TFMasterSektorEkonomi>("SektorEkonomi1");
+    u->mdi<TFMasterJnsAngsuran>("JenisAngsuran1");
+    u->mdi<TFMasterJaminan>("Jaminan1");
     // ---- ledger ----
     // ---- statements ----
     // ---- savings ----

@@ -4,6 +4,7 @@
 #include "platform/SqlRowsModel.h"
 #include <QCloseEvent>
 #include <QFrame>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -97,8 +98,13 @@ TFMasterEdit::~TFMasterEdit() = default;
 
 void TFMasterEdit::setGridColumns(const QStringList &titles, const QList<int> &widths) {
     QEditData->setTitles(titles);
-    int cw = wwDBGrid1->fontMetrics().averageCharWidth();
-    for (int i = 0; i < widths.size(); ++i) wwDBGrid1->setColumnWidth(i, widths[i] * cw + 12);
+    const QFontMetrics fm = wwDBGrid1->fontMetrics();
+    const QFontMetrics hm = wwDBGrid1->horizontalHeader()->fontMetrics();
+    for (int i = 0; i < widths.size(); ++i) {
+        // Never narrower than its title.
+        int w = std::max(widths[i] * fm.averageCharWidth(), hm.horizontalAdvance(titles.value(i)) + 8);
+        wwDBGrid1->setColumnWidth(i, w + 12);
+    }
 }
 
 int TFMasterEdit::gridRow() const {
