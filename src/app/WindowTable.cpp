@@ -5,6 +5,7 @@
 // ---- administration includes ----
 // ---- master includes ----
 #include "master/TFMasterArea.h"
+#include "master/TFMasterHariLibur.h"
 #include "master/TFMasterJaminan.h"
 #include "master/TFMasterJnsAngsuran.h"
 #include "master/TFMasterSektorEkonomi.h"
@@ -21,6 +22,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFMasterSektorEkonomi>("SektorEkonomi1");
     u->mdi<TFMasterJnsAngsuran>("JenisAngsuran1");
     u->mdi<TFMasterJaminan>("Jaminan1");
+    u->mdi<TFMasterHariLibur>("Harilibur1");
     // ---- ledger ----
     // ---- statements ----
     // ---- savings ----

@@ -2,6 +2,7 @@
 #include "platform/EntryKeys.h"
 #include "platform/LookupCombo.h"
 #include "platform/SqlRowsModel.h"
+#include "platform/WindowStyle.h"
 #include <QCloseEvent>
 #include <QFrame>
 #include <algorithm>
@@ -20,9 +21,7 @@ TFMasterEdit::TFMasterEdit(QWidget *parent) : QWidget(parent) {
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setStyleSheet(QStringLiteral(
-        "QFrame#Panel2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e8eef6, stop:1 #c9d6e8); }"));
+    WindowStyle::entryPanel(Panel2);
     entry_ = new QGridLayout(Panel2);
     entry_->setContentsMargins(12, 10, 12, 10);
     entry_->setHorizontalSpacing(10);
@@ -47,22 +46,11 @@ TFMasterEdit::TFMasterEdit(QWidget *parent) : QWidget(parent) {
     wwDBGrid1 = new QTableView(this);
     wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
     wwDBGrid1->setModel(QEditData);
-    wwDBGrid1->setAlternatingRowColors(true);
-    wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    wwDBGrid1->verticalHeader()->setDefaultSectionSize(wwDBGrid1->fontMetrics().height() + 6);
-    wwDBGrid1->verticalHeader()->setMinimumWidth(18);
-    wwDBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    wwDBGrid1->horizontalHeader()->setMinimumHeight(2 * wwDBGrid1->fontMetrics().height() + 8);
-    wwDBGrid1->horizontalHeader()->setHighlightSections(false);
-    wwDBGrid1->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #eef3fa; }"));
+    WindowStyle::grid(wwDBGrid1);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setStyleSheet(QStringLiteral(
-        "QFrame#Panel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c9d6e8, stop:1 #9fb3cf); }"));
+    WindowStyle::buttonBar(Panel1);
     btnHapus = new QPushButton(QStringLiteral("&Hapus"), Panel1);
     btnHapus->setObjectName(QStringLiteral("btnHapus"));
     btnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), Panel1);

@@ -13,10 +13,8 @@
 #include "platform/Screenshot.h"
 #include "platform/SqlRowsModel.h"
 #include "support/AppFixture.h"
+#include "support/QtPrint.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 struct Case {
