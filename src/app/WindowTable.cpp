@@ -6,6 +6,11 @@
 #include "admin/TFLevelUser.h"
 #include "app/TFLogin.h"
 // ---- master includes ----
+#include "master/TFMasterArea.h"
+#include "master/TFMasterHariLibur.h"
+#include "master/TFMasterJaminan.h"
+#include "master/TFMasterJnsAngsuran.h"
+#include "master/TFMasterSektorEkonomi.h"
 // ---- ledger includes ----
 // ---- statements includes ----
 // ---- savings includes ----
@@ -13,11 +18,15 @@
 // ---- loans includes ----
 
 void registerWindows(TFUtama *u) {
-    (void)u;
     // ---- administration ----
     u->setLoginDialog([](QWidget *p) { return new TFLogin(p); });
     u->mdi<TFLevelUser>("SettingLevelUser1");
     // ---- master ----
+    u->mdi<TFMasterArea>("Area1");
+    u->mdi<TFMasterSektorEkonomi>("SektorEkonomi1");
+    u->mdi<TFMasterJnsAngsuran>("JenisAngsuran1");
+    u->mdi<TFMasterJaminan>("Jaminan1");
+    u->mdi<TFMasterHariLibur>("Harilibur1");
     // ---- ledger ----
     // ---- statements ----
     // ---- savings ----
