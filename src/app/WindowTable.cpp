@@ -5,6 +5,9 @@
 // ---- administration includes ----
 // ---- master includes ----
 // ---- ledger includes ----
+#include "ledger/TFKoreksiValidasiJurnal.h"
+#include "ledger/TFProsesPosting.h"
+#include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
 // ---- savings includes ----
 // ---- deposits includes ----
@@ -15,6 +18,9 @@ void registerWindows(TFUtama *u) {
     // ---- administration ----
     // ---- master ----
     // ---- ledger ----
+    u->mdi<TFValidasiJurnal>("ValidasiJurnal1");
+    u->mdi<TFKoreksiValidasiJurnal>("KoreksiValidasiJurnal1");
+    u->mdi<TFProsesPosting>("PostingHarian1");
     // ---- statements ----
     // ---- savings ----
     // ---- deposits ----

@@ -7,7 +7,21 @@
 #include "platform/Db.h"
 #include "support/TestDb.h"
 
+#include <ostream>
+
+// Texts in test failures print as text.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace LedgerTestData {
+
+// Closes the windows of the main window before the fixture deletes it (a
+// main window destroyed while shown with MDI children open crashes in its
+// panel layout).
+template <class W> void tutupJendela(W *utama) {
+    if (!utama) return;
+    utama->mdiArea()->closeAllSubWindows();
+    utama->hide();
+}
 
 inline Currency rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
 
