@@ -55,14 +55,14 @@ inline void sandi() {
     TestDb::runSql(QStringLiteral(
         "DELETE FROM tm_sandi_trans;"
         "INSERT INTO tm_sandi_trans (sandi_trans_id, nama, kategori_id, dk, no_nota, pros_ttp_buku, Urutan_ctk_buku)"
-        " VALUES ('01', 'SETORAN TUNAI', '1', 'K', 'SY', '', NULL),"
+        " VALUES ('01', 'SETORAN TUNAI', '1', 'K', 'SY', '', ''),"
         " ('10', 'BUNGA TABUNGAN', '1', 'K', 'SB', 'T', '1'),"
         " ('11', 'ADMINISTRASI TABUNGAN', '1', 'D', 'SA', 'T', '2'),"
         " ('12', 'KOREKSI TUTUP BUKU', '1', 'K', 'SX', 'T', ''),"
-        " ('20', 'PENEMPATAN DEPOSITO', '2', 'K', 'DY', '', NULL),"
-        " ('21', 'BUNGA DEPOSITO', '2', 'K', 'DB', 'Y', NULL),"
-        " ('30', 'REALISASI PINJAMAN', '3', 'D', 'PJR', '', NULL),"
-        " ('31', 'ANGSURAN PINJAMAN', '3', 'K', 'PJA', '', NULL);"));
+        " ('20', 'PENEMPATAN DEPOSITO', '2', 'K', 'DY', '', ''),"
+        " ('21', 'BUNGA DEPOSITO', '2', 'K', 'DB', 'Y', ''),"
+        " ('30', 'REALISASI PINJAMAN', '3', 'D', 'PJR', '', ''),"
+        " ('31', 'ANGSURAN PINJAMAN', '3', 'K', 'PJA', '', '');"));
 }
 
 // One journal line, written as the given state.
