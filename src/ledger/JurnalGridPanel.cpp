@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "app/Umum.h"
+#include "platform/Modal.h"
 
 namespace {
 QTableView *grid(QWidget *parent) {
@@ -37,7 +38,7 @@ QStandardItem *amount(const Currency &c) {
 }  // namespace
 
 JurnalGridPanel::JurnalGridPanel(const QStringList &titles, bool checkColumn, Detil detil, QWidget *parent)
-    : QWidget(parent), check_(checkColumn), detilKind_(detil) {
+    : QWidget(parent), check_(checkColumn), titles_(titles), detilKind_(detil) {
     master_ = new QStandardItemModel(this);
     QStringList heads = titles;
     if (check_) heads.prepend(QStringLiteral("VALIDASI"));
@@ -172,6 +173,26 @@ void JurnalGridPanel::setAllTicked(bool on) {
 QString JurnalGridPanel::text(int row, int column) const {
     QStandardItem *i = master_->item(row, column + (check_ ? 1 : 0));
     return i ? i->text() : QString();
+}
+
+bool JurnalGridPanel::btnFilterClick() {
+    QList<FilterDialog::Field> fields;
+    for (const QString &t : titles_) fields.append({t, t});
+    FilterDialog dlg(fields, filter_, this);
+    if (Modal::runModal(&dlg) != QDialog::Accepted) return false;
+    setFilter(dlg.spec());
+    return true;
+}
+
+void JurnalGridPanel::setFilter(const FilterSpec &spec) {
+    filter_ = spec;
+    if (filter_.isEmpty()) {
+        proxy_->setRowFilter({});
+        return;
+    }
+    proxy_->setRowFilter([this](int row) {
+        return filter_.accepts([&](const QString &field) { return text(row, int(titles_.indexOf(field))); });
+    });
 }
 
 void JurnalGridPanel::showLines(const JurnalBarisList &lines) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include "ledger/JurnalProses.h"
+#include "platform/FilterDialog.h"
 
 class QLabel;
 class QTableView;
@@ -51,6 +52,13 @@ public:
     int voucherCount() const { return master_->rowCount(); }
     QString text(int sourceRow, int column) const;   // column as in masterTitles
 
+    // The filter dialog over the voucher list (its columns by title); the
+    // list shows only the vouchers that pass. Returns false when cancelled.
+    bool btnFilterClick();
+    void setFilter(const FilterSpec &spec);
+    void clearFilter() { setFilter({}); }
+    const FilterSpec &filter() const { return filter_; }
+
     void showLines(const JurnalBarisList &lines);
     void clearLines();
     const Currency &jumlahDebet() const { return debet_; }
@@ -76,6 +84,8 @@ private:
     QStandardItemModel *detil_ = nullptr;
     QSortFilterProxyModel *detilProxy_ = nullptr;
     bool check_ = false;
+    QStringList titles_;
+    FilterSpec filter_;
     Detil detilKind_;
     Currency debet_, kredit_;
 };

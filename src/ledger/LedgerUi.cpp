@@ -2,14 +2,13 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include "app/TFUtama.h"
+#include "platform/DatePicker.h"
 
 namespace LedgerUi {
 
 QDateEdit *tanggal(QWidget *parent, const QString &objectName, const QDate &d) {
-    auto *e = new QDateEdit(parent);
+    auto *e = new DatePicker(parent);
     e->setObjectName(objectName);
-    e->setCalendarPopup(true);
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     e->setDate(d);
     e->setMinimumWidth(110);
     return e;

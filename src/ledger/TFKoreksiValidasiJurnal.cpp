@@ -26,6 +26,8 @@ TFKoreksiValidasiJurnal::TFKoreksiValidasiJurnal(QWidget *parent) : QWidget(pare
     tl->addWidget(new QLabel(QStringLiteral("Tanggal"), top), 0, 0);
     dbTanggal = LedgerUi::tanggal(top, QStringLiteral("dbTanggal"), LedgerUi::tanggalKerja());
     tl->addWidget(dbTanggal, 0, 1);
+    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("Filter"));
+    tl->addWidget(btnFilter, 0, 2);
     tl->setColumnStretch(4, 1);
 
     panel = new JurnalGridPanel({QStringLiteral("TGL_JURNAL"), QStringLiteral("TGL_VALIDASI"), QStringLiteral("SANDI"),
@@ -49,6 +51,7 @@ TFKoreksiValidasiJurnal::TFKoreksiValidasiJurnal(QWidget *parent) : QWidget(pare
     l->addWidget(panel, 1);
     l->addWidget(bottom);
 
+    connect(btnFilter, &QPushButton::clicked, this, &TFKoreksiValidasiJurnal::btnFilterClick);
     connect(btnPilih, &QPushButton::clicked, this, &TFKoreksiValidasiJurnal::btnPilihClick);
     connect(btnValidasi, &QPushButton::clicked, this, &TFKoreksiValidasiJurnal::btnValidasiClick);
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -96,6 +99,8 @@ void TFKoreksiValidasiJurnal::RefreshGrid() {
     semua_ = false;
     btnPilih->setText(kSemua);
 }
+
+void TFKoreksiValidasiJurnal::btnFilterClick() { panel->btnFilterClick(); }
 
 void TFKoreksiValidasiJurnal::TampilDetil(int row) {
     if (row < 0 || row >= dmdData_.size()) return;

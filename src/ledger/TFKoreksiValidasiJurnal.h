@@ -16,11 +16,13 @@ public:
     void RefreshGrid();
     void btnPilihClick();
     void btnValidasiClick();
+    void btnFilterClick();
     void TampilDetil(int row);
 
     QDateEdit *dbTanggal = nullptr;
     QPushButton *btnPilih = nullptr;
     QPushButton *btnValidasi = nullptr;
+    QPushButton *btnFilter = nullptr;
     QPushButton *btnKeluar = nullptr;
     JurnalGridPanel *panel = nullptr;
     const QList<JurnalVoucher> &vouchers() const { return dmdData_; }

@@ -28,6 +28,8 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     tl->addWidget(dbTanggal1, 0, 3);
     btnDisplay = LedgerUi::tombol(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
     tl->addWidget(btnDisplay, 0, 4);
+    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    tl->addWidget(btnFilter, 0, 5);
     tl->setColumnStretch(6, 1);
     lblTanggal1->setVisible(super);
     dbTanggal1->setVisible(super);
@@ -54,6 +56,7 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     l->addWidget(bottom);
 
     connect(btnDisplay, &QPushButton::clicked, this, &TFProsesPosting::btnDisplayClick);
+    connect(btnFilter, &QPushButton::clicked, this, &TFProsesPosting::btnFilterClick);
     connect(btnPosting, &QPushButton::clicked, this, &TFProsesPosting::btnPostingClick);
     connect(btnUnPosting, &QPushButton::clicked, this, &TFProsesPosting::btnUnPostingClick);
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -73,7 +76,7 @@ QDate TFProsesPosting::tanggalAkhir() const {
 }
 
 void TFProsesPosting::RefreshGrid() {
-    panel->proxy()->setRowFilter({});
+    panel->clearFilter();   // a new list starts unfiltered
     try {
         list_ = JurnalProses::daftarPosting(Dmodul()->dbVyx(), dbTanggal->date(), tanggalAkhir());
     } catch (const DbError &e) {
@@ -92,6 +95,13 @@ void TFProsesPosting::RefreshGrid() {
 void TFProsesPosting::btnDisplayClick() {
     RefreshGrid();
     panel->gridMaster->setFocus();
+}
+
+void TFProsesPosting::btnFilterClick() {
+    panel->btnFilterClick();
+    int r = panel->currentRow();
+    if (r >= 0) TampilDetil(r);
+    else panel->clearLines();
 }
 
 void TFProsesPosting::TampilDetil(int row) {

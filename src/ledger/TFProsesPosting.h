@@ -18,6 +18,7 @@ public:
     void btnDisplayClick();
     void btnPostingClick();
     void btnUnPostingClick();
+    void btnFilterClick();
     void TampilDetil(int row);
     // The end of the range: "Tanggal Akhir" for superusers, else the working date.
     QDate tanggalAkhir() const;
@@ -28,6 +29,7 @@ public:
     QPushButton *btnDisplay = nullptr;
     QPushButton *btnPosting = nullptr;
     QPushButton *btnUnPosting = nullptr;
+    QPushButton *btnFilter = nullptr;
     QPushButton *btnKeluar = nullptr;
     JurnalGridPanel *panel = nullptr;
     const QList<PostingVoucher> &vouchers() const { return list_; }

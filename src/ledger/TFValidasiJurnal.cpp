@@ -31,6 +31,8 @@ TFValidasiJurnal::TFValidasiJurnal(QWidget *parent) : QWidget(parent) {
     tl->addWidget(dbTanggal1, 0, 3);
     btnDisplay = LedgerUi::tombol(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
     tl->addWidget(btnDisplay, 0, 4);
+    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    tl->addWidget(btnFilter, 0, 5);
     tl->setColumnStretch(6, 1);
 
     panel = new JurnalGridPanel({QStringLiteral("TGL_JURNAL"), QStringLiteral("TGL_VALIDASI"), QStringLiteral("SANDI"),
@@ -54,6 +56,7 @@ TFValidasiJurnal::TFValidasiJurnal(QWidget *parent) : QWidget(parent) {
     l->addWidget(bottom);
 
     connect(btnDisplay, &QPushButton::clicked, this, &TFValidasiJurnal::btnDisplayClick);
+    connect(btnFilter, &QPushButton::clicked, this, &TFValidasiJurnal::btnFilterClick);
     connect(btnPilih, &QPushButton::clicked, this, &TFValidasiJurnal::btnPilihClick);
     connect(btnValidasi, &QPushButton::clicked, this, &TFValidasiJurnal::btnValidasiClick);
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -89,6 +92,8 @@ void TFValidasiJurnal::btnDisplayClick() {
     RefreshGrid();
     panel->gridMaster->setFocus();
 }
+
+void TFValidasiJurnal::btnFilterClick() { panel->btnFilterClick(); }
 
 void TFValidasiJurnal::TampilDetil(int row) {
     if (row < 0 || row >= dmdData_.size()) return;

@@ -18,6 +18,7 @@ public:
     void btnPilihClick();
     void btnValidasiClick();
     // The lines of the voucher in this row of the list.
+    void btnFilterClick();
     void TampilDetil(int row);
 
     QDateEdit *dbTanggal = nullptr;
@@ -25,6 +26,7 @@ public:
     QPushButton *btnDisplay = nullptr;
     QPushButton *btnPilih = nullptr;
     QPushButton *btnValidasi = nullptr;
+    QPushButton *btnFilter = nullptr;
     QPushButton *btnKeluar = nullptr;
     JurnalGridPanel *panel = nullptr;
     const QList<JurnalVoucher> &vouchers() const { return dmdData_; }

@@ -13,6 +13,7 @@
 #include "ledger/TFKoreksiValidasiJurnal.h"
 #include "ledger/TFProsesPosting.h"
 #include "ledger/TFValidasiJurnal.h"
+#include "platform/FilterDialog.h"
 #include "platform/Screenshot.h"
 #include "support/AppFixture.h"
 
@@ -220,6 +221,23 @@ TEST_F(JurnalProsesTest, ValidationWindowTicksAllAndValidatesTheShownVouchers) {
     EXPECT_TRUE(Dialogs::Script::texts().isEmpty());   // no question, no report
 }
 
+TEST_F(JurnalProsesTest, ValidationActsOnlyOnTheFilteredVouchers) {
+    auto *w = utama->BuatForm<TFValidasiJurnal>();
+    w->dbTanggal->setDate(QDate(2026, 4, 9));
+    w->btnDisplayClick();
+    onModal([](QDialog *dlg) {
+        qobject_cast<FilterDialog *>(dlg)->setValue("NO_BUKTI", "S2");
+        return int(QDialog::Accepted);
+    });
+    w->btnFilterClick();
+    EXPECT_EQ(w->panel->shownRows().size(), 2);
+    w->btnPilihClick();   // ticks the two shown entries only
+    w->btnValidasiClick();
+    EXPECT_EQ(keadaan(d(), "S2"), "2026-04-09|1|0 2026-04-09|1|0");
+    EXPECT_EQ(keadaan(d(), "S1"), "0|0|0 0|0|0");
+    EXPECT_EQ(keadaan(d(), "S3"), "0|0|0 0|0|0");
+}
+
 TEST_F(JurnalProsesTest, CorrectionWindowCorrectsTheUnticked) {
     auto v = JurnalProses::daftarValidasi(d(), QDate(2026, 4, 9), QDate(2026, 4, 10));
     for (auto &x : v) x.ticked = true;
@@ -255,9 +273,35 @@ TEST_F(JurnalProsesTest, PostingWindowPostsAndTheSuperuserUnPosts) {
     ASSERT_EQ(w->vouchers().size(), 3);
     EXPECT_EQ(w->panel->detilModel()->rowCount(), 2);   // lines of the current voucher
     saveScreenshot(utama, "proses-posting");
+    // Narrowed by the filter to the vouchers of two accounts: only those post.
+    onModal([](QDialog *dlg) {
+        auto *f = qobject_cast<FilterDialog *>(dlg);
+        EXPECT_TRUE(f);
+        if (!f) return int(QDialog::Rejected);
+        f->setValue("NOREK SIMP", "010.0000%");
+        f->setValue("NO BUKTI", "S2");
+        f->setMatchAll(false);
+        return int(QDialog::Accepted);
+    });
+    w->btnFilter->click();
+    EXPECT_EQ(w->panel->shownRows().size(), 3);
+    onModal([](QDialog *dlg) {
+        auto *f = qobject_cast<FilterDialog *>(dlg);
+        f->clearValues();
+        f->setMatchAll(true);
+        f->setValue("NO BUKTI", "S%");
+        f->setValue("KETERANGAN", "Setoran C");
+        return int(QDialog::Accepted);
+    });
+    w->btnFilter->click();
+    ASSERT_EQ(w->panel->shownRows().size(), 1);
     QTest::keyClick(w->panel->gridMaster, Qt::Key_F9);
     EXPECT_EQ(Dialogs::Script::last(), "Proses Posting sudah selesai");
     EXPECT_EQ(keadaan(d(), "S3"), "2026-04-10|1|1 2026-04-10|1|1");
+    EXPECT_EQ(keadaan(d(), "S2"), "2026-04-09|1|0 2026-04-09|1|0");
+    EXPECT_EQ(w->vouchers().size(), 2);   // read again, unfiltered
+    EXPECT_EQ(w->panel->shownRows().size(), 2);
+    w->btnPostingClick();
     EXPECT_TRUE(w->vouchers().isEmpty());
     w->dbTanggal1->setDate(QDate(2026, 4, 9));
     w->btnUnPosting->click();
