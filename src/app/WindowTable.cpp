@@ -8,6 +8,7 @@
 // ---- master includes ----
 // ---- ledger includes ----
 #include "ledger/TFKoreksiValidasiJurnal.h"
+#include "ledger/TFPerkiraan.h"
 #include "ledger/TFProsesPosting.h"
 #include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
@@ -22,6 +23,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFLevelUser>("SettingLevelUser1");
     // ---- master ----
     // ---- ledger ----
+    u->mdi<TFPerkiraan>("Perkiraan1");
     u->mdi<TFValidasiJurnal>("ValidasiJurnal1");
     u->mdi<TFKoreksiValidasiJurnal>("KoreksiValidasiJurnal1");
     u->mdi<TFProsesPosting>("PostingHarian1");
