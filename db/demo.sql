@@ -112,4 +112,9 @@ INSERT INTO mperkiraan (tahun, kode_perk, nama_perk, saldo_awal, sub_perk, nerac
   (YEAR(CURDATE()), '610', 'PAJAK PENGHASILAN', 0, 'False', 1, 'D', 0, '', ''),
   (YEAR(CURDATE()), '61001', 'PAJAK PENGHASILAN BADAN', 0, 'True', 2, 'D', 0, '', '');
 
+-- The ledger accounts the statements and the cash movements use.
+UPDATE mkonfigurasi SET PerkiraanSHUThnLalu = '37000', PerkiraanSHUThnBerjalan = '37001',
+  PerkiraanTaksiranPajak = '61001', PerkiraanKas = '11001'
+WHERE idKonfigurasi = 1;
+
 -- ==== Savings ====

@@ -12,6 +12,10 @@
 #include "master/TFMasterJnsAngsuran.h"
 #include "master/TFMasterSektorEkonomi.h"
 // ---- ledger includes ----
+#include "ledger/TFKoreksiValidasiJurnal.h"
+#include "ledger/TFPerkiraan.h"
+#include "ledger/TFProsesPosting.h"
+#include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
 // ---- savings includes ----
 // ---- deposits includes ----
@@ -28,6 +32,10 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFMasterJaminan>("Jaminan1");
     u->mdi<TFMasterHariLibur>("Harilibur1");
     // ---- ledger ----
+    u->mdi<TFPerkiraan>("Perkiraan1");
+    u->mdi<TFValidasiJurnal>("ValidasiJurnal1");
+    u->mdi<TFKoreksiValidasiJurnal>("KoreksiValidasiJurnal1");
+    u->mdi<TFProsesPosting>("PostingHarian1");
     // ---- statements ----
     // ---- savings ----
     // ---- deposits ----
