@@ -3,6 +3,8 @@
 #include "app/TFUtama.h"
 
 // ---- administration includes ----
+#include "admin/TFLevelUser.h"
+#include "app/TFLogin.h"
 // ---- master includes ----
 // ---- ledger includes ----
 // ---- statements includes ----
@@ -13,6 +15,8 @@
 void registerWindows(TFUtama *u) {
     (void)u;
     // ---- administration ----
+    u->setLoginDialog([](QWidget *p) { return new TFLogin(p); });
+    u->mdi<TFLevelUser>("SettingLevelUser1");
     // ---- master ----
     // ---- ledger ----
     // ---- statements ----

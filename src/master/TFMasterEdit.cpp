@@ -1,0 +1,140 @@
+#include "master/TFMasterEdit.h"
+#include "platform/EntryKeys.h"
+#include "platform/LookupCombo.h"
+#include "platform/SqlRowsModel.h"
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFMasterEdit::TFMasterEdit(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FMasterEdit"));
+    setWindowState(Qt::WindowMaximized);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    Panel2->setStyleSheet(QStringLiteral(
+        "QFrame#Panel2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e8eef6, stop:1 #c9d6e8); }"));
+    entry_ = new QGridLayout(Panel2);
+    entry_->setContentsMargins(12, 10, 12, 10);
+    entry_->setHorizontalSpacing(10);
+    entry_->setVerticalSpacing(6);
+    Label1 = new QLabel(QStringLiteral("Nomor"), Panel2);
+    Label2 = new QLabel(QStringLiteral("Nama"), Panel2);
+    dbCombo = new LookupCombo(Panel2);
+    dbCombo->setObjectName(QStringLiteral("dbCombo"));
+    dbNama = new QLineEdit(Panel2);
+    dbNama->setObjectName(QStringLiteral("dbNama"));
+    Label1->setBuddy(dbCombo);
+    Label2->setBuddy(dbNama);
+    dbCombo->setMinimumWidth(120);
+    dbNama->setMinimumWidth(320);
+    entry_->addWidget(Label1, 0, 0);
+    entry_->addWidget(dbCombo, 0, 1, Qt::AlignLeft);
+    entry_->addWidget(Label2, 1, 0);
+    entry_->addWidget(dbNama, 1, 1, Qt::AlignLeft);
+    entry_->setColumnStretch(entry_->columnCount(), 1);
+
+    QEditData = new SqlRowsModel(this);
+    wwDBGrid1 = new QTableView(this);
+    wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
+    wwDBGrid1->setModel(QEditData);
+    wwDBGrid1->setAlternatingRowColors(true);
+    wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    wwDBGrid1->verticalHeader()->setDefaultSectionSize(wwDBGrid1->fontMetrics().height() + 6);
+    wwDBGrid1->verticalHeader()->setMinimumWidth(18);
+    wwDBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    wwDBGrid1->horizontalHeader()->setMinimumHeight(2 * wwDBGrid1->fontMetrics().height() + 8);
+    wwDBGrid1->horizontalHeader()->setHighlightSections(false);
+    wwDBGrid1->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #eef3fa; }"));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setStyleSheet(QStringLiteral(
+        "QFrame#Panel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c9d6e8, stop:1 #9fb3cf); }"));
+    btnHapus = new QPushButton(QStringLiteral("&Hapus"), Panel1);
+    btnHapus->setObjectName(QStringLiteral("btnHapus"));
+    btnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), Panel1);
+    btnSimpan->setObjectName(QStringLiteral("btnSimpan"));
+    btnClose = new QPushButton(QStringLiteral("F10 - &Keluar"), Panel1);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    auto *bl = new QHBoxLayout(Panel1);
+    bl->setContentsMargins(10, 6, 10, 6);
+    bl->addStretch(1);
+    for (QPushButton *b : {btnHapus, btnSimpan, btnClose}) {
+        b->setMinimumSize(120, 30);
+        b->setAutoDefault(false);
+        bl->addWidget(b);
+    }
+
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(Panel2);
+    l->addWidget(wwDBGrid1, 1);
+    l->addWidget(Panel1);
+
+    // The keys: Enter and Esc move between fields (the field's own handling
+    // of the key runs too), F9 the save, F10 closes.
+    keys_ = new EntryKeys(this);
+    keys_->bind(Qt::Key_F9, [this] { TFMasterEdit::btnSimpanClick(); });
+    keys_->bind(Qt::Key_F10, [this] { btnCloseClick(); });
+    saveConn_ = connect(btnSimpan, &QPushButton::clicked, this, [this] { TFMasterEdit::btnSimpanClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+}
+
+TFMasterEdit::~TFMasterEdit() = default;
+
+void TFMasterEdit::setGridColumns(const QStringList &titles, const QList<int> &widths) {
+    QEditData->setTitles(titles);
+    int cw = wwDBGrid1->fontMetrics().averageCharWidth();
+    for (int i = 0; i < widths.size(); ++i) wwDBGrid1->setColumnWidth(i, widths[i] * cw + 12);
+}
+
+int TFMasterEdit::gridRow() const {
+    QModelIndex i = wwDBGrid1->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void TFMasterEdit::btnCloseClick() { close(); }
+
+void TFMasterEdit::btnSimpanClick() {}
+
+void TFMasterEdit::FormClose() { setAttribute(Qt::WA_DeleteOnClose); }
+
+void TFMasterEdit::bindSimpan(std::function<void()> save) {
+    disconnect(saveConn_);
+    saveConn_ = connect(btnSimpan, &QPushButton::clicked, this, [save] { save(); });
+    keys_->bind(Qt::Key_F9, save, btnSimpan);
+}
+
+void TFMasterEdit::bindHapus(std::function<void()> remove) {
+    disconnect(hapusConn_);
+    hapusConn_ = connect(btnHapus, &QPushButton::clicked, this, [remove] { remove(); });
+}
+
+void TFMasterEdit::bindKey(int key, std::function<void()> action) { keys_->bind(key, std::move(action)); }
+
+void TFMasterEdit::closeEvent(QCloseEvent *e) {
+    FormClose();
+    QWidget::closeEvent(e);
+    if (e->isAccepted()) emit closed();
+}
+
+void TFMasterEdit::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        if (formShow_) formShow_();
+    }
+}
