@@ -6,6 +6,7 @@
 #include "admin/TFLevelUser.h"
 #include "app/TFLogin.h"
 // ---- master includes ----
+#include "master/TFAnggota.h"
 // ---- ledger includes ----
 // ---- statements includes ----
 // ---- savings includes ----
@@ -18,6 +19,7 @@ void registerWindows(TFUtama *u) {
     u->setLoginDialog([](QWidget *p) { return new TFLogin(p); });
     u->mdi<TFLevelUser>("SettingLevelUser1");
     // ---- master ----
+    u->mdi<TFAnggota>("Anggota2");
     // ---- ledger ----
     // ---- statements ----
     // ---- savings ----
