@@ -11,6 +11,7 @@
 #include "master/TFMasterJaminan.h"
 #include "master/TFMasterJnsAngsuran.h"
 #include "master/TFMasterSektorEkonomi.h"
+#include "master/TFAnggota.h"
 // ---- ledger includes ----
 #include "ledger/TFKoreksiValidasiJurnal.h"
 #include "ledger/TFPerkiraan.h"
@@ -31,6 +32,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFMasterJnsAngsuran>("JenisAngsuran1");
     u->mdi<TFMasterJaminan>("Jaminan1");
     u->mdi<TFMasterHariLibur>("Harilibur1");
+    u->mdi<TFAnggota>("Anggota2");
     // ---- ledger ----
     u->mdi<TFPerkiraan>("Perkiraan1");
     u->mdi<TFValidasiJurnal>("ValidasiJurnal1");
