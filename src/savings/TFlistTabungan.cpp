@@ -22,7 +22,7 @@ TFlistTabungan::TFlistTabungan(QWidget *owner) : TFlist(owner) {
     setReturnFields(QStringLiteral("norek"), QStringLiteral("nama"));
 }
 
-QString TFlistTabungan::statementHead() const {
-    return QStringLiteral("select right(s.norek_simp, 5) as norek, s.anggota_id, a.nama, a.alamat, s.norek_simp "
-                          "from ts_simp_m s join tm_anggota a on a.anggota_id = s.anggota_id where true");
+TFlist::Statement TFlistTabungan::statement() const {
+    return {QStringLiteral("select right(s.norek_simp, 5) as norek, s.anggota_id, a.nama, a.alamat, s.norek_simp"),
+            QStringLiteral("from ts_simp_m s join tm_anggota a on a.anggota_id = s.anggota_id where true")};
 }

@@ -9,5 +9,5 @@ class TFlistTabungan : public TFlist {
 public:
     explicit TFlistTabungan(QWidget *owner = nullptr);
 protected:
-    QString statementHead() const override;
+    Statement statement() const override;
 };
