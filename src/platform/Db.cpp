@@ -1,6 +1,7 @@
 #include "platform/Db.h"
 #include <QSqlError>
 #include <QSqlDriver>
+#include <cmath>
 
 namespace Db {
 
@@ -46,13 +47,124 @@ bool ping(QSqlDatabase db) {
     return q.exec(QStringLiteral("SELECT 1"));
 }
 
+namespace {
+// A bound value as an SQL literal, written by the one quoting routine. False
+// for a value that must travel in the binary protocol (binary data).
+bool literal(const QVariant &v, QString *out) {
+    if (!v.isValid() || v.isNull()) {
+        *out = QStringLiteral("NULL");
+        return true;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        *out = v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        return true;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        *out = v.toString();
+        return true;
+    case QMetaType::Double: case QMetaType::Float: {
+        double d = v.toDouble();
+        if (!std::isfinite(d)) return false;
+        *out = QString::number(d, 'g', 17);
+        return true;
+    }
+    case QMetaType::QDate:
+        *out = v.toDate().isValid() ? quote(v.toDate().toString(QStringLiteral("yyyy-MM-dd"))) : QStringLiteral("NULL");
+        return true;
+    case QMetaType::QTime: {
+        QTime t = v.toTime();
+        *out = !t.isValid() ? QStringLiteral("NULL")
+                            : quote(t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss")));
+        return true;
+    }
+    case QMetaType::QDateTime: {
+        QDateTime t = v.toDateTime();
+        *out = !t.isValid() ? QStringLiteral("NULL")
+                            : quote(t.toString(t.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                                               : QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return true;
+    }
+    case QMetaType::QString:
+        *out = quote(v.toString());
+        return true;
+    case QMetaType::QByteArray:
+        return false;
+    default:
+        if (!v.canConvert<QString>()) return false;
+        *out = quote(v.toString());
+        return true;
+    }
+}
+
+// The statement with each "?" placeholder (outside quotes, identifiers and
+// comments) replaced by its value's literal. False when a value needs the
+// binary protocol or the number of placeholders does not match.
+bool withValues(const QString &sql, const QVariantList &params, QString *out) {
+    QString r;
+    r.reserve(sql.size() + 16 * params.size());
+    int next = 0;
+    const int n = int(sql.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == '\'' || c == '"' || c == '`') {
+            // Copy the quoted text whole; a doubled quote or (not in an
+            // identifier) a backslash escapes.
+            int j = i + 1;
+            while (j < n) {
+                if (c != '`' && sql[j] == '\\' && j + 1 < n) { j += 2; continue; }
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            r += QStringView(sql).mid(i, qMin(j, n - 1) - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == '#' || (c == '-' && i + 2 < n && sql[i + 1] == '-' && sql[i + 2].isSpace())) {
+            int j = int(sql.indexOf('\n', i));
+            if (j < 0) j = n - 1;
+            r += QStringView(sql).mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            int j = int(sql.indexOf(QStringLiteral("*/"), i + 2));
+            j = j < 0 ? n - 1 : j + 1;
+            r += QStringView(sql).mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == '?') {
+            if (next >= params.size()) return false;
+            QString lit;
+            if (!literal(params[next++], &lit)) return false;
+            r += lit;
+            continue;
+        }
+        r += c;
+    }
+    if (next != params.size()) return false;
+    *out = r;
+    return true;
+}
+}  // namespace
+
 QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &params) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     bool ok;
+    QString text;
     if (params.isEmpty()) {
         ok = q.exec(sql);
+    } else if (withValues(sql, params, &text)) {
+        // One trip to the server: the values go in as literals written by
+        // quote(), not as a statement prepared for a single use (which costs
+        // a prepare, an execute and a close).
+        ok = q.exec(text);
     } else {
         ok = q.prepare(sql);
         if (ok) {

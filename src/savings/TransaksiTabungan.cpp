@@ -51,21 +51,21 @@ void TransaksiTabungan::muatPengaturan(const QString &produkId, const QString &p
     }
     p.bungaNoAkunDep12 = scalar(QStringLiteral("SELECT bunga_no_akun FROM tm_produk WHERE jns_produk = 'DEP12' "
                                                         "ORDER BY produk_id LIMIT 1")).toString();
-    q = exec(QStringLiteral("SELECT sandi_trans_id, nama, dk, no_nota, pros_ttp_buku, urutan_ctk_buku "
-                                     "FROM tm_sandi_trans WHERE kategori_id = '1' ORDER BY sandi_trans_id"));
+    QSqlQuery qs = exec(QStringLiteral("SELECT sandi_trans_id, nama, dk, no_nota, pros_ttp_buku, urutan_ctk_buku "
+                                        "FROM tm_sandi_trans WHERE kategori_id = '1' ORDER BY sandi_trans_id"));
     auto peran = [&](QString &slot, const QString &id, const QString &huruf, const char *cari) {
         if (slot.isEmpty() && huruf == QLatin1String(cari)) slot = id;
     };
-    while (q.next()) {
-        SandiTabungan s{q.value(0).toString(), q.value(1).toString(), q.value(2).toString().trimmed(),
-                        q.value(3).toString().trimmed()};
+    while (qs.next()) {
+        SandiTabungan s{qs.value(0).toString(), qs.value(1).toString(), qs.value(2).toString().trimmed(),
+                        qs.value(3).toString().trimmed()};
         p.sandi << s;
         peran(p.sandiST, s.id, s.noNota, "ST");
         peran(p.sandiOB, s.id, s.noNota, "OB");
         peran(p.sandiSY, s.id, s.noNota, "SY");
         peran(p.sandiSN, s.id, s.noNota, "SN");
         peran(p.sandiPK, s.id, s.noNota, "PK");
-        if (q.value(4).toString() == QLatin1String("T") && !q.value(5).toString().trimmed().isEmpty())
+        if (qs.value(4).toString() == QLatin1String("T") && !qs.value(5).toString().trimmed().isEmpty())
             p.sandiTutupBuku << s.id;
     }
     p_ = p;
@@ -176,7 +176,10 @@ std::optional<PenolakanTabungan> TransaksiTabungan::cekMinimum(const QString &sa
 }
 
 std::optional<PenolakanTabungan> TransaksiTabungan::cek_tgl(const QDate &tanggal) const {
-    QDate tutup = tanggalDari(scalar(QStringLiteral("SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1")));
+    return cekTglTutup(tanggal, tanggalDari(scalar(QStringLiteral("SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1"))));
+}
+
+std::optional<PenolakanTabungan> TransaksiTabungan::cekTglTutup(const QDate &tanggal, const QDate &tutup) {
     // The month before the transaction month may not be later than the
     // month of the last closing. Without a closing date nothing passes.
     int bulanSebelum = tanggal.year() * 12 + tanggal.month() - 2;
@@ -206,7 +209,23 @@ PenolakanTabungan TransaksiTabungan::tolakTutup() {
 
 std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabungan &r, const RekeningTabungan &rek) const {
     const QDate tgl = r.tglTrans.date();
-    if (auto t = cek_tgl(tgl)) return t;
+    // What the checks look up, in one reading; they are then made in the
+    // order of the save.
+    QSqlQuery q = exec(QStringLiteral(
+        "SELECT (SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1),"
+        " (SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?),"
+        " EXISTS(SELECT 1 FROM ts_simp_m WHERE norek_simp = ?),"
+        " EXISTS(SELECT 1 FROM tm_sandi_trans WHERE kategori_id = '1' AND sandi_trans_id = ?),"
+        " EXISTS(SELECT 1 FROM mperkiraan WHERE kode_perk = ?)"),
+        {r.norek, r.norek, r.sandi, r.perkiraan});
+    q.next();
+    const QDate tutup = tanggalDari(q.value(0));
+    const QDate terakhir = tanggalDari(q.value(1));
+    const bool adaRekening = q.value(2).toInt() != 0;
+    const bool adaSandi = q.value(3).toInt() != 0;
+    const bool adaPerkiraan = q.value(4).toInt() != 0;
+
+    if (auto t = cekTglTutup(tgl, tutup)) return t;
     // A negative amount would turn a deposit into a withdrawal past every
     // balance check: it is refused like an empty one.
     if (r.jumlah.isZero() || r.jumlah.isNegative())
@@ -215,20 +234,16 @@ std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabu
     if (auto t = cekSaldo(s, rek.saldo, r.jumlah)) return t;
     if (rek.statusTutup == QLatin1String("1")) return tolakTutup();
     if (r.sandi.trimmed().isEmpty()) return PenolakanTabungan{QStringLiteral("Sandi tidak boleh blank ..!"), FokusTabungan::Sandi};
-    QDate terakhir = tanggalDari(scalar(QStringLiteral("SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?"),
-                                            {r.norek}));
     if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
-    if (!scalar(QStringLiteral("SELECT 1 FROM ts_simp_m WHERE norek_simp = ?"), {r.norek}).isValid())
+    if (!adaRekening)
         return PenolakanTabungan{QStringLiteral("Nomor Rekening ") + r.norek + QStringLiteral(" tidak ada di data tabungan ..!"),
                                  FokusTabungan::Rekening};
-    if (!scalar(QStringLiteral("SELECT 1 FROM tm_sandi_trans WHERE kategori_id = '1' AND sandi_trans_id = ?"),
-                    {r.sandi}).isValid())
+    if (!adaSandi)
         return PenolakanTabungan{QStringLiteral("Kode transaksi ") + r.sandi
                                      + QStringLiteral(" tidak ada di master sandi transaksi untuk tabungan..!"),
                                  FokusTabungan::Sandi};
     if (auto t = cekMinimum(r.sandi, rek.saldo, r.jumlah)) return t;
-    if (r.pakaiPerkiraan &&
-        !scalar(QStringLiteral("SELECT 1 FROM mperkiraan WHERE kode_perk = ? LIMIT 1"), {r.perkiraan}).isValid())
+    if (r.pakaiPerkiraan && !adaPerkiraan)
         return PenolakanTabungan{QStringLiteral("Kode perkiraan ") + r.perkiraan + QStringLiteral(" tidak ada di master perkiraan..!"),
                                  FokusTabungan::Perkiraan};
     return cekTerkunciPosting(r.norek, tgl);
@@ -289,9 +304,11 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     Db::Transaction tx(db_);
     // The account row first: every save on this account waits here for the
     // one before it, and then reads what that one wrote.
-    QSqlQuery q = exec(QStringLiteral("SELECT m.saldo_awal, m.saldo_akhir, m.status_tutup, a.nama FROM ts_simp_m m "
-                                      "LEFT JOIN tm_anggota a ON a.anggota_id = m.anggota_id "
-                                      "WHERE m.norek_simp = ? FOR UPDATE"), {r.norek});
+    // The cash account comes along; its row is read, not locked.
+    QSqlQuery q = exec(QStringLiteral("SELECT m.saldo_awal, m.saldo_akhir, m.status_tutup, a.nama,"
+                                      " (SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1)"
+                                      " FROM ts_simp_m m LEFT JOIN tm_anggota a ON a.anggota_id = m.anggota_id"
+                                      " WHERE m.norek_simp = ? FOR UPDATE"), {r.norek});
     if (!q.next())
         return PenolakanTabungan{QStringLiteral("Nomor Rekening ") + r.norek + QStringLiteral(" tidak ada di data tabungan ..!"),
                                  FokusTabungan::Rekening};
@@ -299,11 +316,13 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     const Currency saldoAkhir = Db::money(q.value(1));
     const QString statusTutup = q.value(2).toString();
     const QString nama = q.value(3).toString();
-    q = exec(QStringLiteral("SELECT MAX(det_id), DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"), {r.norek});
-    q.next();
-    const bool adaMutasi = !q.value(0).isNull();
-    const int detId = adaMutasi ? q.value(0).toInt() + 1 : 1;
-    const QDate terakhir = tanggalDari(q.value(1));
+    const QString kas = q.value(4).toString();
+    QSqlQuery d = exec(QStringLiteral("SELECT MAX(det_id), DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
+                        {r.norek});
+    d.next();
+    const bool adaMutasi = !d.value(0).isNull();
+    const int detId = adaMutasi ? d.value(0).toInt() + 1 : 1;
+    const QDate terakhir = tanggalDari(d.value(1));
     const Currency saldo = adaMutasi ? saldoAkhir : saldoAwal;
 
     // The checks that depend on the account, again on what is now committed.
@@ -316,8 +335,6 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     HasilSimpanTabungan h;
     ++statements_;
     h.noNota = NomorBukti::simpanan(db_, r.norek.right(5), tgl);
-    QSqlQuery k = exec(QStringLiteral("SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1"));
-    const QString kas = k.next() ? k.value(0).toString() : QString();
     h.detId = detId;
 
     const bool tambah = sandi.dk == QLatin1String("K");

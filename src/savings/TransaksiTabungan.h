@@ -170,6 +170,7 @@ public:
 
 private:
     QSqlQuery exec(const QString &sql, const QVariantList &params = {}) const;
+    static std::optional<PenolakanTabungan> cekTglTutup(const QDate &tanggal, const QDate &tutup);
     QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
     std::optional<PenolakanTabungan> cekTerkunciPosting(const QString &norek, const QDate &tanggal) const;
     std::optional<PenolakanTabungan> cekSaldo(const SandiTabungan *s, const Currency &saldo, const Currency &jumlah) const;
