@@ -42,7 +42,11 @@ void prepareSession(QSqlDatabase db);
 // Whether the server still answers on this connection.
 bool ping(QSqlDatabase db);
 
-// One statement. Values are bound (positional "?"), never spliced in.
+// One statement. Values are bound (positional "?"), never spliced in: each
+// goes to the server as a literal written by quote() (binary data through a
+// prepared statement), so a statement costs one trip to the server. The
+// session's sql_mode (prepareSession) has no NO_BACKSLASH_ESCAPES, which
+// quote() relies on.
 QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &params = {});
 // First column of the first row, or an invalid QVariant.
 QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &params = {});
