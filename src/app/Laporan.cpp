@@ -139,6 +139,11 @@ void desain(QWidget *parent, rpt::Report &report, bool wajib, bool semuaUser) {
     }, parent);
 }
 
+std::shared_ptr<rpt::MemoryRowSource> bacaData(const QString &sql, const QVariantList &params, QSqlDatabase db) {
+    QSqlQuery q = Db::exec(db.isValid() ? db : Dmodul()->dbVyx(), sql, params);
+    return rpt::MemoryRowSource::fromQuery(q);
+}
+
 int pratinjau(QWidget *parent, rpt::Report &report) { return rpt::preview(report, parent); }
 
 CetakGuard::CetakGuard(QAbstractButton *button) : button_(button) {

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QHash>
 #include <QPointer>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include "platform/report/Report.h"
@@ -80,6 +81,11 @@ bool muatLayoutWajib(rpt::Report &report, const QString &nama);
 // Opens the layout editor on the report (checks the right again). Saves go
 // to the file of the rule the layout follows.
 void desain(QWidget *parent, rpt::Report &report, bool wajib = false, bool semuaUser = false);
+
+// The rows of a statement (values bound), for a report's data; on the data
+// module's connection unless another is given.
+std::shared_ptr<rpt::MemoryRowSource> bacaData(const QString &sql, const QVariantList &params = {},
+                                               QSqlDatabase db = QSqlDatabase());
 
 // Renders and shows the preview (maximised, 100 %).
 int pratinjau(QWidget *parent, rpt::Report &report);

@@ -31,8 +31,7 @@ TFQrMasterPrint::TFQrMasterPrint(QObject *owner) : QObject(owner), builder_(&QRe
 }
 
 void TFQrMasterPrint::setQuery(const QString &sql, const QVariantList &params) {
-    QSqlQuery q = Db::exec(Dmodul()->dbVyx(), sql, params);
-    QryMasterPrint = rpt::MemoryRowSource::fromQuery(q);
+    QryMasterPrint = Laporan::bacaData(sql, params);
     QRepMasterPrint.setData(QryMasterPrint);
 }
 

@@ -148,6 +148,10 @@ TEST(ReportEngine, GroupsStartPagesResetPageNumbersAndSum) {
         c.setText(QStringLiteral("lblLanjut"), c.reprint() ? QStringLiteral("(lanjutan)") : QString());
         firstPages << c.firstPageOfGroup(QStringLiteral("grpKode"));
     });
+    QStringList carry;
+    r.before(QStringLiteral("PageHeader"), [&](Context &c) {
+        carry << (c.firstPageOfGroup(QStringLiteral("grpKode")) ? QStringLiteral("Saldo Awal...") : QStringLiteral("Pemindahan..."));
+    });
     QList<int> lastFlags;
     r.after(QStringLiteral("Detail"), [&](Context &c) { lastFlags << int(c.isLastInGroup(QStringLiteral("grpKode"))); });
     Document doc = r.render();
@@ -168,6 +172,7 @@ TEST(ReportEngine, GroupsStartPagesResetPageNumbersAndSum) {
     EXPECT_EQ(doc.lines(2).last(), QStringLiteral("Hal. 1 / 1"));           // numbers restart per group
     EXPECT_EQ(doc.pages[2].number, 1);
     EXPECT_EQ(firstPages, (QList<bool>{true, false, true}));
+    EXPECT_EQ(carry, (QStringList{"Saldo Awal...", "Pemindahan...", "Saldo Awal..."}));
     EXPECT_EQ(lastFlags.count(1), 2);
     EXPECT_EQ(lastFlags.value(9), 1);
     expectPdfHoldsText(doc);

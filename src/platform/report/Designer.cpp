@@ -100,6 +100,7 @@ Designer::Designer(Report &report, SaveFunction saveFunction, QWidget *parent)
     grid_->setHorizontalHeaderLabels({QStringLiteral("Properti"), QStringLiteral("Nilai")});
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 10);
     grid_->setColumnWidth(0, 120);
     auto *right = new QWidget(split);
     auto *rl = new QVBoxLayout(right);

@@ -406,6 +406,7 @@ struct Run {
                 if (c < 0) warn(QStringLiteral("Kolom kunci grup \"%1\" tidak ada pada data laporan (grup \"%2\").").arg(k, g.name));
                 else s.keyColumns << c;
             }
+            s.firstPage = 0;   // the first group starts on the first page
             groups << s;
         }
 
@@ -530,6 +531,7 @@ struct Run {
                     GroupState &s = groups[g];
                     if (s.group->newPage && pageHasBody) {
                         resetOnNewPage = s.group->resetPageNumber;
+                        s.firstPage = pageIndex + 1;   // the headers of that page see the group's start
                         newPage(headerName(s.group), r);
                     } else if (s.group->resetPageNumber) {
                         currentSpan = pageIndex;
