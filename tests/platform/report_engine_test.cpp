@@ -316,3 +316,34 @@ TEST(ReportEngine, StretchingTextGrowsItsBand) {
     EXPECT_GT(items[0]->rect.height(), 9.0);
     EXPECT_GE(items[1]->rect.top(), items[0]->rect.bottom() - 1e-6);   // the next row starts below it
 }
+
+TEST(ReportEngine, NestedGroupsBreakOnceAndThePreviewMayStopEarly) {
+    LayoutBuilder b(QStringLiteral("Nested"));
+    b.group(QStringLiteral("grpCabang"), {QStringLiteral("cabang")}, true);
+    b.group(QStringLiteral("grpKode"), {QStringLiteral("kode")}, true);
+    BandBuilder h1 = b.groupHeader(QStringLiteral("grpCabang"), QStringLiteral("H1"), 6);
+    h1.label(QStringLiteral("l1"), QStringLiteral("Cabang"), 0, 0, 20, 6);
+    h1.field(QStringLiteral("cabang"), QStringLiteral("cabang"), 20, 0, 20, 6);
+    BandBuilder h2 = b.groupHeader(QStringLiteral("grpKode"), QStringLiteral("H2"), 6);
+    h2.label(QStringLiteral("l2"), QStringLiteral("Kode"), 0, 0, 20, 6);
+    h2.field(QStringLiteral("kode"), QStringLiteral("kode"), 20, 0, 20, 6);
+    b.band(BandKind::Detail, QStringLiteral("Detail"), 5).field(QStringLiteral("no"), QStringLiteral("no"), 0, 0, 20, 5);
+    b.band(BandKind::Summary, QStringLiteral("Summary"), 5).label(QStringLiteral("end"), QStringLiteral("SELESAI"), 0, 0, 20, 5);
+    auto src = std::make_shared<MemoryRowSource>(QStringList{"cabang", "kode", "no"});
+    src->addRow({"A", "1", "r1"});
+    src->addRow({"A", "1", "r2"});
+    src->addRow({"A", "2", "r3"});
+    src->addRow({"B", "3", "r4"});
+    Report r(b.take());
+    r.setData(src);
+    Document d = r.render();
+    ASSERT_EQ(d.pageCount(), 3);
+    EXPECT_EQ(d.lines(0), (QStringList{"Cabang  A", "Kode  1", "r1", "r2"}));
+    EXPECT_EQ(d.lines(1), (QStringList{"Kode  2", "r3"}));
+    EXPECT_EQ(d.lines(2), (QStringList{"Cabang  B", "Kode  3", "r4", "SELESAI"}));
+    EXPECT_FALSE(d.truncated);
+    Document first = r.render(2);
+    EXPECT_EQ(first.pageCount(), 2);
+    EXPECT_TRUE(first.truncated);
+    EXPECT_EQ(first.lines(1), (QStringList{"Kode  2", "r3"}));
+}

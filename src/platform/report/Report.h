@@ -135,8 +135,9 @@ public:
     void setPrintTime(const QDateTime &t) { printTime_ = t; }
 
     // Lays the report out. Columns the layout names but the data lacks print
-    // empty and are listed in the document's warnings.
-    Document render();
+    // empty and are listed in the document's warnings. With a page limit
+    // (the designer's preview) the rows stop on that page.
+    Document render(int pageLimit = 0);
 
 private:
     friend struct Run;
