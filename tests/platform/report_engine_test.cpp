@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include "platform/Currency.h"
+#include "platform/report/Format.h"
 #include "platform/report/LayoutBuilder.h"
 #include "platform/report/Report.h"
 
@@ -346,4 +347,87 @@ TEST(ReportEngine, NestedGroupsBreakOnceAndThePreviewMayStopEarly) {
     EXPECT_EQ(first.pageCount(), 2);
     EXPECT_TRUE(first.truncated);
     EXPECT_EQ(first.lines(1), (QStringList{"Kode  2", "r3"}));
+}
+
+// The ledger book: each account on its own pages numbered from 1, the
+// opening line "Saldo Awal...", carry lines "Dipindahkan ..." and
+// "Pemindahan..." at the breaks, worked by the window's hooks from the rows.
+TEST(ReportEngine, LedgerCarryLinesAtPageBreaks) {
+    LayoutBuilder b(QStringLiteral("RekapBukuBesar"));
+    b.paper(100, 100).margins(10);
+    b.group(QStringLiteral("grpPerk"), {QStringLiteral("kode_perk")}, true, true);
+    BandBuilder ph = b.band(BandKind::PageHeader, QStringLiteral("PageHeaderBand"), 10);
+    ph.label(QStringLiteral("lblPerk"), QStringLiteral("Perk."), 0, 0, 12, 5);
+    ph.field(QStringLiteral("kode"), QStringLiteral("kode_perk"), 12, 0, 20, 5);
+    ph.label(QStringLiteral("lblKet"), QString(), 0, 5, 20, 5);
+    for (auto [name, x] : {std::pair{"vDebet", 20.0}, {"vKredit", 40.0}, {"vSaldo", 60.0}})
+        ph.label(QString::fromLatin1(name), QString(), x, 5, 20, 5, Align::Right);
+    BandBuilder d = b.band(BandKind::Detail, QStringLiteral("DetailBand"), 7);
+    d.field(QStringLiteral("tanggal"), QStringLiteral("tanggal"), 0, 0, 20, 7, Date);
+    d.field(QStringLiteral("debet"), QStringLiteral("debet"), 20, 0, 20, 7, Money, Align::Right);
+    d.field(QStringLiteral("kredit"), QStringLiteral("kredit"), 40, 0, 20, 7, Money, Align::Right);
+    d.label(QStringLiteral("vSaldoBaris"), QString(), 60, 0, 20, 7, Align::Right);
+    BandBuilder gf = b.groupFooter(QStringLiteral("grpPerk"), QStringLiteral("GroupFooterBand"), 6);
+    gf.label(QStringLiteral("lblJumlah"), QStringLiteral("Jumlah..."), 0, 0, 20, 6);
+    gf.label(QStringLiteral("tDebet"), QString(), 20, 0, 20, 6, Align::Right);
+    gf.label(QStringLiteral("tKredit"), QString(), 40, 0, 20, 6, Align::Right);
+    BandBuilder pf = b.band(BandKind::PageFooter, QStringLiteral("PageFooterBand"), 10);
+    pf.label(QStringLiteral("lblPindah"), QStringLiteral("Dipindahkan ..."), 0, 0, 20, 5);
+    pf.label(QStringLiteral("pDebet"), QString(), 20, 0, 20, 5, Align::Right);
+    pf.label(QStringLiteral("pKredit"), QString(), 40, 0, 20, 5, Align::Right);
+    pf.system(QStringLiteral("lblHal"), QStringLiteral("Hal. {page}"), 0, 5, 80, 5, Align::Right);
+
+    auto src = std::make_shared<MemoryRowSource>(QStringList{"kode_perk", "dk", "saldo_kemarin", "tanggal", "debet", "kredit"});
+    for (int i = 0; i < 8; ++i)   // the account's closing band no longer fits on its first page
+        src->addRow({"20101", "K", "500", QDate(2026, 12, 1 + i), "100", "300"});
+    for (int i = 0; i < 2; ++i) src->addRow({"10101", "D", "1000", QDate(2026, 12, 1 + i), "50", "0"});
+
+    struct { Currency saldo, debet, kredit; } st;
+    auto money = [](const QVariant &v) { return Currency::fromVariant(v); };
+    auto fmt = [](const Currency &c) { return formatNumber(c, Money); };
+    Report r(b.take());
+    r.setData(src);
+    r.before(QStringLiteral("PageHeaderBand"), [&](Context &c) {
+        bool first = c.firstPageOfGroup(QStringLiteral("grpPerk"));
+        c.setText(QStringLiteral("lblKet"), first ? QStringLiteral("Saldo Awal...") : QStringLiteral("Pemindahan..."));
+        c.setText(QStringLiteral("vDebet"), first ? QString() : fmt(st.debet));
+        c.setText(QStringLiteral("vKredit"), first ? QString() : fmt(st.kredit));
+        c.setText(QStringLiteral("vSaldo"), fmt(first ? money(c.value(QStringLiteral("saldo_kemarin"))) : st.saldo));
+    });
+    r.before(QStringLiteral("DetailBand"), [&](Context &c) {
+        if (c.isFirstInGroup(QStringLiteral("grpPerk"))) st = {money(c.value(QStringLiteral("saldo_kemarin"))), {}, {}};
+        Currency db = money(c.value(QStringLiteral("debet"))), kr = money(c.value(QStringLiteral("kredit")));
+        st.debet += db;
+        st.kredit += kr;
+        st.saldo += c.value(QStringLiteral("dk")).toString() == QLatin1String("D") ? db - kr : kr - db;
+        c.setText(QStringLiteral("vSaldoBaris"), fmt(st.saldo));
+    });
+    r.before(QStringLiteral("GroupFooterBand"), [&](Context &c) {
+        c.setText(QStringLiteral("tDebet"), fmt(st.debet));
+        c.setText(QStringLiteral("tKredit"), fmt(st.kredit));
+    });
+    r.before(QStringLiteral("PageFooterBand"), [&](Context &c) {
+        bool moving = c.atPageBreak() && c.groupContinues(QStringLiteral("grpPerk"));
+        c.setVisible(QStringLiteral("lblPindah"), moving);
+        c.setText(QStringLiteral("pDebet"), moving ? fmt(st.debet) : QString());
+        c.setText(QStringLiteral("pKredit"), moving ? fmt(st.kredit) : QString());
+    });
+    QList<int> pagesInGroup;
+    r.after(QStringLiteral("GroupFooterBand"), [&](Context &c) { pagesInGroup << c.pageInGroup(QStringLiteral("grpPerk")); });
+    Document doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 3);
+    QStringList p1 = doc.lines(0);
+    EXPECT_EQ(p1.value(0), QStringLiteral("Perk.  20101"));
+    EXPECT_EQ(p1.value(1), QStringLiteral("Saldo Awal...  500,00"));
+    EXPECT_EQ(p1.value(2), QStringLiteral("01/12/2026  100,00  300,00  700,00"));   // side K: 500 - 100 + 300
+    EXPECT_EQ(p1.value(9), QStringLiteral("08/12/2026  100,00  300,00  2.100,00"));
+    // Only the closing band moved: the carried figures are the final ones.
+    EXPECT_EQ(p1.value(10), QStringLiteral("Dipindahkan ...  800,00  2.400,00"));
+    EXPECT_EQ(p1.value(11), QStringLiteral("Hal. 1"));
+    EXPECT_EQ(doc.lines(1), (QStringList{"Perk.  20101", "Pemindahan...  800,00  2.400,00  2.100,00",
+                                         "Jumlah...  800,00  2.400,00", "Hal. 2"}));
+    EXPECT_EQ(doc.lines(2), (QStringList{"Perk.  10101", "Saldo Awal...  1.000,00", "01/12/2026  50,00  0,00  1.050,00",
+                                         "02/12/2026  50,00  0,00  1.100,00", "Jumlah...  100,00  0,00", "Hal. 1"}));
+    EXPECT_EQ(pagesInGroup, (QList<int>{2, 1}));
+    expectPdfHoldsText(doc);
 }

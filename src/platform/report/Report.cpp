@@ -609,6 +609,13 @@ bool Context::firstPageOfGroup(const QString &group) const {
     return false;
 }
 
+int Context::pageInGroup(const QString &group) const {
+    for (const auto &g : run_->groups)
+        if (g.group->name.compare(group, Qt::CaseInsensitive) == 0)
+            return g.firstPage < 0 ? 0 : run_->pageIndex - g.firstPage + 1;
+    return 0;
+}
+
 int Context::row() const { return run_->row; }
 int Context::rowCount() const { return run_->main->rowCount(); }
 

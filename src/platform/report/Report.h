@@ -45,6 +45,9 @@ public:
     int pageNumber() const;
     int pageIndex() const;
     bool firstPageOfGroup(const QString &group) const;
+    // The page's number counted from the page where the group began (1 on
+    // that page), whether or not the group resets the printed numbers.
+    int pageInGroup(const QString &group) const;
 
     // Rows of the main data. row() is the row being printed: the first row
     // of its group in a group header, the group's last in a group footer,
