@@ -4,6 +4,7 @@
 
 // ---- administration includes ----
 // ---- master includes ----
+#include "master/TFKonfigurasiProduk.h"
 #include "master/TFMasterArea.h"
 #include "master/TFMasterHariLibur.h"
 #include "master/TFMasterJaminan.h"
@@ -18,6 +19,7 @@
 void registerWindows(TFUtama *u) {
     // ---- administration ----
     // ---- master ----
+    u->mdi<TFKonfigurasiProduk>("KonfigurasiProduk1");
     u->mdi<TFMasterArea>("Area1");
     u->mdi<TFMasterSektorEkonomi>("SektorEkonomi1");
     u->mdi<TFMasterJnsAngsuran>("JenisAngsuran1");
