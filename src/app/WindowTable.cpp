@@ -3,6 +3,7 @@
 #include "app/TFUtama.h"
 
 // ---- administration includes ----
+#include "admin/TFKonfigurasi.h"
 // ---- master includes ----
 #include "master/TFKonfigurasiProduk.h"
 #include "master/TFMasterArea.h"
@@ -18,6 +19,7 @@
 
 void registerWindows(TFUtama *u) {
     // ---- administration ----
+    u->mdi<TFKonfigurasi>("Konfigurasi1");
     // ---- master ----
     u->mdi<TFKonfigurasiProduk>("KonfigurasiProduk1");
     u->mdi<TFMasterArea>("Area1");
