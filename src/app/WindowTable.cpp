@@ -5,7 +5,9 @@
 // ---- administration includes ----
 #include "admin/TFLevelUser.h"
 #include "app/TFLogin.h"
+#include "admin/TFKonfigurasi.h"
 // ---- master includes ----
+#include "master/TFKonfigurasiProduk.h"
 #include "master/TFMasterArea.h"
 #include "master/TFMasterHariLibur.h"
 #include "master/TFMasterJaminan.h"
@@ -26,7 +28,9 @@ void registerWindows(TFUtama *u) {
     // ---- administration ----
     u->setLoginDialog([](QWidget *p) { return new TFLogin(p); });
     u->mdi<TFLevelUser>("SettingLevelUser1");
+    u->mdi<TFKonfigurasi>("Konfigurasi1");
     // ---- master ----
+    u->mdi<TFKonfigurasiProduk>("KonfigurasiProduk1");
     u->mdi<TFMasterArea>("Area1");
     u->mdi<TFMasterSektorEkonomi>("SektorEkonomi1");
     u->mdi<TFMasterJnsAngsuran>("JenisAngsuran1");
