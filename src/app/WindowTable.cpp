@@ -4,6 +4,8 @@
 
 // ---- administration includes ----
 #include "admin/TFLevelUser.h"
+#include "admin/TFRubahPassword.h"
+#include "admin/TFUser.h"
 #include "app/TFLogin.h"
 // ---- master includes ----
 #include "master/TFAnggota.h"
@@ -18,6 +20,8 @@ void registerWindows(TFUtama *u) {
     // ---- administration ----
     u->setLoginDialog([](QWidget *p) { return new TFLogin(p); });
     u->mdi<TFLevelUser>("SettingLevelUser1");
+    u->mdi<TFUser>("SettingUser1");
+    u->mdi<TFRubahPassword>("RubahPassword1");
     // ---- master ----
     u->mdi<TFAnggota>("Anggota2");
     // ---- ledger ----
