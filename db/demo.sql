@@ -31,11 +31,11 @@ INSERT INTO tm_area (area_id, area) VALUES
   ('05', 'UMUM');
 
 INSERT INTO tm_sektor_ekonomi (sektor_ekonomi_id, sektor_ekonomi) VALUES
-  ('010', 'PERTANIAN'), ('020', 'PERDAGANGAN'), ('030', 'INDUSTRI RUMAH TANGGA'), ('040', 'JASA'),
-  ('050', 'KONSUMSI');
+  ('1', 'PERTANIAN'), ('2', 'PERDAGANGAN'), ('3', 'INDUSTRI RUMAH TANGGA'), ('4', 'JASA'),
+  ('5', 'KONSUMSI'), ('6', 'LAINNYA');
 
 INSERT INTO tm_jaminan (jaminan_id, jaminan) VALUES
-  ('01', 'BPKB KENDARAAN'), ('02', 'SERTIFIKAT TANAH'), ('03', 'SK PEGAWAI'), ('04', 'TANPA JAMINAN');
+  ('1', 'BPKB KENDARAAN'), ('2', 'SERTIFIKAT TANAH'), ('3', 'SK PEGAWAI'), ('4', 'TANPA JAMINAN');
 
 INSERT INTO tm_harilibur (harilibur, ket_harilibur, tahun) VALUES
   ('2026-01-01', 'Tahun Baru Masehi', 2026),
@@ -111,5 +111,10 @@ INSERT INTO mperkiraan (tahun, kode_perk, nama_perk, saldo_awal, sub_perk, nerac
   (YEAR(CURDATE()), '600', 'PAJAK', 0, 'False', 0, 'D', 0, '', ''),
   (YEAR(CURDATE()), '610', 'PAJAK PENGHASILAN', 0, 'False', 1, 'D', 0, '', ''),
   (YEAR(CURDATE()), '61001', 'PAJAK PENGHASILAN BADAN', 0, 'True', 2, 'D', 0, '', '');
+
+-- The ledger accounts the statements and the cash movements use.
+UPDATE mkonfigurasi SET PerkiraanSHUThnLalu = '37000', PerkiraanSHUThnBerjalan = '37001',
+  PerkiraanTaksiranPajak = '61001', PerkiraanKas = '11001'
+WHERE idKonfigurasi = 1;
 
 -- ==== Savings ====

@@ -8,23 +8,40 @@
 #include "admin/TFUser.h"
 #include "app/TFLogin.h"
 // ---- master includes ----
+#include "master/TFMasterArea.h"
+#include "master/TFMasterHariLibur.h"
+#include "master/TFMasterJaminan.h"
+#include "master/TFMasterJnsAngsuran.h"
+#include "master/TFMasterSektorEkonomi.h"
 #include "master/TFAnggota.h"
 // ---- ledger includes ----
+#include "ledger/TFKoreksiValidasiJurnal.h"
+#include "ledger/TFPerkiraan.h"
+#include "ledger/TFProsesPosting.h"
+#include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
 // ---- savings includes ----
 // ---- deposits includes ----
 // ---- loans includes ----
 
 void registerWindows(TFUtama *u) {
-    (void)u;
     // ---- administration ----
     u->setLoginDialog([](QWidget *p) { return new TFLogin(p); });
     u->mdi<TFLevelUser>("SettingLevelUser1");
     u->mdi<TFUser>("SettingUser1");
     u->mdi<TFRubahPassword>("RubahPassword1");
     // ---- master ----
+    u->mdi<TFMasterArea>("Area1");
+    u->mdi<TFMasterSektorEkonomi>("SektorEkonomi1");
+    u->mdi<TFMasterJnsAngsuran>("JenisAngsuran1");
+    u->mdi<TFMasterJaminan>("Jaminan1");
+    u->mdi<TFMasterHariLibur>("Harilibur1");
     u->mdi<TFAnggota>("Anggota2");
     // ---- ledger ----
+    u->mdi<TFPerkiraan>("Perkiraan1");
+    u->mdi<TFValidasiJurnal>("ValidasiJurnal1");
+    u->mdi<TFKoreksiValidasiJurnal>("KoreksiValidasiJurnal1");
+    u->mdi<TFProsesPosting>("PostingHarian1");
     // ---- statements ----
     // ---- savings ----
     // ---- deposits ----

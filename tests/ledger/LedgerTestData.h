@@ -7,26 +7,25 @@
 #include "platform/Db.h"
 #include "support/TestDb.h"
 
+#include <ostream>
+
+// Texts in test failures print as text.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace LedgerTestData {
+
+// Closes the windows of the main window before the fixture deletes it (a
+// main window destroyed while shown with MDI children open crashes in its
+// panel layout).
+template <class W> void tutupJendela(W *utama) {
+    if (!utama) return;
+    utama->mdiArea()->closeAllSubWindows();
+    utama->hide();
+}
 
 inline Currency rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
 
-// The tables of other areas that the ledger reads, with the columns it needs.
-// They exist already once those areas have their tables; then nothing changes.
-inline void tabelLuar() {
-    TestDb::runSql(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS tm_sandi_trans (sandi_trans_id VARCHAR(3) NOT NULL PRIMARY KEY,"
-        " nama VARCHAR(50) NOT NULL DEFAULT '', kategori_id CHAR(1) NOT NULL DEFAULT '',"
-        " dk CHAR(1) NOT NULL DEFAULT '', no_nota VARCHAR(5) NOT NULL DEFAULT '',"
-        " pros_ttp_buku CHAR(1) NOT NULL DEFAULT '', Urutan_ctk_buku VARCHAR(2) NULL,"
-        " status_display CHAR(1) NOT NULL DEFAULT '');"
-        "ALTER TABLE mkonfigurasi ADD COLUMN IF NOT EXISTS NmNeraca VARCHAR(30) NOT NULL DEFAULT '',"
-        " ADD COLUMN IF NOT EXISTS JbtNeraca VARCHAR(30) NOT NULL DEFAULT '',"
-        " ADD COLUMN IF NOT EXISTS PerkiraanSHUThnLalu VARCHAR(10) NOT NULL DEFAULT '';"));
-}
-
 inline void konfigurasi(int panjang = 3, int panjangSub = 5) {
-    tabelLuar();
     TestDb::runSql(QStringLiteral(
         "DELETE FROM mkonfigurasi;"
         "INSERT INTO mkonfigurasi (idKonfigurasi, AlamatKantor, KotaTdTgn, Cabang, Nama_Cabang, PanjangKodePerk,"
@@ -37,7 +36,6 @@ inline void konfigurasi(int panjang = 3, int panjangSub = 5) {
 }
 
 inline void sandi() {
-    tabelLuar();
     TestDb::runSql(QStringLiteral(
         "DELETE FROM tm_sandi_trans;"
         "INSERT INTO tm_sandi_trans (sandi_trans_id, nama, kategori_id, dk, no_nota, pros_ttp_buku, Urutan_ctk_buku)"
