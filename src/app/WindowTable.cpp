@@ -4,6 +4,8 @@
 
 // ---- administration includes ----
 #include "admin/TFLevelUser.h"
+#include "admin/TFRubahPassword.h"
+#include "admin/TFUser.h"
 #include "app/TFLogin.h"
 #include "admin/TFKonfigurasi.h"
 // ---- master includes ----
@@ -29,6 +31,8 @@ void registerWindows(TFUtama *u) {
     u->setLoginDialog([](QWidget *p) { return new TFLogin(p); });
     u->mdi<TFLevelUser>("SettingLevelUser1");
     u->mdi<TFKonfigurasi>("Konfigurasi1");
+    u->mdi<TFUser>("SettingUser1");
+    u->mdi<TFRubahPassword>("RubahPassword1");
     // ---- master ----
     u->mdi<TFKonfigurasiProduk>("KonfigurasiProduk1");
     u->mdi<TFMasterArea>("Area1");
