@@ -4,6 +4,7 @@
 
 // ---- administration includes ----
 #include "admin/TFKonfigurasi.h"
+#include "admin/TFSetupAll.h"
 // ---- master includes ----
 #include "master/TFKonfigurasiProduk.h"
 #include "master/TFMasterArea.h"
@@ -20,6 +21,7 @@
 void registerWindows(TFUtama *u) {
     // ---- administration ----
     u->mdi<TFKonfigurasi>("Konfigurasi1");
+    u->mdi<TFSetupAll>("Setupall1");
     // ---- master ----
     u->mdi<TFKonfigurasiProduk>("KonfigurasiProduk1");
     u->mdi<TFMasterArea>("Area1");
