@@ -12,6 +12,34 @@ CREATE TABLE schema_updates (
 
 -- ==== Administration: users, levels, menu rights, user log ====
 
+-- The program's users. Password holds a salted hash (pbkdf2_sha256$...) or,
+-- for rows of the earlier program, the binary AES_ENCRYPT(password, userid).
+CREATE TABLE tuser (
+  Userid VARCHAR(10) NOT NULL PRIMARY KEY,
+  UserName VARCHAR(25) NOT NULL DEFAULT '',
+  Password VARBINARY(128) NOT NULL DEFAULT '',
+  HakAkses VARCHAR(2) NOT NULL DEFAULT '',
+  SuperUser CHAR(1) NOT NULL DEFAULT 'N',
+  IpLogin VARCHAR(15) NOT NULL DEFAULT '*'
+) ENGINE=InnoDB;
+
+-- The menu names a level can be given (installation data).
+CREATE TABLE tmenu (
+  menu_id VARCHAR(5) NOT NULL PRIMARY KEY,
+  menu VARCHAR(30) NOT NULL DEFAULT '',
+  keterangan VARCHAR(50) NOT NULL DEFAULT '',
+  status_aktive CHAR(1) NOT NULL DEFAULT '1'
+) ENGINE=InnoDB;
+
+-- One row per level and menu: status '1' granted, '0' withdrawn.
+CREATE TABLE tuserlevel (
+  userlevel_id VARCHAR(2) NOT NULL,
+  menu VARCHAR(5) NOT NULL,
+  ket_level VARCHAR(20) NOT NULL DEFAULT '',
+  status CHAR(1) NOT NULL DEFAULT '1',
+  PRIMARY KEY (userlevel_id, menu)
+) ENGINE=InnoDB;
+
 CREATE TABLE userlog (
   tanggal DATETIME NOT NULL,
   waktu DATETIME NOT NULL,
@@ -170,9 +198,165 @@ CREATE TABLE tm_nomor_urut (
 
 -- ==== Members and pick lists ====
 
+-- The cooperative's members. anggota_id is a five-digit text padded with
+-- zeros (longer numbers of earlier data are kept as they are). foto_anggota
+-- holds one leading byte 0 and then the JPEG data; NULL when there is none.
+CREATE TABLE tm_anggota (
+  anggota_id VARCHAR(10) NOT NULL PRIMARY KEY,
+  nama VARCHAR(75) NULL,
+  alamat VARCHAR(85) NULL,
+  tempat_lahir VARCHAR(50) NULL,
+  tgl_lahir DATE NULL,
+  tgl_buka DATETIME NULL,
+  jab_id INT NULL,
+  identitas_id VARCHAR(1) NULL,
+  no_identitas VARCHAR(30) NULL,
+  no_telp VARCHAR(20) NULL,
+  jk VARCHAR(1) NULL,
+  agama_id INT NULL,
+  area_id VARCHAR(2) NULL,
+  foto_anggota MEDIUMBLOB NULL,
+  tgl_edit DATETIME NULL,
+  status_replikasi VARCHAR(1) NOT NULL DEFAULT '0',
+  KEY ix_anggota_nama (nama),
+  KEY ix_anggota_alamat (alamat),
+  KEY ix_anggota_tgl_buka (tgl_buka),
+  KEY ix_anggota_area (area_id)
+) ENGINE=InnoDB;
+
+-- Religions and kinds of membership: they come with the database and no
+-- window writes them.
+CREATE TABLE tm_agama (
+  agama_id INT NOT NULL PRIMARY KEY,
+  agama VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+INSERT INTO tm_agama (agama_id, agama) VALUES
+  (1, 'ISLAM'), (2, 'KRISTEN'), (3, 'KATOLIK'), (4, 'HINDU'), (5, 'BUDHA'), (6, 'KONGHUCU');
+
+CREATE TABLE tm_jabatan (
+  jab_id INT NOT NULL PRIMARY KEY,
+  jabatan VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+INSERT INTO tm_jabatan (jab_id, jabatan) VALUES (1, 'ANGGOTA'), (2, 'CALON ANGGOTA'), (3, 'A K L');
+
 -- ==== Chart of accounts and journal ====
 
+-- The chart of accounts, one copy per fiscal year. The year-end copy inserts
+-- rows by position: keep the column order.
+CREATE TABLE mperkiraan (
+  tahun INT NOT NULL,
+  kode_perk VARCHAR(10) NOT NULL,
+  nama_perk VARCHAR(50) NOT NULL DEFAULT '',
+  saldo_awal DECIMAL(19,4) NULL DEFAULT 0,
+  sub_perk VARCHAR(5) NOT NULL DEFAULT 'False',
+  neraca SMALLINT NOT NULL DEFAULT 1,
+  dk CHAR(1) NOT NULL DEFAULT '',
+  saldo DECIMAL(19,4) NULL DEFAULT 0,
+  ketsub VARCHAR(40) NOT NULL DEFAULT '',
+  sub CHAR(1) NOT NULL DEFAULT '',
+  PRIMARY KEY (tahun, kode_perk),
+  KEY ix_mperkiraan_kode (kode_perk, tahun)
+) ENGINE=InnoDB;
+
+-- Journal lines: manual vouchers ('JU') and the lines the savings, deposit
+-- and loan windows generate ('JK'). Write them through JournalWriter.
+-- Voucher numbers and account numbers are wider than the longest the
+-- program builds (deposit vouchers reach 13, savings numbers 11).
+CREATE TABLE tjurnal (
+  Jns_Jurnal VARCHAR(10) NOT NULL DEFAULT 'JU',
+  Tanggal DATE NOT NULL DEFAULT '0000-00-00',
+  No_bukti VARCHAR(20) NOT NULL DEFAULT '',
+  Row_id INT NOT NULL DEFAULT 0,
+  Tgl_validasi DATE NOT NULL DEFAULT '0000-00-00',
+  Tahun YEAR NOT NULL DEFAULT 0,
+  Keterangan VARCHAR(90) NOT NULL DEFAULT '',
+  Kode_perk VARCHAR(10) NOT NULL DEFAULT '',
+  Nama_perk VARCHAR(50) NOT NULL DEFAULT '',
+  Debet DECIMAL(19,4) NOT NULL DEFAULT 0,
+  Kredit DECIMAL(19,4) NOT NULL DEFAULT 0,
+  Pst TINYINT NOT NULL DEFAULT 0,
+  Tgl_Edit DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  User VARCHAR(60) NOT NULL DEFAULT '',
+  Sandi_Trans_Id VARCHAR(5) NOT NULL DEFAULT '',
+  Norek_Simp VARCHAR(20) NOT NULL DEFAULT '',
+  Norek_Pinj VARCHAR(20) NOT NULL DEFAULT '',
+  Norek_Dep VARCHAR(20) NOT NULL DEFAULT '',
+  Status_Val CHAR(1) NOT NULL DEFAULT '0',
+  Status_Replikasi CHAR(1) NOT NULL DEFAULT '0',
+  Status_AB CHAR(1) NOT NULL DEFAULT '0',
+  jurnal_id BIGINT NOT NULL AUTO_INCREMENT,
+  PRIMARY KEY (jurnal_id),
+  -- balances and ledger books: the lines of an account over a date range
+  KEY ix_tjurnal_perk_tgl (Kode_perk, Tanggal, Debet, Kredit),
+  -- statements over a date range (all accounts), posting by date
+  KEY ix_tjurnal_tgl (Tanggal, Kode_perk, Debet, Kredit),
+  KEY ix_tjurnal_tgl_pst (Tanggal, Pst, No_bukti),
+  -- a voucher by its number and date
+  KEY ix_tjurnal_bukti (No_bukti, Tanggal),
+  -- validation and its correction
+  KEY ix_tjurnal_validasi (Tgl_validasi, Status_Val, No_bukti),
+  KEY ix_tjurnal_bukti_validasi (No_bukti, Tgl_validasi),
+  -- the posting lock and the undo paths of each business
+  KEY ix_tjurnal_simp (Norek_Simp, Pst, Tgl_validasi),
+  KEY ix_tjurnal_dep (Norek_Dep, Pst, Tgl_validasi),
+  KEY ix_tjurnal_pinj (Norek_Pinj, Pst, Tgl_validasi),
+  -- year-end closing tests the presence of a year
+  KEY ix_tjurnal_tahun (Tahun),
+  -- replication picks the rows still to copy
+  KEY ix_tjurnal_replikasi (Status_Replikasi)
+) ENGINE=InnoDB;
+
 -- ==== Ledger report work tables ====
+
+-- Work tables of the balance builders and the balance sheet. They carry no
+-- user key: a run holds the server lock 'koperasi.ledger.work' while it fills
+-- and reads them (LedgerWorkLock).
+CREATE TABLE neracaawal (
+  kode_perk VARCHAR(10) NOT NULL,
+  neraca SMALLINT NULL,
+  saldo_kemarin DECIMAL(19,4) NULL,
+  saldo_hariini DECIMAL(19,4) NULL,
+  saldo1 DECIMAL(19,4) NULL,
+  saldo_kemarin_L DECIMAL(19,4) NULL,
+  saldo_hariini_L DECIMAL(19,4) NULL,
+  saldo1_L DECIMAL(19,4) NULL,
+  PRIMARY KEY (kode_perk),
+  KEY ix_neracaawal_neraca (neraca, kode_perk)
+) ENGINE=InnoDB;
+
+CREATE TABLE bukubesarawal (
+  kode_perk VARCHAR(10) NOT NULL,
+  nama_perk VARCHAR(50) NOT NULL DEFAULT '',
+  neraca SMALLINT NULL,
+  dk CHAR(1) NOT NULL DEFAULT '',
+  saldo_kemarin DECIMAL(19,4) NULL,
+  PRIMARY KEY (kode_perk)
+) ENGINE=InnoDB;
+
+-- The two columns of the balance sheet (assets, liabilities and equity).
+-- Row 99 is the column's total. The captions of the subtotal and total rows
+-- join two account names, so the name column holds more than one name.
+CREATE TABLE lapneracaa (
+  Row_id INT NOT NULL,
+  No VARCHAR(4) NOT NULL DEFAULT '',
+  Nama_perk VARCHAR(120) NOT NULL DEFAULT '',
+  Kode_perk VARCHAR(10) NOT NULL DEFAULT '',
+  jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  jumlah_l VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (Row_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE lapneracap (
+  Row_id INT NOT NULL,
+  No VARCHAR(4) NOT NULL DEFAULT '',
+  Nama_perk VARCHAR(120) NOT NULL DEFAULT '',
+  Kode_perk VARCHAR(10) NOT NULL DEFAULT '',
+  jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  jumlah_l VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (Row_id)
+) ENGINE=InnoDB;
 
 -- ==== Savings ====
 

@@ -39,6 +39,9 @@ bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
     }
     if (!nav_ || ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        // A key the field ignores travels on to its parents, and this filter
+        // sees it again for each: move once, for the field that has the focus.
+        if (w != QApplication::focusWidget() && QApplication::focusWidget()) return false;
         if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
             if (key != Qt::Key_Escape) return false;
         }

@@ -55,15 +55,16 @@ void NavigationBar::addButton(int section, const QString &text, QAction *action)
     connect(b, &QPushButton::clicked, action, &QAction::trigger);
     connect(action, &QAction::changed, this, &NavigationBar::refresh);
     sections_[section].layout->addWidget(b);
-    sections_[section].items.push_back({b, action});
+    sections_[section].items.push_back({b, action, nullptr});
     refresh();
 }
 
-void NavigationBar::addLabel(int section, const QString &text) {
+void NavigationBar::addLabel(int section, const QString &text, QAction *action) {
     auto *l = new QLabel(text, sections_[section].body);
     l->setProperty("navLabel", true);
     sections_[section].layout->addWidget(l);
-    sections_[section].items.push_back({l, nullptr});
+    sections_[section].items.push_back({l, nullptr, action});
+    if (action) connect(action, &QAction::changed, this, &NavigationBar::refresh);
     refresh();
 }
 
@@ -87,8 +88,10 @@ void NavigationBar::refresh() {
             it.widget->setVisible(v);
             any = any || v;
         }
-        // A label (without action) shows while some button of its header does.
-        for (Item &it : s.items) if (!it.action) it.widget->setVisible(any);
+        // A label shows while its own action does, or else while some button
+        // of its header does.
+        for (Item &it : s.items)
+            if (!it.action) it.widget->setVisible(any && (!it.labelAction || it.labelAction->isVisible()));
         s.header->setVisible(any);
         s.body->setVisible(any && s.open);
     }

@@ -54,6 +54,7 @@ TEST_F(Dmodul_, BothConnectionsReachTheSameDatabase) {
 }
 
 TEST_F(Dmodul_, ExecQueryAndTheUserLog) {
+    TestDb::clear({"userlog"});
     dm->IP = "10.1.2.3";
     CatatLogUser("Login", "Budi - budi");
     CatatLogUser("Login dari IP lain", "o'neil\\");
