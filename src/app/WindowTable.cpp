@@ -8,6 +8,7 @@
 #include "admin/TFUser.h"
 #include "app/TFLogin.h"
 #include "admin/TFKonfigurasi.h"
+#include "admin/TFSetupAll.h"
 // ---- master includes ----
 #include "master/TFKonfigurasiProduk.h"
 #include "master/TFMasterArea.h"
@@ -31,6 +32,7 @@ void registerWindows(TFUtama *u) {
     u->setLoginDialog([](QWidget *p) { return new TFLogin(p); });
     u->mdi<TFLevelUser>("SettingLevelUser1");
     u->mdi<TFKonfigurasi>("Konfigurasi1");
+    u->mdi<TFSetupAll>("Setupall1");
     u->mdi<TFUser>("SettingUser1");
     u->mdi<TFRubahPassword>("RubahPassword1");
     // ---- master ----
