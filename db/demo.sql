@@ -31,11 +31,11 @@ INSERT INTO tm_area (area_id, area) VALUES
   ('05', 'UMUM');
 
 INSERT INTO tm_sektor_ekonomi (sektor_ekonomi_id, sektor_ekonomi) VALUES
-  ('010', 'PERTANIAN'), ('020', 'PERDAGANGAN'), ('030', 'INDUSTRI RUMAH TANGGA'), ('040', 'JASA'),
-  ('050', 'KONSUMSI');
+  ('1', 'PERTANIAN'), ('2', 'PERDAGANGAN'), ('3', 'INDUSTRI RUMAH TANGGA'), ('4', 'JASA'),
+  ('5', 'KONSUMSI'), ('6', 'LAINNYA');
 
 INSERT INTO tm_jaminan (jaminan_id, jaminan) VALUES
-  ('01', 'BPKB KENDARAAN'), ('02', 'SERTIFIKAT TANAH'), ('03', 'SK PEGAWAI'), ('04', 'TANPA JAMINAN');
+  ('1', 'BPKB KENDARAAN'), ('2', 'SERTIFIKAT TANAH'), ('3', 'SK PEGAWAI'), ('4', 'TANPA JAMINAN');
 
 INSERT INTO tm_harilibur (harilibur, ket_harilibur, tahun) VALUES
   ('2026-01-01', 'Tahun Baru Masehi', 2026),

@@ -215,20 +215,25 @@ void TFlist::FormShow() {
     editCari->clear();
 }
 
-QString TFlist::composeStatement(const QStringList &conditions) const {
+QPair<QString, QString> TFlist::composeStatement(const QStringList &conditions) const {
     const QString joined = conditions.join(QStringLiteral(" and "));
-    QString head = statementHead();
-    if (!head.isEmpty()) return conditions.isEmpty() ? head : head + QStringLiteral(" and ") + joined;
+    const Statement own = statement();
+    if (!own.select.isEmpty()) {
+        QString rest = conditions.isEmpty() ? own.fromWhere : own.fromWhere + QStringLiteral(" and ") + joined;
+        return {own.select + QLatin1Char(' ') + rest, QStringLiteral("SELECT ") + own.count + QLatin1Char(' ') + rest};
+    }
     // A statement from the caller: our own order replaces its order by, and
     // the conditions go in behind its first "where ".
     QString sql = SqlList.trimmed();
     if (sql.endsWith(QLatin1Char(';'))) sql.chop(1);
     qsizetype ob = findWord(sql, QStringLiteral("order by"), true);
     if (ob >= 0) sql = sql.left(ob);
-    if (conditions.isEmpty()) return sql;
-    qsizetype w = findWord(sql, QStringLiteral("where"), false);
-    if (w < 0) return sql + QStringLiteral(" where ") + joined;
-    return sql.left(w) + QStringLiteral("where ") + joined + QStringLiteral(" and ") + sql.mid(w + 5);
+    if (!conditions.isEmpty()) {
+        qsizetype w = findWord(sql, QStringLiteral("where"), false);
+        if (w < 0) sql += QStringLiteral(" where ") + joined;
+        else sql = sql.left(w) + QStringLiteral("where ") + joined + QStringLiteral(" and ") + sql.mid(w + 5);
+    }
+    return {sql, QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") c")};
 }
 
 void TFlist::runQuery(bool withSearch) {
@@ -251,14 +256,21 @@ void TFlist::runQuery(bool withSearch) {
             conds << QLatin1Char('(') + terms.join(Filter.matchAll ? QStringLiteral(" and ") : QStringLiteral(" or ")) + QLatin1Char(')');
     }
     addConditions(conds, params);
-    QString stmt = composeStatement(conds);
-    QString dir = SortOrder == QLatin1String("Desc") ? QStringLiteral(" DESC") : QString();
-    QString order = QStringLiteral(" ORDER BY `") + SortFieldName + QLatin1Char('`') + dir;
-    if (!keyField_.isEmpty() && keyField_.compare(SortFieldName, Qt::CaseInsensitive) != 0)
-        order += QStringLiteral(", `") + keyField_ + QLatin1Char('`') + dir;
-    lastSql_ = stmt + order;
+    const auto [stmt, countSql] = composeStatement(conds);
+    // Ordered by the list's own columns, by their names in the result; the
+    // key column makes the order unique, so pages neither overlap nor skip.
+    const QString dir = SortOrder == QLatin1String("Desc") ? QStringLiteral(" DESC") : QString();
+    QStringList orderFields{SortFieldName};
+    if (!keyField_.isEmpty() && keyField_.compare(SortFieldName, Qt::CaseInsensitive) != 0) orderFields << keyField_;
+    QStringList byIndex, bySort;
+    for (const QString &f : orderFields) {
+        byIndex << QStringLiteral("q.`") + f + QLatin1Char('`') + dir;
+        bySort << QStringLiteral("IFNULL(q.`") + f + QStringLiteral("`, NULL)") + dir;
+    }
+    const QString rows = QStringLiteral("SELECT * FROM (") + stmt + QStringLiteral(") q ORDER BY ");
+    lastSql_ = rows + byIndex.join(QStringLiteral(", "));
     lastParams_ = params;
-    Qlist->setQuery(Dmodul()->dbVyx(), lastSql_, QStringLiteral("SELECT COUNT(*) FROM (") + stmt + QStringLiteral(") c"), params);
+    Qlist->setQuery(Dmodul()->dbVyx(), lastSql_, countSql, params, rows + bySort.join(QStringLiteral(", ")));
     withSearch_ = withSearch;
     applySortIndicator();
     if (Qlist->total() > 0) Gridlist->setCurrentIndex(Qlist->index(0, 0));

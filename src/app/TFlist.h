@@ -19,16 +19,16 @@
 //           setReturnFields("norek", "nama");
 //       }
 //   protected:
-//       QString statementHead() const override {
-//           return "select right(s.norek_simp,5) as norek, s.anggota_id, a.nama, a.alamat "
-//                  "from ts_simp_m s join tm_anggota a on a.anggota_id = s.anggota_id where true";
+//       Statement statement() const override {
+//           return {"select right(s.norek_simp,5) as norek, s.anggota_id, a.nama, a.alamat",
+//                   "from ts_simp_m s join tm_anggota a on a.anggota_id = s.anggota_id where true"};
 //       }
 //   };
 //
 // The caller:  TFlistTabungan l(this); l.KodePilih.clear(); Modal::runModal(&l);
 //              if (!l.KodePilih.isEmpty()) ... l.KodePilih, l.NamaPilih ...
 //
-// Lists fed with a whole statement by their caller leave statementHead()
+// Lists fed with a whole statement by their caller leave statement()
 // alone: the caller sets SqlList ("select ... where ... order by ..."); the
 // search goes in behind its first "where " and the list's own order replaces
 // its "order by". Either way the typed text is a bound LIKE pattern (it finds
@@ -37,6 +37,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -122,9 +123,18 @@ protected:
     // The columns whose values a choice hands back.
     void setReturnFields(const QString &kode, const QString &nama = {}, const QString &alamat = {},
                          const QString &tanggal = {});
-    // "select ... from ... where <condition>": the search is added behind it
-    // with " and ". Empty (the default): SqlList is the statement.
-    virtual QString statementHead() const { return {}; }
+    // The list's own statement: the select list ("select a.x, b.y as z"),
+    // and the rest up to its where condition ("from ... where <condition>"),
+    // behind which the search goes with " and ". count counts the rows of
+    // the rest: "COUNT(*)", or "COUNT(DISTINCT a.key)" for a "select
+    // distinct" list whose key settles the other columns. An empty select
+    // (the default) makes SqlList the statement.
+    struct Statement {
+        QString select;
+        QString fromWhere;
+        QString count = QStringLiteral("COUNT(*)");
+    };
+    virtual Statement statement() const { return {}; }
     // Further conditions of the list's own controls, with bound values.
     virtual void addConditions(QStringList &conditions, QVariantList &params) const {
         (void)conditions; (void)params;
@@ -143,7 +153,8 @@ protected:
 private:
     const PickColumn *column(const QString &field) const;
     QString searchExpr(const QString &field) const;
-    QString composeStatement(const QStringList &conditions) const;
+    // The row statement (without its order) and the count statement.
+    QPair<QString, QString> composeStatement(const QStringList &conditions) const;
     void runQuery(bool withSearch);
     void showCount(bool known);
     void restorePanel();

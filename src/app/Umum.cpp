@@ -1,6 +1,7 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "platform/Cipher.h"
+#include "platform/DateFormat.h"
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <cmath>
@@ -200,47 +201,8 @@ QByteArray DekripString(const QByteArray &passPhrase, const QString &text, bool 
     return r.value_or(QByteArray());
 }
 
-QString NamaBulan(int m) {
-    static const char *n[] = {"Januari", "Februari", "Maret", "April", "Mei", "Juni", "Juli",
-                              "Agustus", "September", "Oktober", "November", "Desember"};
-    return m >= 1 && m <= 12 ? QString::fromLatin1(n[m - 1]) : QString();
-}
+QString NamaBulan(int m) { return DateFormat::monthName(m); }
 
-QString NamaBulanPendek(int m) {
-    static const char *n[] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun", "Jul", "Agu", "Sep", "Okt", "Nov", "Des"};
-    return m >= 1 && m <= 12 ? QString::fromLatin1(n[m - 1]) : QString();
-}
+QString NamaBulanPendek(int m) { return DateFormat::shortMonthName(m); }
 
-QString FormatTanggal(const QDate &d, const QString &format) {
-    if (!d.isValid()) return {};
-    static const char *days[] = {"Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu", "Minggu"};
-    QString out;
-    const QString f = format;
-    int i = 0;
-    auto run = [&](QChar c) { int n = 0; while (i + n < f.size() && f[i + n].toLower() == c) ++n; return n; };
-    while (i < f.size()) {
-        QChar c = f[i].toLower();
-        if (c == 'd') {
-            int n = run('d');
-            if (n == 1) out += QString::number(d.day());
-            else if (n == 2) out += QString::number(d.day()).rightJustified(2, '0');
-            else if (n == 3) out += QString::fromLatin1(days[d.dayOfWeek() - 1]).left(3);
-            else out += QString::fromLatin1(days[d.dayOfWeek() - 1]);
-            i += n;
-        } else if (c == 'm') {
-            int n = run('m');
-            if (n == 1) out += QString::number(d.month());
-            else if (n == 2) out += QString::number(d.month()).rightJustified(2, '0');
-            else if (n == 3) out += NamaBulanPendek(d.month());
-            else out += NamaBulan(d.month());
-            i += n;
-        } else if (c == 'y') {
-            int n = run('y');
-            out += n <= 2 ? QString::number(d.year() % 100).rightJustified(2, '0') : QString::number(d.year());
-            i += n;
-        } else {
-            out += f[i++];
-        }
-    }
-    return out;
-}
+QString FormatTanggal(const QDate &d, const QString &format) { return DateFormat::format(d, format); }

@@ -277,3 +277,47 @@ DeleteResult hapusTahun(QSqlDatabase db, int year) {
 }
 
 }  // namespace AnggotaRules
+
+namespace AnggotaRules {
+
+QList<BarisDaftar> daftar(QSqlDatabase db, bool semua, int tahun, Urutan urutan) {
+    // The order is one of these fixed columns, never text from outside.
+    const char *order = "a.anggota_id";
+    switch (urutan) {
+    case Urutan::NomorRegistrasi: order = "a.anggota_id"; break;
+    case Urutan::TanggalRegistrasi: order = "a.tgl_buka, a.anggota_id"; break;
+    case Urutan::Nama: order = "a.nama, a.anggota_id"; break;
+    case Urutan::Alamat: order = "a.alamat, a.anggota_id"; break;
+    }
+    QString sql = QStringLiteral(
+        "SELECT a.tgl_buka, a.anggota_id, a.nama, a.alamat, CASE WHEN a.identitas_id = 'K' THEN 'KTP' ELSE 'SIM' END, "
+        "g.agama, a.no_identitas, a.jk, CASE WHEN a.jab_id = 1 THEN 'Y' ELSE 'T' END, a.no_telp, a.area_id "
+        "FROM tm_anggota a LEFT JOIN tm_agama g ON g.agama_id = a.agama_id");
+    QVariantList params;
+    if (!semua) {
+        sql += QStringLiteral(" WHERE a.tgl_buka >= ? AND a.tgl_buka < ?");
+        params << QStringLiteral("%1-01-01 00:00:00").arg(tahun, 4, 10, QLatin1Char('0'))
+               << QStringLiteral("%1-01-01 00:00:00").arg(tahun + 1, 4, 10, QLatin1Char('0'));
+    }
+    sql += QStringLiteral(" ORDER BY ") + QLatin1String(order);
+    QSqlQuery q = Db::exec(db, sql, params);
+    QList<BarisDaftar> rows;
+    while (q.next()) {
+        BarisDaftar b;
+        b.tgl_buka = q.value(0).toDateTime();
+        b.anggota_id = q.value(1).toString();
+        b.nama = q.value(2).toString();
+        b.alamat = q.value(3).toString();
+        b.identitas = q.value(4).toString();
+        b.agama = q.value(5).toString();
+        b.no_identitas = q.value(6).toString();
+        b.jk = q.value(7).toString();
+        b.anggota = q.value(8).toString();
+        b.no_telp = q.value(9).toString();
+        b.area_id = q.value(10).toString();
+        rows << b;
+    }
+    return rows;
+}
+
+}  // namespace AnggotaRules

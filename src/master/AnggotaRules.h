@@ -98,3 +98,28 @@ DeleteResult hapus(QSqlDatabase db, const QString &anggotaId);
 DeleteResult hapusTahun(QSqlDatabase db, int year);
 
 }  // namespace AnggotaRules
+
+namespace AnggotaRules {
+
+// --- The member register ------------------------------------------------
+enum class Urutan { NomorRegistrasi, TanggalRegistrasi, Nama, Alamat };
+
+struct BarisDaftar {
+    QDateTime tgl_buka;
+    QString anggota_id;
+    QString nama;
+    QString alamat;
+    QString identitas;      // "KTP" / "SIM"
+    QString agama;          // the religion's name
+    QString no_identitas;
+    QString jk;
+    QString anggota;        // 'Y' for a member (kind 1), else 'T'
+    QString no_telp;
+    QString area_id;
+};
+
+// The register's rows: every member, or (semua false) those registered in
+// the year, in the order chosen.
+QList<BarisDaftar> daftar(QSqlDatabase db, bool semua, int tahun, Urutan urutan);
+
+}  // namespace AnggotaRules

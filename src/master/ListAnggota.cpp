@@ -36,7 +36,7 @@ QString ListAnggotaDasar::selectList(bool withJenisAnggota) {
         "a.no_identitas, a.no_telp, a.jk, a.agama_id, a.area_id, %2 as agama, %3 as area")
         .arg(QLatin1String(kIdentitas), QLatin1String(kAgama), QLatin1String(kArea));
     if (withJenisAnggota) s += QStringLiteral(", %1 as jns_angg").arg(QLatin1String(kJenis));
-    return s + QStringLiteral(" from tm_anggota a ");
+    return s;
 }
 
 QList<PickColumn> ListAnggotaDasar::memberColumns(bool jenis) {
@@ -117,8 +117,8 @@ TFlistAnggota::TFlistAnggota(QWidget *owner) : ListAnggotaDasar(owner) {
     setReturnFields(QStringLiteral("anggota_id"));
 }
 
-QString TFlistAnggota::statementHead() const {
-    return QStringLiteral("select ") + selectList(true) + QStringLiteral("where true");
+TFlist::Statement TFlistAnggota::statement() const {
+    return {QStringLiteral("select ") + selectList(true), QStringLiteral("from tm_anggota a where true")};
 }
 
 TFlistAnggSimpBerjangka::TFlistAnggSimpBerjangka(QWidget *owner) : ListAnggotaDasar(owner) {
@@ -127,7 +127,10 @@ TFlistAnggSimpBerjangka::TFlistAnggSimpBerjangka(QWidget *owner) : ListAnggotaDa
     setReturnFields(QStringLiteral("anggota_id"), QStringLiteral("nama"), QStringLiteral("alamat"));
 }
 
-QString TFlistAnggSimpBerjangka::statementHead() const {
+TFlist::Statement TFlistAnggSimpBerjangka::statement() const {
+    // The caller's join may give a member several times: each once.
     QString kriteria = KriteriaList.trimmed().isEmpty() ? QStringLiteral("where true") : KriteriaList;
-    return QStringLiteral("select distinct ") + selectList(false) + kriteria + QStringLiteral(" and true");
+    return {QStringLiteral("select distinct ") + selectList(false),
+            QStringLiteral("from tm_anggota a ") + kriteria + QStringLiteral(" and true"),
+            QStringLiteral("COUNT(DISTINCT a.anggota_id)")};
 }

@@ -18,7 +18,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The select list and "from tm_anggota a " of both lists.
+    // The select list of both lists.
     static QString selectList(bool withJenisAnggota);
     static QList<PickColumn> memberColumns(bool withJenisAnggota);
 };
@@ -29,7 +29,7 @@ class TFlistAnggota : public ListAnggotaDasar {
 public:
     explicit TFlistAnggota(QWidget *owner = nullptr);
 protected:
-    QString statementHead() const override;
+    Statement statement() const override;
 };
 
 // "List Anggota" of the account-opening windows: the members that the
@@ -41,5 +41,5 @@ class TFlistAnggSimpBerjangka : public ListAnggotaDasar {
 public:
     explicit TFlistAnggSimpBerjangka(QWidget *owner = nullptr);
 protected:
-    QString statementHead() const override;
+    Statement statement() const override;
 };

@@ -2,8 +2,10 @@
 #include "platform/EntryKeys.h"
 #include "platform/LookupCombo.h"
 #include "platform/SqlRowsModel.h"
+#include "platform/WindowStyle.h"
 #include <QCloseEvent>
 #include <QFrame>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,9 +21,7 @@ TFMasterEdit::TFMasterEdit(QWidget *parent) : QWidget(parent) {
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setStyleSheet(QStringLiteral(
-        "QFrame#Panel2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e8eef6, stop:1 #c9d6e8); }"));
+    WindowStyle::entryPanel(Panel2);
     entry_ = new QGridLayout(Panel2);
     entry_->setContentsMargins(12, 10, 12, 10);
     entry_->setHorizontalSpacing(10);
@@ -46,22 +46,11 @@ TFMasterEdit::TFMasterEdit(QWidget *parent) : QWidget(parent) {
     wwDBGrid1 = new QTableView(this);
     wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
     wwDBGrid1->setModel(QEditData);
-    wwDBGrid1->setAlternatingRowColors(true);
-    wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    wwDBGrid1->verticalHeader()->setDefaultSectionSize(wwDBGrid1->fontMetrics().height() + 6);
-    wwDBGrid1->verticalHeader()->setMinimumWidth(18);
-    wwDBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    wwDBGrid1->horizontalHeader()->setMinimumHeight(2 * wwDBGrid1->fontMetrics().height() + 8);
-    wwDBGrid1->horizontalHeader()->setHighlightSections(false);
-    wwDBGrid1->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #eef3fa; }"));
+    WindowStyle::grid(wwDBGrid1);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setStyleSheet(QStringLiteral(
-        "QFrame#Panel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c9d6e8, stop:1 #9fb3cf); }"));
+    WindowStyle::buttonBar(Panel1);
     btnHapus = new QPushButton(QStringLiteral("&Hapus"), Panel1);
     btnHapus->setObjectName(QStringLiteral("btnHapus"));
     btnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), Panel1);
@@ -97,8 +86,13 @@ TFMasterEdit::~TFMasterEdit() = default;
 
 void TFMasterEdit::setGridColumns(const QStringList &titles, const QList<int> &widths) {
     QEditData->setTitles(titles);
-    int cw = wwDBGrid1->fontMetrics().averageCharWidth();
-    for (int i = 0; i < widths.size(); ++i) wwDBGrid1->setColumnWidth(i, widths[i] * cw + 12);
+    const QFontMetrics fm = wwDBGrid1->fontMetrics();
+    const QFontMetrics hm = wwDBGrid1->horizontalHeader()->fontMetrics();
+    for (int i = 0; i < widths.size(); ++i) {
+        // Never narrower than its title.
+        int w = std::max(widths[i] * fm.averageCharWidth(), hm.horizontalAdvance(titles.value(i)) + 8);
+        wwDBGrid1->setColumnWidth(i, w + 12);
+    }
 }
 
 int TFMasterEdit::gridRow() const {

@@ -18,12 +18,13 @@ int PagedQueryModel::columnOf(const QString &field) const {
 }
 
 void PagedQueryModel::setQuery(QSqlDatabase db, const QString &sql, const QString &countSql,
-                               const QVariantList &params) {
+                               const QVariantList &params, const QString &scanSql) {
     // Count first: a statement in error leaves the model as it was.
     QVariant n = Db::scalar(db, countSql, params);
     beginResetModel();
     db_ = db;
     sql_ = sql;
+    scanSql_ = scanSql;
     params_ = params;
     total_ = n.toInt();
     pages_.clear();
@@ -65,7 +66,10 @@ void PagedQueryModel::fetchPage(int page) const {
         pages_.clear();
         if (!first.isEmpty()) pages_.insert(0, first);
     }
-    QString sql = sql_ + QStringLiteral(" LIMIT %1 OFFSET %2").arg(pageSize_).arg(qint64(page) * pageSize_);
+    const qint64 offset = qint64(page) * pageSize_;
+    const bool dense = (offset + pageSize_) * 20 <= total_;
+    QString sql = (dense || scanSql_.isEmpty() ? sql_ : scanSql_) +
+                  QStringLiteral(" LIMIT %1 OFFSET %2").arg(pageSize_).arg(offset);
     QSqlQuery q = Db::exec(db_, sql, params_);
     QSqlRecord rec = q.record();
     if (fieldIndex_.isEmpty()) {

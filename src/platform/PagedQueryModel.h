@@ -30,7 +30,15 @@ public:
     // The statement of the rows (with its ORDER BY, without LIMIT) and the
     // statement of their number (one row, one column). Both take the same
     // bound values. Runs the count and the first page; throws DbError.
-    void setQuery(QSqlDatabase db, const QString &sql, const QString &countSql, const QVariantList &params);
+    //
+    // scanSql, when given, is the same statement in the same order written
+    // so that the server sorts the matching rows instead of walking an index
+    // in that order. Walking the index is quick while matches are dense and
+    // slow when they are few (it reads row after row that the condition then
+    // refuses), so a page is read through scanSql unless its rows lie within
+    // the first twentieth of the matches.
+    void setQuery(QSqlDatabase db, const QString &sql, const QString &countSql, const QVariantList &params,
+                  const QString &scanSql = {});
     void clear();
 
     int pageSize() const { return pageSize_; }
@@ -61,6 +69,7 @@ private:
     QList<Column> columns_;
     QSqlDatabase db_;
     QString sql_;
+    QString scanSql_;
     QVariantList params_;
     int total_ = 0;
     int pageSize_ = 200;

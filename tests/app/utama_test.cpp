@@ -48,8 +48,9 @@ TEST_F(Utama, OnlyItemsWithAWindowShowAfterLogin) {
     QStringList v = visibleItems(utama);
     EXPECT_TRUE(v.contains("Master1"));
     EXPECT_TRUE(v.contains("Perkiraan1"));
-    EXPECT_FALSE(v.contains("Anggota2"));
-    EXPECT_FALSE(v.contains("Laporan1"));  // a group with nothing in it stays hidden
+    // An item whose window the program does not have yet stays hidden.
+    ASSERT_FALSE(utama->hasWindow("KartuPinjaman1"));
+    EXPECT_FALSE(v.contains("KartuPinjaman1"));
     EXPECT_EQ(utama->statusPanel(1), " :: Budi ::");
     EXPECT_TRUE(utama->statusPanel(2).startsWith("CABANG: "));
 }

@@ -1,0 +1,783 @@
+#include "platform/report/Designer.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Report.h"
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace rpt {
+
+namespace {
+
+const int kRole = Qt::UserRole + 1;
+
+QString num(double v) { return QString::number(v, 'g', 6); }
+
+QString boolText(bool b) { return b ? QStringLiteral("Ya") : QStringLiteral("Tidak"); }
+
+const QList<QPair<BandKind, QString>> &bandKinds() {
+    static const QList<QPair<BandKind, QString>> k = {
+        {BandKind::PageHeader, QStringLiteral("Kepala halaman")},
+        {BandKind::Title, QStringLiteral("Judul")},
+        {BandKind::ColumnHeader, QStringLiteral("Judul kolom")},
+        {BandKind::GroupHeader, QStringLiteral("Kepala grup")},
+        {BandKind::Detail, QStringLiteral("Detail")},
+        {BandKind::SubDetail, QStringLiteral("Sub-detail")},
+        {BandKind::GroupFooter, QStringLiteral("Kaki grup")},
+        {BandKind::Summary, QStringLiteral("Ringkasan")},
+        {BandKind::Child, QStringLiteral("Sambungan")},
+        {BandKind::PageFooter, QStringLiteral("Kaki halaman")},
+    };
+    return k;
+}
+
+QString bandCaption(BandKind k) {
+    for (const auto &p : bandKinds())
+        if (p.first == k) return p.second;
+    return {};
+}
+
+bool parseNumber(const QString &text, double *out) {
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (ok) *out = v;
+    return ok;
+}
+
+const QStringList kMasks = {
+    QString(), QStringLiteral("#,##0.00;(#,##0.00)"), QStringLiteral("#,##0.00;(#,##0.00);-  "),
+    QStringLiteral("#,##0"), QStringLiteral("#,0;-#,0"), QStringLiteral("#,0;(#,0)"),
+    QStringLiteral("dd/mm/yyyy"), QStringLiteral("dd-mm-yyyy"), QStringLiteral("dd mmm yyyy"),
+    QStringLiteral("d mmm yyyy"), QStringLiteral("dd mmmm yyyy"), QStringLiteral("MMMM, YYYY"),
+    QStringLiteral("d"), QStringLiteral("yyyy-mm-dd"),
+};
+
+}  // namespace
+
+Designer::Designer(Report &report, SaveFunction saveFunction, QWidget *parent)
+    : QDialog(parent), report_(report), saveFn_(std::move(saveFunction)), original_(report.layout()) {
+    setObjectName(QStringLiteral("ReportDesigner"));
+    setWindowTitle(QStringLiteral("Desain Laporan - ") + report.layout().name);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    auto *lay = new QVBoxLayout(this);
+
+    auto *bar = new QHBoxLayout;
+    auto button = [&](const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+        return b;
+    };
+    QPushButton *bLabel = button(QStringLiteral("+ Label"));
+    QPushButton *bField = button(QStringLiteral("+ Field"));
+    QPushButton *bLine = button(QStringLiteral("+ Garis"));
+    cbBand_ = new QComboBox(this);
+    cbBand_->addItem(QStringLiteral("+ Band ..."));
+    for (const auto &k : bandKinds()) cbBand_->addItem(k.second, int(k.first));
+    bar->addWidget(cbBand_);
+    QPushButton *bDelete = button(QStringLiteral("&Hapus"));
+    bar->addStretch(1);
+    btnSimpan = button(QStringLiteral("&Simpan"));
+    btnTutup = button(QStringLiteral("&Tutup"));
+    lay->addLayout(bar);
+
+    auto *split = new QSplitter(Qt::Horizontal, this);
+    tree_ = new QTreeWidget(split);
+    tree_->setHeaderLabels({QStringLiteral("Layout")});
+    grid_ = new QTableWidget(0, 2, split);
+    grid_->setHorizontalHeaderLabels({QStringLiteral("Properti"), QStringLiteral("Nilai")});
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->verticalHeader()->hide();
+    grid_->setColumnWidth(0, 120);
+    auto *right = new QWidget(split);
+    auto *rl = new QVBoxLayout(right);
+    rl->setContentsMargins(0, 0, 0, 0);
+    auto *pbar = new QHBoxLayout;
+    pbar->addWidget(new QLabel(QStringLiteral("Pratinjau, halaman"), right));
+    spnPage_ = new QSpinBox(right);
+    spnPage_->setMinimum(1);
+    pbar->addWidget(spnPage_);
+    pbar->addStretch(1);
+    rl->addLayout(pbar);
+    preview_ = new PreviewWidget(right);
+    rl->addWidget(preview_, 1);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
+    split->setStretchFactor(2, 5);
+    lay->addWidget(split, 1);
+
+    connect(bLabel, &QPushButton::clicked, this, &Designer::addLabel);
+    connect(bField, &QPushButton::clicked, this, &Designer::addField);
+    connect(bLine, &QPushButton::clicked, this, &Designer::addLine);
+    connect(bDelete, &QPushButton::clicked, this, &Designer::deleteSelected);
+    connect(cbBand_, &QComboBox::activated, this, [this](int i) {
+        if (i > 0) addBand(BandKind(cbBand_->itemData(i).toInt()));
+        cbBand_->setCurrentIndex(0);
+    });
+    connect(btnSimpan, &QPushButton::clicked, this, [this] { save(); });
+    connect(btnTutup, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { onTreeSelection(); });
+    connect(grid_, &QTableWidget::itemChanged, this, &Designer::onItemChanged);
+    connect(spnPage_, &QSpinBox::valueChanged, this, [this](int v) { preview_->setPage(v - 1); });
+
+    rebuildTree();
+    selectPage();
+    refreshPreview();
+    resize(1200, 800);
+}
+
+const Layout &Designer::layout() const { return report_.layout(); }
+
+// ---- tree -------------------------------------------------------------------
+
+void Designer::rebuildTree() {
+    filling_ = true;
+    tree_->clear();
+    Layout &l = report_.layout();
+    auto *page = new QTreeWidgetItem(tree_, {QStringLiteral("Halaman")});
+    page->setData(0, kRole, QStringLiteral("page"));
+    for (int g = 0; g < l.groups.size(); ++g) {
+        auto *it = new QTreeWidgetItem(tree_, {QStringLiteral("Grup %1").arg(l.groups[g].name)});
+        it->setData(0, kRole, QStringLiteral("group:%1").arg(g));
+    }
+    for (int b = 0; b < l.bands.size(); ++b) {
+        const Band &band = l.bands[b];
+        auto *bi = new QTreeWidgetItem(tree_, {QStringLiteral("%1  [%2]").arg(band.name, bandCaption(band.kind))});
+        bi->setData(0, kRole, QStringLiteral("band:%1").arg(b));
+        QFont f = bi->font(0);
+        f.setBold(true);
+        bi->setFont(0, f);
+        for (int e = 0; e < band.elements.size(); ++e) {
+            const Element &el = band.elements[e];
+            QString what = el.kind == ElementKind::Label ? QStringLiteral("\"%1\"").arg(el.text.left(30))
+                         : el.kind == ElementKind::Field ? (el.aggregate != Aggregate::None
+                                                                ? aggregateName(el.aggregate) + QLatin1Char(' ') + el.column
+                                                                : el.column)
+                         : el.kind == ElementKind::System ? el.text
+                                                          : QStringLiteral("garis");
+            auto *ei = new QTreeWidgetItem(bi, {QStringLiteral("%1  %2").arg(el.name.isEmpty() ? QStringLiteral("(tanpa nama)") : el.name, what)});
+            ei->setData(0, kRole, QStringLiteral("element:%1:%2").arg(b).arg(e));
+        }
+        bi->setExpanded(true);
+    }
+    filling_ = false;
+}
+
+static QTreeWidgetItem *findItem(QTreeWidget *t, const QString &key) {
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = t->topLevelItem(i);
+        if (it->data(0, kRole).toString() == key) return it;
+        for (int c = 0; c < it->childCount(); ++c)
+            if (it->child(c)->data(0, kRole).toString() == key) return it->child(c);
+    }
+    return nullptr;
+}
+
+bool Designer::selectPage() {
+    QTreeWidgetItem *it = findItem(tree_, QStringLiteral("page"));
+    if (!it) return false;
+    tree_->setCurrentItem(it);
+    onTreeSelection();
+    return true;
+}
+
+bool Designer::selectGroup(const QString &name) {
+    Layout &l = report_.layout();
+    for (int g = 0; g < l.groups.size(); ++g)
+        if (l.groups[g].name.compare(name, Qt::CaseInsensitive) == 0) {
+            tree_->setCurrentItem(findItem(tree_, QStringLiteral("group:%1").arg(g)));
+            onTreeSelection();
+            return true;
+        }
+    return false;
+}
+
+bool Designer::selectBand(const QString &name) {
+    Layout &l = report_.layout();
+    for (int b = 0; b < l.bands.size(); ++b)
+        if (l.bands[b].name.compare(name, Qt::CaseInsensitive) == 0) {
+            tree_->setCurrentItem(findItem(tree_, QStringLiteral("band:%1").arg(b)));
+            onTreeSelection();
+            return true;
+        }
+    return false;
+}
+
+bool Designer::selectElement(const QString &name) {
+    Layout &l = report_.layout();
+    for (int b = 0; b < l.bands.size(); ++b)
+        for (int e = 0; e < l.bands[b].elements.size(); ++e)
+            if (l.bands[b].elements[e].name.compare(name, Qt::CaseInsensitive) == 0) {
+                tree_->setCurrentItem(findItem(tree_, QStringLiteral("element:%1:%2").arg(b).arg(e)));
+                onTreeSelection();
+                return true;
+            }
+    return false;
+}
+
+void Designer::onTreeSelection() {
+    if (filling_) return;
+    QTreeWidgetItem *it = tree_->currentItem();
+    sel_ = Sel::None;
+    band_ = element_ = group_ = -1;
+    if (it) {
+        QStringList k = it->data(0, kRole).toString().split(QLatin1Char(':'));
+        if (k[0] == QLatin1String("page")) sel_ = Sel::Page;
+        else if (k[0] == QLatin1String("group")) { sel_ = Sel::Group; group_ = k.value(1).toInt(); }
+        else if (k[0] == QLatin1String("band")) { sel_ = Sel::Band; band_ = k.value(1).toInt(); }
+        else if (k[0] == QLatin1String("element")) {
+            sel_ = Sel::Element;
+            band_ = k.value(1).toInt();
+            element_ = k.value(2).toInt();
+        }
+    }
+    fillGrid();
+}
+
+Element *Designer::currentElement() {
+    Layout &l = report_.layout();
+    if (sel_ != Sel::Element || band_ < 0 || band_ >= l.bands.size()) return nullptr;
+    if (element_ < 0 || element_ >= l.bands[band_].elements.size()) return nullptr;
+    return &l.bands[band_].elements[element_];
+}
+
+Band *Designer::currentBand() {
+    Layout &l = report_.layout();
+    if ((sel_ != Sel::Band && sel_ != Sel::Element) || band_ < 0 || band_ >= l.bands.size()) return nullptr;
+    return &l.bands[band_];
+}
+
+Group *Designer::currentGroup() {
+    Layout &l = report_.layout();
+    if (sel_ != Sel::Group || group_ < 0 || group_ >= l.groups.size()) return nullptr;
+    return &l.groups[group_];
+}
+
+QStringList Designer::columnChoices() const {
+    QStringList c;
+    c << QString();
+    if (auto d = report_.data()) c << d->columnNames();
+    if (sel_ == Sel::Element && band_ >= 0) {
+        const Band &b = report_.layout().bands[band_];
+        if (b.kind == BandKind::SubDetail)
+            if (auto s = report_.data(b.source)) c = QStringList{QString()} + s->columnNames();
+    }
+    return c;
+}
+
+// ---- property grid ------------------------------------------------------------
+
+void Designer::fillGrid() {
+    filling_ = true;
+    props_.clear();
+    const QStringList yesNo{QStringLiteral("Tidak"), QStringLiteral("Ya")};
+    using P = Prop;
+    switch (sel_) {
+    case Sel::Page:
+        props_ = {{"paper", "Kertas", P::Choice, {"A4", "A5", "Letter", "Folio", "Custom"}},
+                  {"orientation", "Arah", P::Choice, {"portrait", "landscape"}},
+                  {"width", "Lebar (mm)", P::Number, {}},
+                  {"height", "Tinggi (mm)", P::Number, {}},
+                  {"marginLeft", "Margin kiri", P::Number, {}},
+                  {"marginTop", "Margin atas", P::Number, {}},
+                  {"marginRight", "Margin kanan", P::Number, {}},
+                  {"marginBottom", "Margin bawah", P::Number, {}},
+                  {"fontFamily", "Huruf", P::EditChoice, {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif", "DejaVu Sans Mono"}},
+                  {"fontSize", "Ukuran huruf", P::Number, {}},
+                  {"title", "Judul pratinjau", P::Text, {}}};
+        break;
+    case Sel::Group:
+        props_ = {{"name", "Nama", P::Text, {}},
+                  {"keys", "Kolom kunci", P::Text, {}},
+                  {"newPage", "Halaman baru", P::Bool, {}},
+                  {"resetPageNumber", "Nomor halaman dari 1", P::Bool, {}},
+                  {"reprintHeader", "Kepala di tiap halaman", P::Bool, {}}};
+        break;
+    case Sel::Band: {
+        props_ = {{"name", "Nama", P::Text, {}},
+                  {"type", "Jenis", P::ReadOnly, {}},
+                  {"height", "Tinggi (mm)", P::Number, {}},
+                  {"visible", "Tampil", P::Bool, {}}};
+        Band *b = currentBand();
+        if (b && (b->kind == BandKind::GroupHeader || b->kind == BandKind::GroupFooter)) {
+            QStringList gs;
+            for (const Group &g : report_.layout().groups) gs << g.name;
+            props_ << P{"group", "Grup", P::Choice, gs};
+        }
+        if (b && b->kind == BandKind::Child) {
+            QStringList bs;
+            for (const Band &o : report_.layout().bands)
+                if (&o != b) bs << o.name;
+            props_ << P{"parent", "Sambungan dari", P::Choice, bs};
+        }
+        if (b && b->kind == BandKind::SubDetail) props_ << P{"source", "Sumber data", P::Text, {}};
+        break;
+    }
+    case Sel::Element: {
+        Element *e = currentElement();
+        props_ = {{"name", "Nama", P::Text, {}}, {"type", "Jenis", P::ReadOnly, {}}};
+        if (e && e->kind != ElementKind::Line && e->kind != ElementKind::Field)
+            props_ << P{"text", "Teks", P::Text, {}};
+        if (e && e->kind == ElementKind::Field) {
+            props_ << P{"column", "Kolom", P::EditChoice, columnChoices()}
+                   << P{"aggregate", "Agregat", P::Choice, {"none", "sum", "count", "runningCount"}}
+                   << P{"scope", "Lingkup agregat", P::Text, {}};
+        }
+        if (e && (e->kind == ElementKind::Field || e->kind == ElementKind::System))
+            props_ << P{"mask", "Format", P::EditChoice, kMasks};
+        props_ << P{"x", "Kiri (mm)", P::Number, {}} << P{"y", "Atas (mm)", P::Number, {}}
+               << P{"w", "Lebar (mm)", P::Number, {}} << P{"h", "Tinggi (mm)", P::Number, {}}
+               << P{"visible", "Tampil", P::Bool, {}};
+        if (e && e->kind == ElementKind::Line) {
+            props_ << P{"pen", "Tebal garis (mm)", P::Number, {}};
+        } else {
+            props_ << P{"align", "Rata", P::Choice, {"left", "center", "right"}}
+                   << P{"wrap", "Lipat baris", P::Bool, {}} << P{"stretch", "Tinggi menyesuaikan", P::Bool, {}}
+                   << P{"fontFamily", "Huruf", P::EditChoice, {"", "DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif", "DejaVu Sans Mono"}}
+                   << P{"fontSize", "Ukuran huruf", P::Number, {}} << P{"bold", "Tebal", P::Bool, {}}
+                   << P{"italic", "Miring", P::Bool, {}} << P{"underline", "Garis bawah", P::Bool, {}};
+        }
+        break;
+    }
+    case Sel::None: break;
+    }
+    grid_->clearContents();
+    grid_->setRowCount(int(props_.size()));
+    for (int r = 0; r < props_.size(); ++r) {
+        const Prop &p = props_[r];
+        auto *cap = new QTableWidgetItem(p.caption);
+        cap->setFlags(Qt::ItemIsEnabled);
+        cap->setData(kRole, p.key);
+        grid_->setItem(r, 0, cap);
+        QString v = currentValue(p.key);
+        if (p.kind == Prop::Choice || p.kind == Prop::EditChoice) {
+            auto *cb = new QComboBox(grid_);
+            cb->setEditable(p.kind == Prop::EditChoice);
+            cb->addItems(p.choices);
+            int i = cb->findText(v);
+            if (i < 0 && p.kind == Prop::EditChoice) {
+                cb->addItem(v);
+                i = cb->count() - 1;
+            }
+            cb->setCurrentIndex(std::max(i, 0));
+            if (cb->isEditable()) cb->setEditText(v);
+            QString key = p.key;
+            connect(cb, &QComboBox::textActivated, this, [this, key](const QString &t) {
+                if (!filling_) commit(key, t);
+            });
+            if (cb->isEditable())
+                connect(cb->lineEdit(), &QLineEdit::editingFinished, this, [this, key, cb] {
+                    if (!filling_ && cb->currentText() != currentValue(key)) commit(key, cb->currentText());
+                });
+            grid_->setCellWidget(r, 1, cb);
+        } else {
+            auto *it = new QTableWidgetItem;
+            if (p.kind == Prop::Bool) {
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                it->setCheckState(v == boolText(true) ? Qt::Checked : Qt::Unchecked);
+                it->setText(v);
+            } else {
+                it->setText(v);
+                it->setFlags(p.kind == Prop::ReadOnly ? Qt::ItemIsEnabled
+                                                       : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
+            }
+            it->setData(kRole, p.key);
+            grid_->setItem(r, 1, it);
+        }
+    }
+    filling_ = false;
+}
+
+QString Designer::currentValue(const QString &key) const {
+    auto *self = const_cast<Designer *>(this);
+    const Layout &l = report_.layout();
+    switch (sel_) {
+    case Sel::Page:
+        if (key == "paper") return l.page.paper;
+        if (key == "orientation") return l.page.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+        if (key == "width") return num(l.page.size().width());
+        if (key == "height") return num(l.page.size().height());
+        if (key == "marginLeft") return num(l.page.marginLeft);
+        if (key == "marginTop") return num(l.page.marginTop);
+        if (key == "marginRight") return num(l.page.marginRight);
+        if (key == "marginBottom") return num(l.page.marginBottom);
+        if (key == "fontFamily") return l.font.family;
+        if (key == "fontSize") return num(l.font.size);
+        if (key == "title") return l.title;
+        break;
+    case Sel::Group:
+        if (Group *g = self->currentGroup()) {
+            if (key == "name") return g->name;
+            if (key == "keys") return g->keys.join(QStringLiteral(", "));
+            if (key == "newPage") return boolText(g->newPage);
+            if (key == "resetPageNumber") return boolText(g->resetPageNumber);
+            if (key == "reprintHeader") return boolText(g->reprintHeader);
+        }
+        break;
+    case Sel::Band:
+        if (Band *b = self->currentBand()) {
+            if (key == "name") return b->name;
+            if (key == "type") return bandCaption(b->kind);
+            if (key == "height") return num(b->height);
+            if (key == "visible") return boolText(b->visible);
+            if (key == "group") return b->group;
+            if (key == "parent") return b->parent;
+            if (key == "source") return b->source;
+        }
+        break;
+    case Sel::Element:
+        if (Element *e = self->currentElement()) {
+            if (key == "name") return e->name;
+            if (key == "type") return elementKindName(e->kind);
+            if (key == "text") return e->text;
+            if (key == "column") return e->column;
+            if (key == "aggregate") return aggregateName(e->aggregate);
+            if (key == "scope") return e->scope;
+            if (key == "mask") return e->mask;
+            if (key == "x") return num(e->x);
+            if (key == "y") return num(e->y);
+            if (key == "w") return num(e->w);
+            if (key == "h") return num(e->h);
+            if (key == "visible") return boolText(e->visible);
+            if (key == "pen") return num(e->penWidth);
+            if (key == "align") return alignName(e->align);
+            if (key == "wrap") return boolText(e->wordWrap);
+            if (key == "stretch") return boolText(e->stretch);
+            if (key == "fontFamily") return e->font.family;
+            if (key == "fontSize") return num(e->font.size);
+            if (key == "bold") return boolText(e->font.bold);
+            if (key == "italic") return boolText(e->font.italic);
+            if (key == "underline") return boolText(e->font.underline);
+        }
+        break;
+    case Sel::None: break;
+    }
+    return {};
+}
+
+int Designer::rowOf(const QString &key) const {
+    for (int r = 0; r < props_.size(); ++r)
+        if (props_[r].key.compare(key, Qt::CaseInsensitive) == 0) return r;
+    return -1;
+}
+
+QStringList Designer::properties() const {
+    QStringList out;
+    for (const Prop &p : props_) out << p.key;
+    return out;
+}
+
+QString Designer::property(const QString &key) const { return rowOf(key) >= 0 ? currentValue(props_[rowOf(key)].key) : QString(); }
+
+bool Designer::setProperty(const QString &key, const QString &value) {
+    int r = rowOf(key);
+    if (r < 0) return false;
+    const Prop &p = props_[r];
+    if (p.kind == Prop::ReadOnly) return false;
+    if (auto *cb = qobject_cast<QComboBox *>(grid_->cellWidget(r, 1))) {
+        int i = cb->findText(value);
+        if (i < 0 && !cb->isEditable()) return false;
+        if (i < 0) {
+            cb->setEditText(value);
+            emit cb->lineEdit()->editingFinished();
+        } else {
+            cb->setCurrentIndex(i);
+            emit cb->textActivated(value);
+        }
+        return true;
+    }
+    QTableWidgetItem *it = grid_->item(r, 1);
+    if (!it) return false;
+    if (p.kind == Prop::Bool) {
+        bool on = value == boolText(true) || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+                  value == QLatin1String("1");
+        it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    } else {
+        it->setText(value);
+    }
+    return true;
+}
+
+void Designer::onItemChanged(QTableWidgetItem *item) {
+    if (filling_ || item->column() != 1) return;
+    QString key = item->data(kRole).toString();
+    int r = rowOf(key);
+    if (r < 0) return;
+    if (props_[r].kind == Prop::Bool) {
+        QString v = boolText(item->checkState() == Qt::Checked);
+        if (v != currentValue(key)) commit(key, v);
+    } else if (item->text() != currentValue(key)) {
+        commit(key, item->text());
+    }
+}
+
+void Designer::commit(const QString &key, const QString &value) {
+    Layout &l = report_.layout();
+    const bool yes = value == boolText(true);
+    double d = 0;
+    const bool isNum = parseNumber(value, &d);
+    bool treeChanged = false;
+    switch (sel_) {
+    case Sel::Page:
+        if (key == "paper") l.page.paper = value;
+        else if (key == "orientation") l.page.landscape = value == QLatin1String("landscape");
+        else if (key == "width" && isNum && d > 0) { l.page.paper = QStringLiteral("Custom"); l.page.width = d; }
+        else if (key == "height" && isNum && d > 0) { l.page.paper = QStringLiteral("Custom"); l.page.height = d; }
+        else if (key == "marginLeft" && isNum && d >= 0) l.page.marginLeft = d;
+        else if (key == "marginTop" && isNum && d >= 0) l.page.marginTop = d;
+        else if (key == "marginRight" && isNum && d >= 0) l.page.marginRight = d;
+        else if (key == "marginBottom" && isNum && d >= 0) l.page.marginBottom = d;
+        else if (key == "fontFamily" && !value.isEmpty()) l.font.family = value;
+        else if (key == "fontSize" && isNum && d > 0) l.font.size = d;
+        else if (key == "title") l.title = value;
+        break;
+    case Sel::Group:
+        if (Group *g = currentGroup()) {
+            if (key == "name" && !value.trimmed().isEmpty()) {
+                for (Band &b : l.bands)
+                    if (b.group.compare(g->name, Qt::CaseInsensitive) == 0) b.group = value.trimmed();
+                g->name = value.trimmed();
+                treeChanged = true;
+            } else if (key == "keys") {
+                QStringList keys;
+                for (const QString &k : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) keys << k.trimmed();
+                if (!keys.isEmpty()) g->keys = keys;
+            } else if (key == "newPage") g->newPage = yes;
+            else if (key == "resetPageNumber") g->resetPageNumber = yes;
+            else if (key == "reprintHeader") g->reprintHeader = yes;
+        }
+        break;
+    case Sel::Band:
+        if (Band *b = currentBand()) {
+            if (key == "name" && !value.trimmed().isEmpty()) {
+                for (Band &c : l.bands)
+                    if (c.parent.compare(b->name, Qt::CaseInsensitive) == 0) c.parent = value.trimmed();
+                b->name = value.trimmed();
+                treeChanged = true;
+            } else if (key == "height" && isNum && d >= 0) b->height = d;
+            else if (key == "visible") b->visible = yes;
+            else if (key == "group") b->group = value;
+            else if (key == "parent") b->parent = value;
+            else if (key == "source") b->source = value.trimmed();
+        }
+        break;
+    case Sel::Element:
+        if (Element *e = currentElement()) {
+            if (key == "name") { e->name = value.trimmed(); treeChanged = true; }
+            else if (key == "text") { e->text = value; treeChanged = true; }
+            else if (key == "column") { e->column = value.trimmed(); treeChanged = true; }
+            else if (key == "aggregate") {
+                for (Aggregate a : {Aggregate::None, Aggregate::Sum, Aggregate::Count, Aggregate::RunningCount})
+                    if (aggregateName(a) == value) e->aggregate = a;
+                treeChanged = true;
+            } else if (key == "scope") e->scope = value.trimmed();
+            else if (key == "mask") e->mask = value;
+            else if (key == "x" && isNum) e->x = d;
+            else if (key == "y" && isNum) e->y = d;
+            else if (key == "w" && isNum && d >= 0) e->w = d;
+            else if (key == "h" && isNum && d >= 0) e->h = d;
+            else if (key == "visible") e->visible = yes;
+            else if (key == "pen" && isNum && d > 0) e->penWidth = d;
+            else if (key == "align") e->align = value == "right" ? Align::Right : value == "center" ? Align::Center : Align::Left;
+            else if (key == "wrap") e->wordWrap = yes;
+            else if (key == "stretch") e->stretch = yes;
+            else if (key == "fontFamily") e->font.family = value;
+            else if (key == "fontSize" && isNum && d >= 0) e->font.size = d;
+            else if (key == "bold") e->font.bold = yes;
+            else if (key == "italic") e->font.italic = yes;
+            else if (key == "underline") e->font.underline = yes;
+        }
+        break;
+    case Sel::None: break;
+    }
+    dirty_ = true;
+    if (treeChanged) {
+        QString cur = tree_->currentItem() ? tree_->currentItem()->data(0, kRole).toString() : QString();
+        rebuildTree();
+        if (QTreeWidgetItem *it = findItem(tree_, cur)) {
+            filling_ = true;
+            tree_->setCurrentItem(it);
+            filling_ = false;
+        }
+    }
+    // Show the value as the layout now holds it (a refused number reverts).
+    filling_ = true;
+    int r = rowOf(key);
+    if (r >= 0)
+        if (QTableWidgetItem *it = grid_->item(r, 1))
+            if (props_[r].kind != Prop::Bool) it->setText(currentValue(key));
+    filling_ = false;
+    refreshPreview();
+}
+
+// ---- actions ------------------------------------------------------------------
+
+void Designer::addLabel() {
+    Band *b = currentBand();
+    if (!b) {
+        Dialogs::warning(QStringLiteral("Pilih dulu band tempat label baru."));
+        return;
+    }
+    Element e;
+    e.kind = ElementKind::Label;
+    e.name = QStringLiteral("lbl%1").arg(b->elements.size() + 1);
+    e.text = QStringLiteral("Label");
+    e.w = 30;
+    e.h = 5;
+    b->elements << e;
+    dirty_ = true;
+    int bi = band_;
+    rebuildTree();
+    tree_->setCurrentItem(findItem(tree_, QStringLiteral("element:%1:%2").arg(bi).arg(b->elements.size() - 1)));
+    onTreeSelection();
+    refreshPreview();
+}
+
+void Designer::addField() {
+    Band *b = currentBand();
+    if (!b) {
+        Dialogs::warning(QStringLiteral("Pilih dulu band tempat field baru."));
+        return;
+    }
+    Element e;
+    e.kind = ElementKind::Field;
+    e.name = QStringLiteral("fld%1").arg(b->elements.size() + 1);
+    e.column = columnChoices().value(1);
+    e.w = 30;
+    e.h = 5;
+    b->elements << e;
+    dirty_ = true;
+    int bi = band_;
+    rebuildTree();
+    tree_->setCurrentItem(findItem(tree_, QStringLiteral("element:%1:%2").arg(bi).arg(b->elements.size() - 1)));
+    onTreeSelection();
+    refreshPreview();
+}
+
+void Designer::addLine() {
+    Band *b = currentBand();
+    if (!b) {
+        Dialogs::warning(QStringLiteral("Pilih dulu band tempat garis baru."));
+        return;
+    }
+    Element e;
+    e.kind = ElementKind::Line;
+    e.name = QStringLiteral("line%1").arg(b->elements.size() + 1);
+    e.w = report_.layout().page.contentWidth();
+    b->elements << e;
+    dirty_ = true;
+    int bi = band_;
+    rebuildTree();
+    tree_->setCurrentItem(findItem(tree_, QStringLiteral("element:%1:%2").arg(bi).arg(b->elements.size() - 1)));
+    onTreeSelection();
+    refreshPreview();
+}
+
+void Designer::addBand(BandKind kind) {
+    Layout &l = report_.layout();
+    Band b;
+    b.kind = kind;
+    b.height = 8;
+    int n = 1;
+    do b.name = QStringLiteral("Band%1").arg(n++);
+    while (l.band(b.name));
+    if (kind == BandKind::GroupHeader || kind == BandKind::GroupFooter) {
+        if (l.groups.isEmpty()) {
+            Group g;
+            g.name = QStringLiteral("Grup1");
+            g.keys << (report_.data() ? report_.data()->columnName(0) : QStringLiteral("kode"));
+            l.groups << g;
+        }
+        b.group = l.groups.first().name;
+    }
+    if (kind == BandKind::Child) b.parent = band_ >= 0 ? l.bands[band_].name : l.bands.value(0).name;
+    l.bands << b;
+    dirty_ = true;
+    rebuildTree();
+    selectBand(b.name);
+    refreshPreview();
+}
+
+void Designer::deleteSelected() {
+    Layout &l = report_.layout();
+    if (sel_ == Sel::Element && currentElement()) {
+        l.bands[band_].elements.removeAt(element_);
+    } else if (sel_ == Sel::Band && currentBand()) {
+        if (!Dialogs::confirm(QStringLiteral("Hapus band %1 beserta isinya ..?").arg(l.bands[band_].name))) return;
+        l.bands.removeAt(band_);
+    } else if (sel_ == Sel::Group && currentGroup()) {
+        QString name = l.groups[group_].name;
+        for (const Band &b : l.bands)
+            if (b.group.compare(name, Qt::CaseInsensitive) == 0) {
+                Dialogs::warning(QStringLiteral("Grup %1 masih dipakai band %2.").arg(name, b.name));
+                return;
+            }
+        l.groups.removeAt(group_);
+    } else {
+        return;
+    }
+    dirty_ = true;
+    rebuildTree();
+    selectPage();
+    refreshPreview();
+}
+
+void Designer::refreshPreview() {
+    int page = preview_->currentPage();
+    Document d = report_.render();
+    preview_->setDocument(d);
+    spnPage_->blockSignals(true);
+    spnPage_->setMaximum(std::max(1, d.pageCount()));
+    spnPage_->setValue(std::min(page, d.pageCount() - 1) + 1);
+    spnPage_->blockSignals(false);
+    preview_->setPage(std::min(page, d.pageCount() - 1));
+    if (preview_->zoom() == 1.0) preview_->fitWidth();
+}
+
+bool Designer::save() {
+    try {
+        savedPath_ = saveFn_(report_.layout());
+    } catch (const LayoutError &e) {
+        Dialogs::error(e.message());
+        return false;
+    }
+    report_.layout().sourcePath = savedPath_;
+    original_ = report_.layout();
+    dirty_ = false;
+    Dialogs::information(QStringLiteral("Layout laporan disimpan di %1").arg(savedPath_));
+    return true;
+}
+
+void Designer::done(int r) {
+    if (dirty_) {
+        auto a = Dialogs::ask(QStringLiteral("Layout laporan sudah diubah. Simpan perubahan ..?"),
+                              Dialogs::Buttons::YesNoCancel);
+        if (a == Dialogs::Answer::Cancel) return;
+        if (a == Dialogs::Answer::Yes && !save()) return;
+        if (a == Dialogs::Answer::No) {
+            report_.setLayout(original_);
+            dirty_ = false;
+        }
+    }
+    QDialog::done(r);
+}
+
+int design(Report &report, Designer::SaveFunction save, QWidget *parent) {
+    Designer d(report, std::move(save), parent);
+    d.setWindowState(d.windowState() | Qt::WindowMaximized);
+    return Modal::runModal(&d);
+}
+
+}  // namespace rpt
