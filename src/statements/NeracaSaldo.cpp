@@ -31,30 +31,21 @@ NeracaSaldoHasil hitung(QSqlDatabase db, const QDate &d) {
     h.tanggal = d;
     const QDate ys(d.year(), 1, 1), ms(d.year(), d.month(), 1);
 
-    // The year's lines up to the date, summed per account in one pass; m1 is
-    // January up to the month before, m2 the date's month up to the date.
+    // The year's lines up to the date, summed per account: January up to
+    // the month before (m1) and the date's month up to the date (m2), each
+    // range read once; m3 is the two together.
     QHash<QString, Mutasi> mutasi;
-    {
-        QSqlQuery q = Db::exec(
-            db,
-            QStringLiteral("SELECT kode_perk, SUM(tanggal < ?), SUM(IF(tanggal < ?, debet, 0)), SUM(IF(tanggal < ?, kredit, 0)),"
-                           " SUM(tanggal >= ?), SUM(IF(tanggal >= ?, debet, 0)), SUM(IF(tanggal >= ?, kredit, 0)),"
-                           " COUNT(*), SUM(debet), SUM(kredit)"
-                           " FROM tjurnal WHERE tanggal >= ? AND tanggal <= ? GROUP BY kode_perk"),
-            {Db::date(ms), Db::date(ms), Db::date(ms), Db::date(ms), Db::date(ms), Db::date(ms), Db::date(ys),
-             Db::date(d)});
+    auto baca = [&](const QDate &dari, const QDate &sampai, bool bulanIni) {
+        QSqlQuery q = Db::exec(db,
+                               QStringLiteral("SELECT kode_perk, COUNT(*), SUM(debet), SUM(kredit) FROM tjurnal"
+                                              " WHERE tanggal BETWEEN ? AND ? GROUP BY kode_perk"),
+                               {Db::date(dari), Db::date(sampai)});
         while (q.next()) {
             const QString kode = q.value(0).toString();
             Mutasi m;
-            m.n1 = q.value(1).toLongLong();
-            m.d1 = Db::money(q.value(2));
-            m.k1 = Db::money(q.value(3));
-            m.n2 = q.value(4).toLongLong();
-            m.d2 = Db::money(q.value(5));
-            m.k2 = Db::money(q.value(6));
-            m.n3 = q.value(7).toLongLong();
-            m.d3 = Db::money(q.value(8));
-            m.k3 = Db::money(q.value(9));
+            (bulanIni ? m.n2 : m.n1) = m.n3 = q.value(1).toLongLong();
+            (bulanIni ? m.d2 : m.d1) = m.d3 = Db::money(q.value(2));
+            (bulanIni ? m.k2 : m.k1) = m.k3 = Db::money(q.value(3));
             // Each group (first three characters) takes its lines; "37000"
             // also by itself; "37001" the income, expense and tax lines.
             mutasi[kode.left(3)].tambah(m);
@@ -62,7 +53,9 @@ NeracaSaldoHasil hitung(QSqlDatabase db, const QDate &d) {
             QChar c = kode.isEmpty() ? QChar() : kode[0];
             if (c >= '4' && c <= '6') mutasi[QString::fromLatin1(ShuBerjalan)].tambah(m);
         }
-    }
+    };
+    if (ms > ys) baca(ys, ms.addDays(-1), false);
+    baca(ms, d, true);
 
     struct Akun {
         QString kode, nama;
