@@ -24,6 +24,8 @@
 #include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
 // ---- savings includes ----
+#include "savings/TFTabungan.h"
+#include "savings/TFTambahAcTab.h"
 // ---- deposits includes ----
 // ---- loans includes ----
 
@@ -50,6 +52,8 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFProsesPosting>("PostingHarian1");
     // ---- statements ----
     // ---- savings ----
+    u->mdi<TFTambahAcTab>("RekeningBaruTab1");
+    u->mdi<TFTabungan>("TransaksiTabungan");
     // ---- deposits ----
     // ---- loans ----
 }
