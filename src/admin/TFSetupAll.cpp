@@ -173,17 +173,9 @@ TFSetupAll::TFSetupAll(QWidget *parent) : QWidget(parent) {
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("Panel1"));
     WindowStyle::buttonBar(bar);
-    btnSimpan = new QPushButton(QStringLiteral("&Simpan"), bar);
-    btnHapus = new QPushButton(QStringLiteral("&Hapus"), bar);
-    btnKeluar = new QPushButton(QStringLiteral("&Keluar"), bar);
-    auto *bl = new QHBoxLayout(bar);
-    bl->setContentsMargins(10, 6, 10, 6);
-    bl->addStretch(1);
-    for (QPushButton *b : {btnSimpan, btnHapus, btnKeluar}) {
-        b->setMinimumSize(120, 30);
-        b->setAutoDefault(false);
-        bl->addWidget(b);
-    }
+    btnSimpan = WindowStyle::addButton(bar, QStringLiteral("&Simpan"));
+    btnHapus = WindowStyle::addButton(bar, QStringLiteral("&Hapus"));
+    btnKeluar = WindowStyle::addButton(bar, QStringLiteral("&Keluar"));
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
