@@ -12,6 +12,34 @@ CREATE TABLE schema_updates (
 
 -- ==== Administration: users, levels, menu rights, user log ====
 
+-- The program's users. Password holds a salted hash (pbkdf2_sha256$...) or,
+-- for rows of the earlier program, the binary AES_ENCRYPT(password, userid).
+CREATE TABLE tuser (
+  Userid VARCHAR(10) NOT NULL PRIMARY KEY,
+  UserName VARCHAR(25) NOT NULL DEFAULT '',
+  Password VARBINARY(128) NOT NULL DEFAULT '',
+  HakAkses VARCHAR(2) NOT NULL DEFAULT '',
+  SuperUser CHAR(1) NOT NULL DEFAULT 'N',
+  IpLogin VARCHAR(15) NOT NULL DEFAULT '*'
+) ENGINE=InnoDB;
+
+-- The menu names a level can be given (installation data).
+CREATE TABLE tmenu (
+  menu_id VARCHAR(5) NOT NULL PRIMARY KEY,
+  menu VARCHAR(30) NOT NULL DEFAULT '',
+  keterangan VARCHAR(50) NOT NULL DEFAULT '',
+  status_aktive CHAR(1) NOT NULL DEFAULT '1'
+) ENGINE=InnoDB;
+
+-- One row per level and menu: status '1' granted, '0' withdrawn.
+CREATE TABLE tuserlevel (
+  userlevel_id VARCHAR(2) NOT NULL,
+  menu VARCHAR(5) NOT NULL,
+  ket_level VARCHAR(20) NOT NULL DEFAULT '',
+  status CHAR(1) NOT NULL DEFAULT '1',
+  PRIMARY KEY (userlevel_id, menu)
+) ENGINE=InnoDB;
+
 CREATE TABLE userlog (
   tanggal DATETIME NOT NULL,
   waktu DATETIME NOT NULL,
@@ -24,28 +52,355 @@ CREATE TABLE userlog (
 
 -- ==== Configuration record, settings, products, codes, reference tables ====
 
+-- The single configuration record of the installation; every reader takes
+-- the row with idKonfigurasi = 1.
 CREATE TABLE mkonfigurasi (
   idKonfigurasi INT NOT NULL PRIMARY KEY,
-  AlamatKantor VARCHAR(100) NOT NULL DEFAULT '',
-  KotaTdTgn VARCHAR(50) NOT NULL DEFAULT '',
-  Cabang VARCHAR(5) NOT NULL DEFAULT '',
-  Nama_Cabang VARCHAR(50) NOT NULL DEFAULT '',
+  NamaPT VARCHAR(75) NOT NULL DEFAULT '',
+  AlamatKantor VARCHAR(90) NOT NULL DEFAULT '',
+  KotaTdTgn VARCHAR(30) NOT NULL DEFAULT '',
+  JbtNeraca VARCHAR(20) NOT NULL DEFAULT '',
+  NmNeraca VARCHAR(30) NOT NULL DEFAULT '',
+  JbtRugiLaba VARCHAR(30) NOT NULL DEFAULT '',
+  NmRugiLaba VARCHAR(30) NOT NULL DEFAULT '',
+  JbtJurnal VARCHAR(30) NOT NULL DEFAULT '',
+  NmJurnal VARCHAR(30) NOT NULL DEFAULT '',
+  JbtBukuBesar VARCHAR(30) NOT NULL DEFAULT '',
+  NmBukuBesar VARCHAR(30) NOT NULL DEFAULT '',
+  Jabatan1 VARCHAR(30) NOT NULL DEFAULT '',
+  Nama1 VARCHAR(30) NOT NULL DEFAULT '',
+  Jabatan2 VARCHAR(30) NOT NULL DEFAULT '',
+  Nama2 VARCHAR(30) NOT NULL DEFAULT '',
+  Jabatan3 VARCHAR(30) NOT NULL DEFAULT '',
+  Nama3 VARCHAR(30) NOT NULL DEFAULT '',
   PanjangKodePerk INT NOT NULL DEFAULT 0,
-  PanjangSubKodePerk INT NOT NULL DEFAULT 0
+  PanjangSubKodePerk INT NOT NULL DEFAULT 0,
+  PerkiraanSHUThnLalu VARCHAR(10) NOT NULL DEFAULT '',
+  PerkiraanSHUThnBerjalan VARCHAR(10) NOT NULL DEFAULT '',
+  PerkiraanTaksiranPajak VARCHAR(10) NOT NULL DEFAULT '',
+  PerkiraanTambahanModal VARCHAR(10) NOT NULL DEFAULT '',
+  Cabang VARCHAR(2) NOT NULL DEFAULT '',
+  Nama_Cabang VARCHAR(30) NOT NULL DEFAULT '',
+  PerkiraanKas VARCHAR(10) NOT NULL DEFAULT '',
+  TahunTrs VARCHAR(4) NOT NULL DEFAULT '',
+  TglProsesTtpBuku DATE NOT NULL DEFAULT '0000-00-00',
+  JasaUsaha DECIMAL(19,4) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
 
+-- The branches of the installation (read only).
+CREATE TABLE tm_cabang (
+  cabang_id VARCHAR(2) NOT NULL PRIMARY KEY,
+  nama_cabang VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+-- Named settings, found by groups and subgroups (compared without case).
+CREATE TABLE tm_setupall (
+  setupall_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  `groups` VARCHAR(30) NOT NULL DEFAULT '',
+  subgroups VARCHAR(30) NOT NULL DEFAULT '',
+  nilainum DECIMAL(19,4) NOT NULL DEFAULT 0,
+  nilaitgl DATE NULL,
+  nilaichar VARCHAR(100) NOT NULL DEFAULT '',
+  ketnilai VARCHAR(100) NOT NULL DEFAULT '',
+  visible VARCHAR(1) NOT NULL DEFAULT 'Y',
+  UNIQUE KEY uq_setupall_group (`groups`, subgroups)
+) ENGINE=InnoDB;
+
+-- Products of the three businesses with their rates, fees and ledger
+-- accounts. jns_produk: 'TAB1' the savings product (exactly one), 'DEP..'
+-- time deposits, 'PIN..' loans. Account numbers begin with the two-character
+-- product id.
 CREATE TABLE tm_produk (
-  produk_id VARCHAR(2) NOT NULL PRIMARY KEY,
-  jns_produk VARCHAR(10) NOT NULL DEFAULT ''
+  produk_id VARCHAR(3) NOT NULL PRIMARY KEY,
+  jns_produk VARCHAR(5) NOT NULL DEFAULT '',
+  nama VARCHAR(75) NOT NULL DEFAULT '',
+  no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  bunga DECIMAL(19,4) NOT NULL DEFAULT 0,
+  bunga_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  adm DECIMAL(19,4) NOT NULL DEFAULT 0,
+  biaya_adm_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  adm_ppj DECIMAL(19,4) NOT NULL DEFAULT 0,
+  saldo_kena_pajak DECIMAL(19,4) NOT NULL DEFAULT 0,
+  pajak DECIMAL(19,4) NOT NULL DEFAULT 0,
+  pajak_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  saldo_min DECIMAL(19,4) NOT NULL DEFAULT 0,
+  setor_min DECIMAL(19,4) NOT NULL DEFAULT 0,
+  denda DECIMAL(19,4) NOT NULL DEFAULT 0,
+  denda_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  penutupan_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  titip_bunga_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  pinalty_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  penjualan_mtr_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  persediaan_mtr_no_akun VARCHAR(10) NOT NULL DEFAULT '',
+  penjualan_mtr_realisasi DECIMAL(19,4) NOT NULL DEFAULT 0,
+  persediaan_mtr_realisasi DECIMAL(19,4) NOT NULL DEFAULT 0,
+  penjualan_mtr_ppj DECIMAL(19,4) NOT NULL DEFAULT 0,
+  persediaan_mtr_ppj DECIMAL(19,4) NOT NULL DEFAULT 0,
+  jw INT NOT NULL DEFAULT 0,
+  jns_pinj VARCHAR(1) NOT NULL DEFAULT '',
+  JNS_PINJ_AUTO_JURNAL VARCHAR(3) NOT NULL DEFAULT '',
+  KEY ix_produk_jns (jns_produk)
+) ENGINE=InnoDB;
+
+-- Transaction codes (installation data, read by the program). kategori_id
+-- '1' savings, '2' time deposits, '3' loans; no_nota holds the role letters
+-- by which a window finds the code of an operation.
+CREATE TABLE tm_sandi_trans (
+  sandi_trans_id VARCHAR(3) NOT NULL PRIMARY KEY,
+  nama VARCHAR(50) NOT NULL DEFAULT '',
+  kategori_id VARCHAR(1) NOT NULL DEFAULT '',
+  dk VARCHAR(1) NOT NULL DEFAULT '',
+  no_nota VARCHAR(3) NOT NULL DEFAULT '',
+  pros_ttp_buku VARCHAR(1) NOT NULL DEFAULT '',
+  Urutan_ctk_buku VARCHAR(2) NOT NULL DEFAULT '',
+  status_display VARCHAR(1) NOT NULL DEFAULT '0',
+  KEY ix_sandi_kategori (kategori_id, no_nota)
+) ENGINE=InnoDB;
+
+-- Holidays, one row per date; tahun is the year of the date.
+CREATE TABLE tm_harilibur (
+  harilibur DATE NOT NULL PRIMARY KEY,
+  ket_harilibur VARCHAR(30) NOT NULL DEFAULT '',
+  tahun INT NOT NULL DEFAULT 0,
+  KEY ix_harilibur_tahun (tahun)
+) ENGINE=InnoDB;
+
+-- The four small code tables of members and loans.
+CREATE TABLE tm_area (
+  area_id VARCHAR(2) NOT NULL PRIMARY KEY,
+  area VARCHAR(50) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+CREATE TABLE tm_sektor_ekonomi (
+  sektor_ekonomi_id VARCHAR(3) NOT NULL PRIMARY KEY,
+  sektor_ekonomi VARCHAR(40) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+-- status_display '1': offered by the loan-account windows (new types are).
+CREATE TABLE tm_jenis_angs (
+  jenis_angs_id VARCHAR(2) NOT NULL PRIMARY KEY,
+  jenis_angs VARCHAR(50) NOT NULL DEFAULT '',
+  status_display VARCHAR(1) NOT NULL DEFAULT '1'
+) ENGINE=InnoDB;
+
+CREATE TABLE tm_jaminan (
+  jaminan_id VARCHAR(2) NOT NULL PRIMARY KEY,
+  jaminan VARCHAR(35) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+-- Counters of the number-issuing functions (db/functions.sql): one row per
+-- series, raised in one atomic statement, so two workstations never draw
+-- the same number.
+CREATE TABLE tm_nomor_urut (
+  kunci VARCHAR(60) NOT NULL PRIMARY KEY,
+  nilai BIGINT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;
 
 -- ==== Members and pick lists ====
 
+-- The cooperative's members. anggota_id is a five-digit text padded with
+-- zeros (longer numbers of earlier data are kept as they are). foto_anggota
+-- holds one leading byte 0 and then the JPEG data; NULL when there is none.
+CREATE TABLE tm_anggota (
+  anggota_id VARCHAR(10) NOT NULL PRIMARY KEY,
+  nama VARCHAR(75) NULL,
+  alamat VARCHAR(85) NULL,
+  tempat_lahir VARCHAR(50) NULL,
+  tgl_lahir DATE NULL,
+  tgl_buka DATETIME NULL,
+  jab_id INT NULL,
+  identitas_id VARCHAR(1) NULL,
+  no_identitas VARCHAR(30) NULL,
+  no_telp VARCHAR(20) NULL,
+  jk VARCHAR(1) NULL,
+  agama_id INT NULL,
+  area_id VARCHAR(2) NULL,
+  foto_anggota MEDIUMBLOB NULL,
+  tgl_edit DATETIME NULL,
+  status_replikasi VARCHAR(1) NOT NULL DEFAULT '0',
+  KEY ix_anggota_nama (nama),
+  KEY ix_anggota_alamat (alamat),
+  KEY ix_anggota_tgl_buka (tgl_buka),
+  KEY ix_anggota_area (area_id)
+) ENGINE=InnoDB;
+
+-- Religions and kinds of membership: they come with the database and no
+-- window writes them.
+CREATE TABLE tm_agama (
+  agama_id INT NOT NULL PRIMARY KEY,
+  agama VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+INSERT INTO tm_agama (agama_id, agama) VALUES
+  (1, 'ISLAM'), (2, 'KRISTEN'), (3, 'KATOLIK'), (4, 'HINDU'), (5, 'BUDHA'), (6, 'KONGHUCU');
+
+CREATE TABLE tm_jabatan (
+  jab_id INT NOT NULL PRIMARY KEY,
+  jabatan VARCHAR(30) NOT NULL DEFAULT ''
+) ENGINE=InnoDB;
+
+INSERT INTO tm_jabatan (jab_id, jabatan) VALUES (1, 'ANGGOTA'), (2, 'CALON ANGGOTA'), (3, 'A K L');
+
 -- ==== Chart of accounts and journal ====
+
+-- The chart of accounts, one copy per fiscal year. The year-end copy inserts
+-- rows by position: keep the column order.
+CREATE TABLE mperkiraan (
+  tahun INT NOT NULL,
+  kode_perk VARCHAR(10) NOT NULL,
+  nama_perk VARCHAR(50) NOT NULL DEFAULT '',
+  saldo_awal DECIMAL(19,4) NULL DEFAULT 0,
+  sub_perk VARCHAR(5) NOT NULL DEFAULT 'False',
+  neraca SMALLINT NOT NULL DEFAULT 1,
+  dk CHAR(1) NOT NULL DEFAULT '',
+  saldo DECIMAL(19,4) NULL DEFAULT 0,
+  ketsub VARCHAR(40) NOT NULL DEFAULT '',
+  sub CHAR(1) NOT NULL DEFAULT '',
+  PRIMARY KEY (tahun, kode_perk),
+  KEY ix_mperkiraan_kode (kode_perk, tahun)
+) ENGINE=InnoDB;
+
+-- Journal lines: manual vouchers ('JU') and the lines the savings, deposit
+-- and loan windows generate ('JK'). Write them through JournalWriter.
+-- Voucher numbers and account numbers are wider than the longest the
+-- program builds (deposit vouchers reach 13, savings numbers 11).
+CREATE TABLE tjurnal (
+  Jns_Jurnal VARCHAR(10) NOT NULL DEFAULT 'JU',
+  Tanggal DATE NOT NULL DEFAULT '0000-00-00',
+  No_bukti VARCHAR(20) NOT NULL DEFAULT '',
+  Row_id INT NOT NULL DEFAULT 0,
+  Tgl_validasi DATE NOT NULL DEFAULT '0000-00-00',
+  Tahun YEAR NOT NULL DEFAULT 0,
+  Keterangan VARCHAR(90) NOT NULL DEFAULT '',
+  Kode_perk VARCHAR(10) NOT NULL DEFAULT '',
+  Nama_perk VARCHAR(50) NOT NULL DEFAULT '',
+  Debet DECIMAL(19,4) NOT NULL DEFAULT 0,
+  Kredit DECIMAL(19,4) NOT NULL DEFAULT 0,
+  Pst TINYINT NOT NULL DEFAULT 0,
+  Tgl_Edit DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  User VARCHAR(60) NOT NULL DEFAULT '',
+  Sandi_Trans_Id VARCHAR(5) NOT NULL DEFAULT '',
+  Norek_Simp VARCHAR(20) NOT NULL DEFAULT '',
+  Norek_Pinj VARCHAR(20) NOT NULL DEFAULT '',
+  Norek_Dep VARCHAR(20) NOT NULL DEFAULT '',
+  Status_Val CHAR(1) NOT NULL DEFAULT '0',
+  Status_Replikasi CHAR(1) NOT NULL DEFAULT '0',
+  Status_AB CHAR(1) NOT NULL DEFAULT '0',
+  jurnal_id BIGINT NOT NULL AUTO_INCREMENT,
+  PRIMARY KEY (jurnal_id),
+  -- balances and ledger books: the lines of an account over a date range
+  KEY ix_tjurnal_perk_tgl (Kode_perk, Tanggal, Debet, Kredit),
+  -- statements over a date range (all accounts), posting by date
+  KEY ix_tjurnal_tgl (Tanggal, Kode_perk, Debet, Kredit),
+  KEY ix_tjurnal_tgl_pst (Tanggal, Pst, No_bukti),
+  -- a voucher by its number and date
+  KEY ix_tjurnal_bukti (No_bukti, Tanggal),
+  -- validation and its correction
+  KEY ix_tjurnal_validasi (Tgl_validasi, Status_Val, No_bukti),
+  KEY ix_tjurnal_bukti_validasi (No_bukti, Tgl_validasi),
+  -- the posting lock and the undo paths of each business
+  KEY ix_tjurnal_simp (Norek_Simp, Pst, Tgl_validasi),
+  KEY ix_tjurnal_dep (Norek_Dep, Pst, Tgl_validasi),
+  KEY ix_tjurnal_pinj (Norek_Pinj, Pst, Tgl_validasi),
+  -- year-end closing tests the presence of a year
+  KEY ix_tjurnal_tahun (Tahun),
+  -- replication picks the rows still to copy
+  KEY ix_tjurnal_replikasi (Status_Replikasi)
+) ENGINE=InnoDB;
 
 -- ==== Ledger report work tables ====
 
+-- Work tables of the balance builders and the balance sheet. They carry no
+-- user key: a run holds the server lock 'koperasi.ledger.work' while it fills
+-- and reads them (LedgerWorkLock).
+CREATE TABLE neracaawal (
+  kode_perk VARCHAR(10) NOT NULL,
+  neraca SMALLINT NULL,
+  saldo_kemarin DECIMAL(19,4) NULL,
+  saldo_hariini DECIMAL(19,4) NULL,
+  saldo1 DECIMAL(19,4) NULL,
+  saldo_kemarin_L DECIMAL(19,4) NULL,
+  saldo_hariini_L DECIMAL(19,4) NULL,
+  saldo1_L DECIMAL(19,4) NULL,
+  PRIMARY KEY (kode_perk),
+  KEY ix_neracaawal_neraca (neraca, kode_perk)
+) ENGINE=InnoDB;
+
+CREATE TABLE bukubesarawal (
+  kode_perk VARCHAR(10) NOT NULL,
+  nama_perk VARCHAR(50) NOT NULL DEFAULT '',
+  neraca SMALLINT NULL,
+  dk CHAR(1) NOT NULL DEFAULT '',
+  saldo_kemarin DECIMAL(19,4) NULL,
+  PRIMARY KEY (kode_perk)
+) ENGINE=InnoDB;
+
+-- The two columns of the balance sheet (assets, liabilities and equity).
+-- Row 99 is the column's total. The captions of the subtotal and total rows
+-- join two account names, so the name column holds more than one name.
+CREATE TABLE lapneracaa (
+  Row_id INT NOT NULL,
+  No VARCHAR(4) NOT NULL DEFAULT '',
+  Nama_perk VARCHAR(120) NOT NULL DEFAULT '',
+  Kode_perk VARCHAR(10) NOT NULL DEFAULT '',
+  jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  jumlah_l VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (Row_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE lapneracap (
+  Row_id INT NOT NULL,
+  No VARCHAR(4) NOT NULL DEFAULT '',
+  Nama_perk VARCHAR(120) NOT NULL DEFAULT '',
+  Kode_perk VARCHAR(10) NOT NULL DEFAULT '',
+  jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  jumlah_l VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (Row_id)
+) ENGINE=InnoDB;
+
 -- ==== Savings ====
+
+-- Savings accounts: one per member. The number is the savings prefix
+-- (product id and branch), a point and the member's five-digit number.
+CREATE TABLE ts_simp_m (
+  norek_simp VARCHAR(10) NOT NULL PRIMARY KEY,
+  PRODUK_ID VARCHAR(4) NOT NULL DEFAULT '',
+  ANGGOTA_ID VARCHAR(5) NOT NULL,
+  TGL_BUKA DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  SALDO_AWAL DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  NOM_BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  PAJAK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  ADM DECIMAL(19,4) NOT NULL DEFAULT 0,
+  SALDO_AKHIR DECIMAL(19,4) NOT NULL DEFAULT 0,
+  STATUS_TUTUP CHAR(1) NOT NULL DEFAULT '0',
+  STAFF_ID VARCHAR(20) NOT NULL DEFAULT '',
+  Status_replikasi CHAR(1) NOT NULL DEFAULT '0',
+  Tgl_edit DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  UNIQUE KEY uq_ts_simp_m_anggota (ANGGOTA_ID),
+  KEY ix_ts_simp_m_produk (PRODUK_ID)
+) ENGINE=InnoDB;
+
+-- Savings movements, numbered per account (DET_ID), each with the running
+-- balance after it. Read in the order of the date of TGL_TRANS, then DET_ID.
+CREATE TABLE ts_simp_d (
+  NOREK_SIMP VARCHAR(10) NOT NULL,
+  DET_ID INT NOT NULL,
+  TGL_TRANS DATETIME NOT NULL,
+  TGL_EDIT DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  NO_NOTA VARCHAR(20) NOT NULL DEFAULT '',
+  SETOR DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TARIK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  SALDO DECIMAL(19,4) NOT NULL DEFAULT 0,
+  SANDI_TRANS_ID VARCHAR(3) NOT NULL DEFAULT '',
+  STAFF_ID VARCHAR(20) NOT NULL DEFAULT '',
+  NO_AKUN VARCHAR(10) NOT NULL DEFAULT '',
+  STATUS_REPLIKASI CHAR(1) NOT NULL DEFAULT '0',
+  STATUS_CETAK CHAR(6) NOT NULL DEFAULT '000000',
+  PRIMARY KEY (NOREK_SIMP, DET_ID),
+  KEY ix_ts_simp_d_tgl (NOREK_SIMP, TGL_TRANS),
+  KEY ix_ts_simp_d_nota (NO_NOTA)
+) ENGINE=InnoDB;
 
 -- ==== Time deposits ====
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -124,13 +125,114 @@ const MenuDef kMenu[] = {
     {"Keluar1", "", "Keluar", "", 'I'},
 };
 
+// The menu names of tmenu/tuserlevel and what each gives, in the order they
+// are tested. Item: shows the menu item (and its navigation-bar button) of
+// that name; the edit rights set a flag and show nothing; the two reports
+// show only while their option flag is "Y". Matched without regard to case.
+struct Right {
+    enum Kind { Item, EditPinjaman, EditSimpBerjangka, IfNeracaKomperatif, IfPerubahanModal };
+    const char *name;
+    const char *item;
+    Kind kind;
+};
+
+const Right kRights[] = {
+    {"file1", "File1", Right::Item},
+    {"login1", "LogIn1", Right::Item},
+    {"logout1", "LogOut1", Right::Item},
+    {"rubahpassword1", "RubahPassword1", Right::Item},
+    {"setupall1", "Setupall1", Right::Item},
+    {"master1", "Master1", Right::Item},
+    {"perkiraan1", "Perkiraan1", Right::Item},
+    {"formatrugilaba1", "FormatRugiLaba1", Right::Item},
+    {"konfigurasi1", "Konfigurasi1", Right::Item},
+    {"anggota2", "Anggota2", Right::Item},
+    {"settingcetak1", "SettingCetak1", Right::Item},
+    {"konfigurasiproduk1", "KonfigurasiProduk1", Right::Item},
+    {"area1", "Area1", Right::Item},
+    {"sektorekonomi1", "SektorEkonomi1", Right::Item},
+    {"jenisangsuran1", "JenisAngsuran1", Right::Item},
+    {"jaminan1", "Jaminan1", Right::Item},
+    {"harilibur1", "Harilibur1", Right::Item},
+    {"transaksi1", "Transaksi1", Right::Item},
+    {"jurnalumum1", "JurnalUmum1", Right::Item},
+    {"tabungan1", "Tabungan1", Right::Item},
+    {"rekeningbarutab1", "RekeningBaruTab1", Right::Item},
+    {"transaksitabungan", "TransaksiTabungan", Right::Item},
+    {"simpberjangka1", "SimpBerjangka1", Right::Item},
+    {"rekeningbarusimpberjangka1", "RekeningBaruSimpBerjangka1", Right::Item},
+    {"rekeningeditsimpberjangka1", "", Right::EditSimpBerjangka},
+    {"transaksisimpberjangka1", "TransaksiSimpBerjangka1", Right::Item},
+    {"perpanjangansimpberjangka1", "PerpanjanganSimpBerjangka1", Right::Item},
+    {"mastersimpberjangka1", "MasterSimpBerjangka1", Right::Item},
+    {"pinjaman1", "pinjaman1", Right::Item},
+    {"rekeningbarupinjaman1", "RekeningBaruPinjaman1", Right::Item},
+    {"rekeningeditpinjaman1", "", Right::EditPinjaman},
+    {"masterpinjaman1", "MasterPinjaman1", Right::Item},
+    {"pindahsaldopinjaman1", "PindahSaldoPinjaman1", Right::Item},
+    {"transaksipinjaman1", "TransaksiPinjaman1", Right::Item},
+    {"perpanjanganpinjaman1", "PerpanjanganPinjaman1", Right::Item},
+    {"cetakpk1", "CetakPK1", Right::Item},
+    {"laporan1", "Laporan1", Right::Item},
+    {"perkiraan2", "Perkiraan2", Right::Item},
+    {"laporanjurnal1", "LaporanJurnal1", Right::Item},
+    {"bukubesarpembantu1", "BukuBesarPembantu1", Right::Item},
+    {"bukubesar1", "BukuBesar1", Right::Item},
+    {"neraca1", "Neraca1", Right::Item},
+    {"neracasaldo1", "NeracaSaldo1", Right::Item},
+    {"neracakomperatif1", "NeracaKomperatif1", Right::IfNeracaKomperatif},
+    {"perubahanmodal1", "PerubahanModal1", Right::IfPerubahanModal},
+    {"rincianneraca1", "RincianNeraca1", Right::Item},
+    {"rugilaba1", "RugiLaba1", Right::Item},
+    {"rincianrugilaba1", "RincianRugiLaba1", Right::Item},
+    {"labtabungan1", "LapTabungan1", Right::Item},
+    {"laporanmutasiharian", "LaporanMutasiHarian", Right::Item},
+    {"laporanmutasibulanan", "LaporanMutasiBulanan", Right::Item},
+    {"mutasiperrekening1", "MutasiPerRekening1", Right::Item},
+    {"nominatifsimpanan1", "NominatifSimpanan1", Right::Item},
+    {"saldotabungan1", "SaldoTabungan1", Right::Item},
+    {"lappinjaman1", "LapPinjaman1", Right::Item},
+    {"lapdaftarpinjaman1", "LapDaftarPinjaman1", Right::Item},
+    {"lapmutasiharianpinjaman1", "lapmutasiharianpinjaman1", Right::Item},
+    {"sisapembayaran1", "SisaPembayaran1", Right::Item},
+    {"nominatifpinjaman1", "NominatifPinjaman1", Right::Item},
+    {"jatuhtempopinjaman1", "JatuhTempoPinjaman1", Right::Item},
+    {"daftartagihanpinjaman1", "DaftarTagihanPinjaman1", Right::Item},
+    {"pinjamananggota1", "PinjamanAnggota1", Right::Item},
+    {"kolektabilitaspinjaman1", "KolektabilitasPinjaman1", Right::Item},
+    {"lapsimpberjangka1", "LapSimpBerjangka1", Right::Item},
+    {"lapmutasihariansimpberjangka1", "LapmutasiharianSimpBerjangka1", Right::Item},
+    {"nominatifsimpberjangka1", "NominatifSimpBerjangka1", Right::Item},
+    {"bungasimpberjangka1", "BungaSimpBerjangka1", Right::Item},
+    {"jatuhtemposimpberjangka1", "JatuhTempoSimpBerjangka1", Right::Item},
+    {"rencpembybungasimpberjangka1", "RencPembyBungaSimpBerjangka1", Right::Item},
+    {"perhitunganshu1", "PerhitunganSHU1", Right::Item},
+    {"rugilabaperperiode1", "RugiLabaPerperiode1", Right::Item},
+    {"kartu1", "Kartu1", Right::Item},
+    {"kartusimpberjangka1", "KartuSimpBerjangka1", Right::Item},
+    {"kartupinjaman1", "KartuPinjaman1", Right::Item},
+    {"proses1", "Proses1", Right::Item},
+    {"postingharian1", "PostingHarian1", Right::Item},
+    {"akhirtahun1", "AkhirTahun1", Right::Item},
+    {"tutupbuku1", "TutupBuku1", Right::Item},
+    {"validasijurnal1", "ValidasiJurnal1", Right::Item},
+    {"koreksivalidasijurnal1", "KoreksiValidasiJurnal1", Right::Item},
+    {"pemindahbukuan1", "PemindahBukuan1", Right::Item},
+    {"replikasi1", "Replikasi1", Right::Item},
+    {"utility1", "Utility1", Right::Item},
+    {"repairdatabase1", "RepairDatabase1", Right::Item},
+    {"backup1", "BackUp1", Right::Item},
+    {"restore1", "Restore1", Right::Item},
+    {"keluar1", "Keluar1", Right::Item},
+};
+
 // Items handled by the main window itself, reachable when logged out.
 bool isShellItem(const QString &n) {
     return n == QLatin1String("LogIn1") || n == QLatin1String("LogOut1") ||
            n == QLatin1String("OutLook1") || n == QLatin1String("Keluar1");
 }
 
-const int kPanelWidths[5] = {200, 150, 150, 120, 100};
+const int kPanelWidths[5] = {280, 150, 150, 120, 100};
 }  // namespace
 
 TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
@@ -155,6 +257,7 @@ TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
         panels_[i]->setMinimumWidth(kPanelWidths[i]);
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i]->setContentsMargins(6, 0, 6, 0);
         statusBar()->addWidget(panels_[i], i == 4 ? 1 : 0);
     }
     Timer1 = new QTimer(this);
@@ -175,6 +278,9 @@ TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
 }
 
 TFUtama::~TFUtama() {
+    // Closing a shown main window with children open activates them one by
+    // one while the members are already going: no layout from here on.
+    disconnect(mdi_, nullptr, this, nullptr);
     if (g_utama == this) g_utama = nullptr;
 }
 
@@ -228,7 +334,7 @@ void TFUtama::buildNavigationBar() {
     add(s, "Setting Cetak", "SettingCetak1");
     s = nav_->addSection(QStringLiteral("Transaksi"), true);
     add(s, "Jurnal Umum", "JurnalUmum1");
-    nav_->addLabel(s, QStringLiteral("Tabungan"));
+    nav_->addLabel(s, QStringLiteral("Tabungan"), actions_.value(QStringLiteral("Tabungan1")));
     add(s, "    Penambahan Rek. Tab.", "RekeningBaruTab1");
     add(s, "    Transaksi Tabungan", "TransaksiTabungan");
     s = nav_->addSection(QStringLiteral("&Laporan"), false);
@@ -268,6 +374,9 @@ void TFUtama::openItem(const QString &name) {
     if (name == QLatin1String("OutLook1")) return OutLook1Click();
     // Rights are checked here too, not only by hiding the item.
     if (!isOpenItem(name)) return;
+    if ((name == QLatin1String("SettingUser1") || name == QLatin1String("SettingLevelUser1")) &&
+        !(Dmodul() && Dmodul()->isSuperUser()))
+        return;
     auto it = windows_.constFind(name);
     if (it == windows_.constEnd()) return;
     const Window &w = *it;
@@ -325,6 +434,8 @@ QWidget *TFUtama::BuatForm(const QMetaObject *cls, const Factory &create) {
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->setWindowTitle(w->windowTitle());
     connect(w, &QWidget::windowTitleChanged, sw, &QWidget::setWindowTitle);
+    // A window that closes itself takes its frame with it.
+    connect(w, &QObject::destroyed, sw, [sw] { sw->deleteLater(); });
     connect(sw, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { layoutPanel(); }); });
     sw->showMaximized();
     layoutPanel();
@@ -339,8 +450,15 @@ void TFUtama::NotepadView(const QString &fileName, const QString &caption) {
 }
 
 bool TFUtama::isOpenItem(const QString &name) const {
+    // An item the level holds stays reachable through its navigation-bar
+    // button even when the level lacks its group, so the groups are not
+    // asked here.
     QAction *a = actions_.value(name);
-    if (!a || !a->isVisible() || !a->isEnabled()) return false;
+    return a && a->isVisible() && a->isEnabled();
+}
+
+bool TFUtama::isInMenu(const QString &name) const {
+    if (!isOpenItem(name)) return false;
     for (QString p = parents_.value(name); !p.isEmpty(); p = parents_.value(p)) {
         QAction *pa = actions_.value(p);
         if (!pa || !pa->isVisible()) return false;
@@ -348,23 +466,31 @@ bool TFUtama::isOpenItem(const QString &name) const {
     return true;
 }
 
+QStringList TFUtama::menuNames() {
+    QStringList l;
+    for (const Right &r : kRights) l << QString::fromLatin1(r.name);
+    return l;
+}
+
 void TFUtama::applyVisibility() {
-    // Leaves first, then the groups bottom-up: a group shows when a child does.
+    // Leaves first: an item shows when its window exists and the level holds
+    // it. A hidden item is disabled as well, so no key reaches it.
     for (const QString &n : order_) {
         if (menus_.contains(n)) continue;
-        bool v;
-        if (!loggedIn_) v = isShellItem(n);
-        else v = isShellItem(n) || (windows_.contains(n) && allowed_.contains(n));
+        bool v = isShellItem(n) || (loggedIn_ && windows_.contains(n) && allowed_.contains(n));
         actions_[n]->setVisible(v);
         actions_[n]->setEnabled(v);
     }
+    // Then the groups bottom-up: a group shows when the level holds its name
+    // and one of its entries shows. File is always there (Log In, Log Out).
     for (int i = int(order_.size()) - 1; i >= 0; --i) {
         const QString &n = order_[i];
         if (!menus_.contains(n)) continue;
         bool any = false;
         for (QAction *a : menus_[n]->actions())
             if (!a->isSeparator() && a->isVisible()) any = true;
-        actions_[n]->setVisible(any);
+        bool granted = n == QLatin1String("File1") || (loggedIn_ && allowed_.contains(n));
+        actions_[n]->setVisible(any && granted);
     }
     nav_->refresh();
 }
@@ -379,15 +505,53 @@ void TFUtama::KunciMenu() {
 }
 
 void TFUtama::BukaMenu() {
+    // A menu still open for an earlier login is closed first, so that it
+    // shows exactly the new user's items.
     if (loggedIn_) KunciMenu();
     loggedIn_ = true;
-    // Until a level's rights say otherwise, every window of the program.
-    QSet<QString> all;
-    for (auto it = windows_.cbegin(); it != windows_.cend(); ++it) all.insert(it.key());
-    allowed_ = all;
+    TDmodul *dm = Dmodul();
+    QSet<QString> granted;
+    if (dm && dm->isSuperUser()) {
+        granted.insert(QStringLiteral("SettingUser1"));
+        granted.insert(QStringLiteral("SettingLevelUser1"));
+    }
+    SqlMenu = QStringLiteral(
+        "SELECT m.menu_id, m.menu FROM tmenu m WHERE m.status_aktive = '1' AND EXISTS "
+        "(SELECT 1 FROM tuserlevel l WHERE l.menu = m.menu_id AND l.status = '1' AND l.userlevel_id = ?)");
+    if (dm) {
+        try {
+            QSqlQuery q = Db::exec(dm->dbMydac(), SqlMenu, {dm->HakAkses});
+            while (q.next()) {
+                const QString name = q.value(1).toString().toLower();
+                for (const Right &r : kRights) {
+                    if (name != QLatin1String(r.name)) continue;
+                    const QString item = QString::fromLatin1(r.item);
+                    switch (r.kind) {
+                    case Right::Item: granted.insert(item); break;
+                    case Right::EditPinjaman: BolehEditPinjaman = true; break;
+                    case Right::EditSimpBerjangka: BolehEditSimpBerjangka = true; break;
+                    case Right::IfNeracaKomperatif:
+                        if (CetakNeracaKomperatif == QLatin1String("Y")) granted.insert(item);
+                        break;
+                    case Right::IfPerubahanModal:
+                        if (CetakPerubahanModal == QLatin1String("Y")) granted.insert(item);
+                        break;
+                    }
+                }
+            }
+        } catch (const DbError &e) {
+            Dialogs::error(e.message());
+        }
+    }
+    allowed_ = granted;
     applyVisibility();
-    if (Dmodul()) {
-        setStatusPanel(1, QStringLiteral(" :: ") + Dmodul()->UserName + QStringLiteral(" ::"));
+    if (dm) {
+        try {
+            CatatLogUser(QStringLiteral("Login"), dm->UserName + QStringLiteral(" - ") + dm->UserId);
+        } catch (const DbError &e) {
+            Dialogs::error(e.message());
+        }
+        setStatusPanel(1, QStringLiteral(" :: ") + dm->UserName + QStringLiteral(" ::"));
         setStatusPanel(2, QStringLiteral("CABANG: ") + Cabang + QStringLiteral(" - ") + NamaCabang);
     }
 }
@@ -463,6 +627,10 @@ void TFUtama::FormActivate() {
 
 void TFUtama::LogIn1Click() {
     if (!loginFactory_) return;
+    // SudahLogin says afterwards whether this dialog completed a login; one
+    // that does not complete leaves the earlier login (and its menu) as it was.
+    const bool before = SudahLogin;
+    SudahLogin = false;
     QDialog *dlg = loginFactory_(this);
     try {
         Modal::runModal(dlg);
@@ -472,6 +640,7 @@ void TFUtama::LogIn1Click() {
     }
     delete dlg;
     if (SudahLogin) BukaMenu();
+    else SudahLogin = before;
 }
 
 void TFUtama::LogOut1Click() {

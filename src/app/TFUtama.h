@@ -86,18 +86,31 @@ public:
     // Shows a text file of the start folder's Report folder in the viewer.
     void NotepadView(const QString &fileName, const QString &caption);
 
-    // Menu state.
+    // Menu state. KunciMenu: the logged-out menu (closes every window).
+    // BukaMenu: after a completed login, the items of the user's level
+    // (tuserlevel rows of Dmodul()->HakAkses with status '1' whose tmenu row
+    // is active), the two edit rights, the superuser's user and level
+    // windows; writes the user log row "Login" and status panels 1 and 2.
     void KunciMenu();
     void BukaMenu();
     // The menu action of an item name ("LogIn1", "Perkiraan1", ...).
     QAction *item(const QString &name) const { return actions_.value(name); }
     QMenu *menu(const QString &name) const { return menus_.value(name); }
     QStringList itemNames() const { return order_; }
-    // Whether an item can be reached now (visible and enabled).
+    // Whether an item can be opened now: shown and enabled. Its group may be
+    // hidden (a level without the group's name reaches the item only through
+    // its navigation-bar button).
     bool isOpenItem(const QString &name) const;
-    // Rights: the set of item names the logged-in level may open. The menu
-    // shows an item when its window exists and the right is given.
+    // Whether the item can be reached through the menu bar (its groups shown).
+    bool isInMenu(const QString &name) const;
+    // Rights: the set of item and group names the logged-in level may open.
+    // The menu shows an item when its window exists and the right is given,
+    // and a group when its name is given and one of its entries shows.
+    // BukaMenu fills it from the level's menu names; tests may set it.
     void setAllowedItems(const QSet<QString> &items);
+    // The menu names of tmenu that the main window knows, in the order they
+    // are tested (lower case).
+    static QStringList menuNames();
     NavigationBar *navigationBar() const { return nav_; }
 
     // Status bar.

@@ -3,20 +3,57 @@
 #include "app/TFUtama.h"
 
 // ---- administration includes ----
+#include "admin/TFLevelUser.h"
+#include "admin/TFRubahPassword.h"
+#include "admin/TFUser.h"
+#include "app/TFLogin.h"
+#include "admin/TFKonfigurasi.h"
+#include "admin/TFSetupAll.h"
 // ---- master includes ----
+#include "master/TFKonfigurasiProduk.h"
+#include "master/TFMasterArea.h"
+#include "master/TFMasterHariLibur.h"
+#include "master/TFMasterJaminan.h"
+#include "master/TFMasterJnsAngsuran.h"
+#include "master/TFMasterSektorEkonomi.h"
+#include "master/TFAnggota.h"
 // ---- ledger includes ----
+#include "ledger/TFKoreksiValidasiJurnal.h"
+#include "ledger/TFPerkiraan.h"
+#include "ledger/TFProsesPosting.h"
+#include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
 // ---- savings includes ----
+#include "savings/TFTabungan.h"
+#include "savings/TFTambahAcTab.h"
 // ---- deposits includes ----
 // ---- loans includes ----
 
 void registerWindows(TFUtama *u) {
-    (void)u;
     // ---- administration ----
+    u->setLoginDialog([](QWidget *p) { return new TFLogin(p); });
+    u->mdi<TFLevelUser>("SettingLevelUser1");
+    u->mdi<TFKonfigurasi>("Konfigurasi1");
+    u->mdi<TFSetupAll>("Setupall1");
+    u->mdi<TFUser>("SettingUser1");
+    u->mdi<TFRubahPassword>("RubahPassword1");
     // ---- master ----
+    u->mdi<TFKonfigurasiProduk>("KonfigurasiProduk1");
+    u->mdi<TFMasterArea>("Area1");
+    u->mdi<TFMasterSektorEkonomi>("SektorEkonomi1");
+    u->mdi<TFMasterJnsAngsuran>("JenisAngsuran1");
+    u->mdi<TFMasterJaminan>("Jaminan1");
+    u->mdi<TFMasterHariLibur>("Harilibur1");
+    u->mdi<TFAnggota>("Anggota2");
     // ---- ledger ----
+    u->mdi<TFPerkiraan>("Perkiraan1");
+    u->mdi<TFValidasiJurnal>("ValidasiJurnal1");
+    u->mdi<TFKoreksiValidasiJurnal>("KoreksiValidasiJurnal1");
+    u->mdi<TFProsesPosting>("PostingHarian1");
     // ---- statements ----
     // ---- savings ----
+    u->mdi<TFTambahAcTab>("RekeningBaruTab1");
+    u->mdi<TFTabungan>("TransaksiTabungan");
     // ---- deposits ----
     // ---- loans ----
 }

@@ -1,5 +1,7 @@
 #include "app/TFUtama.h"
+#include "platform/Screenshot.h"
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
@@ -7,5 +9,8 @@ int main(int argc, char **argv) {
     TFUtama utama;
     registerWindows(&utama);
     utama.showMaximized();
+    // For a look at the program without a screen: a picture of the main window.
+    if (qEnvironmentVariableIsSet("KOPERASI_SCREENSHOTS"))
+        QTimer::singleShot(1500, &utama, [&utama] { saveScreenshot(&utama, QStringLiteral("koperasi-start")); });
     return app.exec();
 }

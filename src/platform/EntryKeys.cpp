@@ -39,17 +39,23 @@ bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
     }
     if (!nav_ || ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        // A key the field ignores travels on to its parents, and this filter
+        // sees it again for each: move once, for the field that has the focus.
+        if (w != QApplication::focusWidget() && QApplication::focusWidget()) return false;
         if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
             if (key != Qt::Key_Escape) return false;
         }
         if (qobject_cast<QAbstractButton *>(w) && key != Qt::Key_Escape) return false;
         bool forward = key != Qt::Key_Escape;
         // Queued, so the field's own handling of the key has run first.
-        QPointer<QWidget> win(window_);
-        QTimer::singleShot(0, window_, [win, forward] {
-            if (!win) return;
-            QWidget *f = QApplication::focusWidget();
-            if (f && (f == win || win->isAncestorOf(f))) {
+        QPointer<QWidget> win(window_), from(w);
+        QTimer::singleShot(0, window_, [win, from, forward] {
+            if (!win || !from) return;
+            // The field may have moved the focus itself on Enter: then leave it.
+            QWidget *f = from->window()->focusWidget();
+            if (f && f != from) return;
+            f = from;
+            {
                 QWidget *next = forward ? f->nextInFocusChain() : f->previousInFocusChain();
                 while (next && next != f && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled() || !win->isAncestorOf(next)))
                     next = forward ? next->nextInFocusChain() : next->previousInFocusChain();

@@ -1,6 +1,7 @@
 #include "platform/NavigationBar.h"
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -10,13 +11,14 @@ NavigationBar::NavigationBar(QWidget *parent) : QWidget(parent) {
     layout_->setSpacing(6);
     layout_->addStretch(1);
     setObjectName(QStringLiteral("OLBar"));
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral(
         "#OLBar { background: #2f4f6f; }"
         "QToolButton[navHeader=\"true\"] { color: white; font-weight: bold; text-align: left;"
         "  background: #1f3a56; border: none; padding: 5px; }"
         "QWidget[navBody=\"true\"] { background: #eef3f8; border-radius: 3px; }"
-        "QToolButton[navItem=\"true\"] { text-align: left; border: none; padding: 3px 6px; color: #12324f; }"
-        "QToolButton[navItem=\"true\"]:hover { background: #d3e2f0; }"
+        "QPushButton[navItem=\"true\"] { text-align: left; border: none; padding: 4px 8px; color: #12324f; }"
+        "QPushButton[navItem=\"true\"]:hover { background: #d3e2f0; }"
         "QLabel[navLabel=\"true\"] { color: #12324f; font-weight: bold; padding: 3px 6px; }"));
 }
 
@@ -44,23 +46,25 @@ int NavigationBar::addSection(const QString &title, bool open) {
 }
 
 void NavigationBar::addButton(int section, const QString &text, QAction *action) {
-    auto *b = new QToolButton(sections_[section].body);
-    b->setText(text);
+    auto *b = new QPushButton(text, sections_[section].body);
     b->setProperty("navItem", true);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    b->setAutoRaise(true);
-    connect(b, &QToolButton::clicked, action, &QAction::trigger);
+    connect(b, &QPushButton::clicked, action, &QAction::trigger);
     connect(action, &QAction::changed, this, &NavigationBar::refresh);
     sections_[section].layout->addWidget(b);
-    sections_[section].items.push_back({b, action});
+    sections_[section].items.push_back({b, action, nullptr});
     refresh();
 }
 
-void NavigationBar::addLabel(int section, const QString &text) {
+void NavigationBar::addLabel(int section, const QString &text, QAction *action) {
     auto *l = new QLabel(text, sections_[section].body);
     l->setProperty("navLabel", true);
     sections_[section].layout->addWidget(l);
-    sections_[section].items.push_back({l, nullptr});
+    sections_[section].items.push_back({l, nullptr, action});
+    if (action) connect(action, &QAction::changed, this, &NavigationBar::refresh);
     refresh();
 }
 
@@ -84,8 +88,10 @@ void NavigationBar::refresh() {
             it.widget->setVisible(v);
             any = any || v;
         }
-        // A label (without action) shows while some button of its header does.
-        for (Item &it : s.items) if (!it.action) it.widget->setVisible(any);
+        // A label shows while its own action does, or else while some button
+        // of its header does.
+        for (Item &it : s.items)
+            if (!it.action) it.widget->setVisible(any && (!it.labelAction || it.labelAction->isVisible()));
         s.header->setVisible(any);
         s.body->setVisible(any && s.open);
     }
@@ -96,7 +102,7 @@ QStringList NavigationBar::visibleButtons() const {
     for (const Section &s : sections_)
         for (const Item &it : s.items)
             if (it.action && !it.widget->isHidden() && !s.header->isHidden()) {
-                if (auto *b = qobject_cast<QToolButton *>(it.widget)) l << b->text();
+                if (auto *b = qobject_cast<QPushButton *>(it.widget)) l << b->text();
             }
     return l;
 }

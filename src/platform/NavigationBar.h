@@ -17,7 +17,9 @@ public:
     explicit NavigationBar(QWidget *parent = nullptr);
     int addSection(const QString &title, bool open);
     void addButton(int section, const QString &text, QAction *action);
-    void addLabel(int section, const QString &text);
+    // A caption without a handler; with an action it shows while the action
+    // does, without one while some button of its header does.
+    void addLabel(int section, const QString &text, QAction *action = nullptr);
     void setOpen(int section, bool open);
     bool isOpen(int section) const;
     bool isSectionVisible(int section) const;
@@ -27,7 +29,7 @@ public:
     QString sectionTitle(int section) const;
     void refresh();
 private:
-    struct Item { QWidget *widget; QAction *action; };
+    struct Item { QWidget *widget; QAction *action; QAction *labelAction; };
     struct Section {
         QToolButton *header;
         QWidget *body;

@@ -108,7 +108,7 @@ TEST_F(ReportBases, PageRowsComeFromItsQuery) {
 
 TEST_F(ReportBases, SignatureColumnsThatDoNotExistGiveEmptyText) {
     // The title and name columns are read only when the table has them.
-    Laporan::TandaTangan t = Laporan::bacaTandaTangan(QStringLiteral("JbtJurnal"), QStringLiteral("NmJurnal"));
+    Laporan::TandaTangan t = Laporan::bacaTandaTangan(QStringLiteral("JbtTidakAda"), QStringLiteral("NmTidakAda"));
     EXPECT_EQ(t.kota, QStringLiteral(" Malang "));
     EXPECT_TRUE(t.jabatan.isEmpty());
     EXPECT_TRUE(t.nama.isEmpty());
@@ -117,9 +117,7 @@ TEST_F(ReportBases, SignatureColumnsThatDoNotExistGiveEmptyText) {
     EXPECT_TRUE(v.value(QStringLiteral("KotaTdTgn` FROM tuser; --")).isEmpty());
     EXPECT_EQ(v.value(QStringLiteral("kotatdtgn")), QStringLiteral(" Malang "));
 
-    TestDb::runSql(QStringLiteral("ALTER TABLE mkonfigurasi ADD COLUMN JbtJurnal VARCHAR(50) NOT NULL DEFAULT '', "
-                                  "ADD COLUMN NmJurnal VARCHAR(50) NOT NULL DEFAULT ''; "
-                                  "UPDATE mkonfigurasi SET JbtJurnal = ' Kepala Akuntansi ', NmJurnal = 'Dra. Wulan Sari' WHERE idKonfigurasi = 1;"));
+    TestDb::runSql(QStringLiteral("UPDATE mkonfigurasi SET JbtJurnal = ' Kepala Akuntansi ', NmJurnal = 'Dra. Wulan Sari' WHERE idKonfigurasi = 1;"));
     t = Laporan::bacaTandaTangan(QStringLiteral("JbtJurnal"), QStringLiteral("NmJurnal"));
     EXPECT_EQ(t.jabatan, QStringLiteral(" Kepala Akuntansi "));
     EXPECT_EQ(t.nama, QStringLiteral("Dra. Wulan Sari"));
@@ -131,7 +129,6 @@ TEST_F(ReportBases, SignatureColumnsThatDoNotExistGiveEmptyText) {
     EXPECT_TRUE(d.lines(0).contains(QStringLiteral("Kepala Akuntansi")));
     EXPECT_TRUE(d.lines(0).contains(QStringLiteral("Dra. Wulan Sari")));
     EXPECT_EQ(Laporan::periode(QDate(2026, 12, 1), QDate(2026, 12, 21)), QStringLiteral("Tanggal 01-12-2026 s/d 21-12-2026"));
-    TestDb::runSql(QStringLiteral("ALTER TABLE mkonfigurasi DROP COLUMN JbtJurnal, DROP COLUMN NmJurnal;"));
 }
 
 TEST_F(ReportBases, HeadingGoesToEitherSpellingOfTheLabels) {

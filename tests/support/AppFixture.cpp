@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include "platform/Password.h"
 
 void AppFixture::SetUp() {
     Dialogs::Script::install();
@@ -18,6 +19,8 @@ void AppFixture::SetUp() {
         return h(d);
     });
     GagalLogin = 0;
+    // New password hashes with few rounds, so that tests stay fast.
+    Password::setIterations(1000);
     utama = new TFUtama();
     registerWindows(utama);
     dm = new TDmodul(utama);
@@ -56,6 +59,7 @@ bool AppFixture::waitFor(const std::function<bool()> &cond, int ms) {
     while (!cond()) {
         if (t.elapsed() > ms) return false;
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }

@@ -16,8 +16,11 @@ class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Logs in without the login dialog: the user fields and the menu of a
-    // superuser (all windows), working date as given.
+    // Logs in without the login dialog: the user fields, then the menu of
+    // the seeded level "1", which holds every menu name (so every window of
+    // the program, both edit rights, and for a superuser the user and level
+    // windows; "Neraca Komperatif" and "Perubahan Modal" only while the test
+    // has set their option flag to "Y"), working date as given.
     void loginAs(const QString &userId, const QString &userName, bool superUser = true,
                  const QDate &workingDate = QDate(2026, 12, 21));
     // Plays the user's part for the next modal windows, in order. Each

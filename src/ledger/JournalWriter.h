@@ -1,0 +1,86 @@
+#pragma once
+// The one writer of journal lines (tjurnal). Every window that books money
+// movements writes its lines through here, on the connection it passes in
+// (inside its own save transaction when it has one):
+//
+//   JournalWriter w(db, noBukti, tglTrans, sandiTransId,
+//                   JournalWriter::Rekening::Tabungan, norek);
+//   w.setKeterangan(JournalWriter::keterangan(namaSandi, "Tabungan", norek, nama));
+//   w.line(kodePerkKas, jumlah, {});        // Row_id 1, debit
+//   w.line(kodePerkTabungan, {}, jumlah);   // Row_id 2, credit
+//
+// A generated line ('JK') is born with Tanggal '0000-00-00', Pst 0 and
+// Status_Val '0'; journal validation dates it later. The description is cut
+// to the width of its column, and the account name is copied from the chart
+// of accounts of the working year.
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include "platform/Currency.h"
+
+class JournalWriter {
+public:
+    static constexpr int KeteranganWidth = 90;
+
+    // Which account-number column the lines carry.
+    enum class Rekening { None, Tabungan, SimpBerjangka, Pinjaman };
+
+    // Generated lines ('JK') of one voucher. tglValidasi is the business
+    // date of the movement; its year is the lines' Tahun. The account names
+    // come from the chart of tahunPerkiraan (0: the year of the working date
+    // FUtama()->TglTransaksi). User is Dmodul()->UserName; Tgl_Edit the time
+    // this writer was made.
+    JournalWriter(QSqlDatabase db, const QString &noBukti, const QDate &tglValidasi,
+                  const QString &sandiTransId, Rekening rekening, const QString &norek,
+                  int tahunPerkiraan = 0);
+
+    // The description of the lines written after this call.
+    void setKeterangan(const QString &text) { keterangan_ = text; }
+    const QString &keterangan() const { return keterangan_; }
+
+    // Writes one line with the next Row_id (1, 2, 3 ... in writing order),
+    // or with the Row_id given (later lines continue after it). Returns the
+    // Row_id written. Throws DbError.
+    int line(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId = 0);
+    int lastRowId() const { return rowId_; }
+    const QDateTime &tglEdit() const { return tglEdit_; }
+
+    // The usual description of a generated line: the code's name with only
+    // its first letter in capitals, the business word ("Tabungan",
+    // "Simpanan Berjangka", "Pinjaman"; empty leaves it out), the account
+    // number, " a.n " and the member's name. Not yet cut.
+    static QString keterangan(const QString &namaSandi, const QString &usaha, const QString &norek,
+                              const QString &namaAnggota);
+    // A description cut to the width of the column.
+    static QString potongKeterangan(const QString &text);
+    // The name of an account in the chart of a year; empty when not found.
+    static QString namaPerkiraan(QSqlDatabase db, const QString &kodePerk, int tahun);
+
+    // A line of a manual voucher ('JU'): dated by the user, saved today.
+    struct ManualLine {
+        QDate tanggal;          // voucher date; Tahun is its year
+        QString noBukti;
+        int rowId = 0;
+        QString keterangan;     // cut to the column width
+        QString kodePerk;
+        QString namaPerk;
+        Currency debet, kredit;
+        QDateTime tglEdit;      // also the save date Tgl_validasi; invalid: now
+        QString user;           // empty: Dmodul()->UserName
+    };
+    static void insertManual(QSqlDatabase db, const ManualLine &l);
+
+private:
+    QSqlDatabase db_;
+    QString noBukti_;
+    QDate tglValidasi_;
+    QString sandiTransId_;
+    Rekening rekening_;
+    QString norek_;
+    int tahunPerkiraan_;
+    QString keterangan_;
+    QDateTime tglEdit_;
+    QString user_;
+    int rowId_ = 0;
+};

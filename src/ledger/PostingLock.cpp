@@ -1,0 +1,55 @@
+#include "ledger/PostingLock.h"
+#include "app/Umum.h"
+#include "platform/Db.h"
+
+namespace PostingLock {
+
+namespace {
+QDate awalBulan(const QDate &d) { return QDate(d.year(), d.month(), 1); }
+QDate akhirBulan(const QDate &d) { return QDate(d.year(), d.month(), d.daysInMonth()); }
+
+bool adaPostingBulan(QSqlDatabase db, const char *kolomRekening, const QString &norek, const QDate &tgl,
+                     const QString &kodeSql) {
+    // kolomRekening is one of our own column names, never input.
+    QString sql = QStringLiteral("SELECT 1 FROM tjurnal WHERE %1 = ? AND Pst = 1 AND Tgl_validasi BETWEEN ? AND ?"
+                                 " AND Sandi_Trans_Id IN (%2) LIMIT 1")
+                      .arg(QLatin1String(kolomRekening), kodeSql);
+    return Db::scalar(db, sql, {norek, Db::date(awalBulan(tgl)), Db::date(akhirBulan(tgl))}).isValid();
+}
+}  // namespace
+
+QString pesan(const QString &norek, const QDate &tglTrans) {
+    return QStringLiteral("Simpan data untuk nomor rekening : '") + norek + QStringLiteral("' periode transaksi : ") +
+           FormatTanggal(tglTrans, QStringLiteral("mmm yyyy")) +
+           QStringLiteral(", tidak dapat dilanjutkan karena data sudah di posting ..!");
+}
+
+QString tabungan(QSqlDatabase db, const QString &norekSimp, const QDate &tglTrans) {
+    if (!tglTrans.isValid()) return {};
+    bool locked = adaPostingBulan(
+        db, "Norek_Simp", norekSimp, tglTrans,
+        QStringLiteral("SELECT s.sandi_trans_id FROM tm_sandi_trans s WHERE s.kategori_id = '1'"
+                       " AND s.pros_ttp_buku = 'T' AND s.Urutan_ctk_buku IS NOT NULL"
+                       " AND TRIM(s.Urutan_ctk_buku) <> ''"));
+    return locked ? pesan(norekSimp, tglTrans) : QString();
+}
+
+QString simpBerjangka(QSqlDatabase db, const QString &norekDep, const QDate &tglTrans) {
+    if (!tglTrans.isValid()) return {};
+    bool locked = adaPostingBulan(db, "Norek_Dep", norekDep, tglTrans,
+                                  QStringLiteral("SELECT s.sandi_trans_id FROM tm_sandi_trans s"
+                                                 " WHERE s.kategori_id = '2' AND s.pros_ttp_buku = 'Y'"));
+    return locked ? pesan(norekDep, tglTrans) : QString();
+}
+
+QString pinjaman(QSqlDatabase db, const QString &norekPinj, const QString &sandiTransId, const QDate &tglTrans) {
+    if (!tglTrans.isValid()) return {};
+    bool locked = Db::scalar(db,
+                             QStringLiteral("SELECT 1 FROM tjurnal WHERE Norek_Pinj = ? AND Pst = 1"
+                                            " AND Tgl_validasi = ? AND Sandi_Trans_Id = ? LIMIT 1"),
+                             {norekPinj, Db::date(tglTrans), sandiTransId})
+                      .isValid();
+    return locked ? pesan(norekPinj, tglTrans) : QString();
+}
+
+}  // namespace PostingLock

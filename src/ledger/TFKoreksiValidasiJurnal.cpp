@@ -1,0 +1,143 @@
+#include "ledger/TFKoreksiValidasiJurnal.h"
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include "app/Umum.h"
+#include "app/dm.h"
+#include "ledger/JurnalGridPanel.h"
+#include "ledger/LedgerUi.h"
+#include "platform/Dialogs.h"
+#include "platform/EntryKeys.h"
+
+namespace {
+const QString kSemua = QStringLiteral("F8 - Koreksi Semua");
+const QString kTidakSemua = QStringLiteral("F8 - Tidak Semua");
+}
+
+TFKoreksiValidasiJurnal::TFKoreksiValidasiJurnal(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FKoreksiValidasiJurnal"));
+    setWindowTitle(QStringLiteral("Koreksi Validasi Jurnal"));
+
+    auto *top = new QWidget(this);
+    auto *tl = new QGridLayout(top);
+    tl->addWidget(new QLabel(QStringLiteral("Tanggal"), top), 0, 0);
+    dbTanggal = LedgerUi::tanggal(top, QStringLiteral("dbTanggal"), LedgerUi::tanggalKerja());
+    tl->addWidget(dbTanggal, 0, 1);
+    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("Filter"));
+    tl->addWidget(btnFilter, 0, 2);
+    tl->setColumnStretch(4, 1);
+
+    panel = new JurnalGridPanel({QStringLiteral("TGL_JURNAL"), QStringLiteral("TGL_VALIDASI"), QStringLiteral("SANDI"),
+                                 QStringLiteral("NO_BUKTI"), QStringLiteral("KETERANGAN")},
+                                true, JurnalGridPanel::Detil::Validasi, this);
+
+    auto *bottom = new QWidget(this);
+    auto *bl = new QHBoxLayout(bottom);
+    btnPilih = LedgerUi::tombol(bottom, QStringLiteral("btnPilih"), kSemua);
+    btnPilih->setMinimumWidth(150);
+    btnValidasi = LedgerUi::tombol(bottom, QStringLiteral("btnValidasi"), QStringLiteral("F9 - &Koreksi Validasi"));
+    btnValidasi->setMinimumWidth(150);
+    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    bl->addWidget(btnPilih);
+    bl->addStretch(1);
+    bl->addWidget(btnValidasi);
+    bl->addWidget(btnKeluar);
+
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(top);
+    l->addWidget(panel, 1);
+    l->addWidget(bottom);
+
+    connect(btnFilter, &QPushButton::clicked, this, &TFKoreksiValidasiJurnal::btnFilterClick);
+    connect(btnPilih, &QPushButton::clicked, this, &TFKoreksiValidasiJurnal::btnPilihClick);
+    connect(btnValidasi, &QPushButton::clicked, this, &TFKoreksiValidasiJurnal::btnValidasiClick);
+    connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(panel, &JurnalGridPanel::voucherChosen, this, &TFKoreksiValidasiJurnal::TampilDetil);
+    dbTanggal->installEventFilter(this);
+    auto *k = new EntryKeys(this);
+    k->bindButton(Qt::Key_F8, btnPilih);
+    k->bindButton(Qt::Key_F9, btnValidasi);
+    k->bindButton(Qt::Key_F10, btnKeluar);
+
+    RefreshGrid();
+    dbTanggal->setFocus();
+}
+
+bool TFKoreksiValidasiJurnal::eventFilter(QObject *o, QEvent *e) {
+    // Enter in "Tanggal" reads the list and moves into it.
+    if (o == dbTanggal && e->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            RefreshGrid();
+            panel->gridMaster->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TFKoreksiValidasiJurnal::RefreshGrid() {
+    try {
+        dmdData_ = JurnalProses::daftarKoreksi(Dmodul()->dbVyx(), dbTanggal->date());
+    } catch (const DbError &e) {
+        dmdData_.clear();
+        Dialogs::error(e.message());
+    }
+    QList<QStringList> rows;
+    QList<bool> ticks;
+    for (const JurnalVoucher &v : dmdData_) {
+        rows << QStringList{FormatTanggal(v.tanggal, QStringLiteral("dd/mm/yyyy")),
+                            FormatTanggal(v.tglValidasi, QStringLiteral("dd/mm/yyyy")), v.sandiTransId, v.noBukti,
+                            v.keterangan};
+        ticks << true;
+    }
+    panel->setVouchers(rows, ticks);
+    panel->clearLines();
+    semua_ = false;
+    btnPilih->setText(kSemua);
+}
+
+void TFKoreksiValidasiJurnal::btnFilterClick() { panel->btnFilterClick(); }
+
+void TFKoreksiValidasiJurnal::TampilDetil(int row) {
+    if (row < 0 || row >= dmdData_.size()) return;
+    try {
+        panel->showLines(JurnalProses::barisKoreksi(Dmodul()->dbVyx(), dmdData_[row].tglValidasi, dmdData_[row].noBukti));
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+}
+
+void TFKoreksiValidasiJurnal::btnPilihClick() {
+    // Unticked vouchers are the ones to be corrected.
+    if (!semua_) {
+        panel->setAllTicked(false);
+        btnPilih->setText(kTidakSemua);
+        semua_ = true;
+        TampilDetil(panel->currentRow());
+    } else {
+        panel->setAllTicked(true);
+        btnPilih->setText(kSemua);
+        semua_ = false;
+        panel->clearLines();
+    }
+}
+
+void TFKoreksiValidasiJurnal::btnValidasiClick() {
+    QList<JurnalVoucher> pilih;
+    for (int r : panel->shownRows()) {
+        JurnalVoucher v = dmdData_[r];
+        v.ticked = panel->isTicked(r);
+        pilih << v;
+    }
+    try {
+        JurnalProses::koreksi(Dmodul()->dbVyx(), pilih);
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+    RefreshGrid();
+    dbTanggal->setFocus();
+}

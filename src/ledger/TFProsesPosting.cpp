@@ -1,0 +1,139 @@
+#include "ledger/TFProsesPosting.h"
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include "app/Umum.h"
+#include "app/dm.h"
+#include "ledger/JurnalGridPanel.h"
+#include "ledger/LedgerUi.h"
+#include "platform/Dialogs.h"
+#include "platform/EntryKeys.h"
+
+TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FProsesPosting"));
+    setWindowTitle(QStringLiteral("Proses Posting"));
+    const QDate hariIni = LedgerUi::tanggalKerja();
+    const bool super = Dmodul() && Dmodul()->isSuperUser();
+
+    auto *top = new QWidget(this);
+    auto *tl = new QGridLayout(top);
+    tl->addWidget(new QLabel(QStringLiteral("Tanggal Awal"), top), 0, 0);
+    dbTanggal = LedgerUi::tanggal(top, QStringLiteral("dbTanggal"), hariIni);
+    tl->addWidget(dbTanggal, 0, 1);
+    lblTanggal1 = new QLabel(QStringLiteral("Tanggal Akhir"), top);
+    tl->addWidget(lblTanggal1, 0, 2);
+    dbTanggal1 = LedgerUi::tanggal(top, QStringLiteral("dbTanggal1"), hariIni);
+    tl->addWidget(dbTanggal1, 0, 3);
+    btnDisplay = LedgerUi::tombol(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
+    tl->addWidget(btnDisplay, 0, 4);
+    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    tl->addWidget(btnFilter, 0, 5);
+    tl->setColumnStretch(6, 1);
+    lblTanggal1->setVisible(super);
+    dbTanggal1->setVisible(super);
+
+    panel = new JurnalGridPanel({QStringLiteral("TANGGAL"), QStringLiteral("NO BUKTI"), QStringLiteral("SANDI"),
+                                 QStringLiteral("NOREK SIMP"), QStringLiteral("NOREK PINJ"), QStringLiteral("NOREK DEP"),
+                                 QStringLiteral("KETERANGAN")},
+                                false, JurnalGridPanel::Detil::Posting, this);
+
+    auto *bottom = new QWidget(this);
+    auto *bl = new QHBoxLayout(bottom);
+    btnUnPosting = LedgerUi::tombol(bottom, QStringLiteral("btnUnPosting"), QStringLiteral("&UnPosting"));
+    btnPosting = LedgerUi::tombol(bottom, QStringLiteral("btnPosting"), QStringLiteral("F9 - &Posting"));
+    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnUnPosting->setVisible(super);
+    bl->addWidget(btnUnPosting);
+    bl->addStretch(1);
+    bl->addWidget(btnPosting);
+    bl->addWidget(btnKeluar);
+
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(top);
+    l->addWidget(panel, 1);
+    l->addWidget(bottom);
+
+    connect(btnDisplay, &QPushButton::clicked, this, &TFProsesPosting::btnDisplayClick);
+    connect(btnFilter, &QPushButton::clicked, this, &TFProsesPosting::btnFilterClick);
+    connect(btnPosting, &QPushButton::clicked, this, &TFProsesPosting::btnPostingClick);
+    connect(btnUnPosting, &QPushButton::clicked, this, &TFProsesPosting::btnUnPostingClick);
+    connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(panel, &JurnalGridPanel::voucherChosen, this, &TFProsesPosting::TampilDetil);
+    connect(panel->gridMaster->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &cur) {
+                if (cur.isValid()) TampilDetil(panel->proxy()->mapToSource(cur).row());
+            });
+    auto *k = new EntryKeys(this);
+    k->bindButton(Qt::Key_F9, btnPosting);
+    k->bindButton(Qt::Key_F10, btnKeluar);
+    dbTanggal->setFocus();
+}
+
+QDate TFProsesPosting::tanggalAkhir() const {
+    return Dmodul() && Dmodul()->isSuperUser() ? dbTanggal1->date() : LedgerUi::tanggalKerja();
+}
+
+void TFProsesPosting::RefreshGrid() {
+    panel->clearFilter();   // a new list starts unfiltered
+    try {
+        list_ = JurnalProses::daftarPosting(Dmodul()->dbVyx(), dbTanggal->date(), tanggalAkhir());
+    } catch (const DbError &e) {
+        list_.clear();
+        Dialogs::error(e.message());
+    }
+    QList<QStringList> rows;
+    for (const PostingVoucher &v : list_)
+        rows << QStringList{FormatTanggal(v.tanggal, QStringLiteral("dd/mm/yyyy")), v.noBukti, v.sandiTransId,
+                            v.norekSimp, v.norekPinj, v.norekDep, v.keterangan};
+    panel->clearLines();
+    panel->setVouchers(rows);
+    if (!list_.isEmpty()) TampilDetil(panel->currentRow());
+}
+
+void TFProsesPosting::btnDisplayClick() {
+    RefreshGrid();
+    panel->gridMaster->setFocus();
+}
+
+void TFProsesPosting::btnFilterClick() {
+    panel->btnFilterClick();
+    int r = panel->currentRow();
+    if (r >= 0) TampilDetil(r);
+    else panel->clearLines();
+}
+
+void TFProsesPosting::TampilDetil(int row) {
+    if (row < 0 || row >= list_.size()) return;
+    try {
+        panel->showLines(JurnalProses::barisPosting(Dmodul()->dbVyx(), list_[row].tanggal, list_[row].noBukti));
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+}
+
+void TFProsesPosting::btnPostingClick() {
+    QList<PostingVoucher> pilih;
+    for (int r : panel->shownRows()) pilih << list_[r];
+    try {
+        JurnalProses::posting(Dmodul()->dbVyx(), pilih);
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+        return;
+    }
+    RefreshGrid();
+    Dialogs::warning(QStringLiteral("Proses Posting sudah selesai"));
+}
+
+void TFProsesPosting::btnUnPostingClick() {
+    if (!Dmodul() || !Dmodul()->isSuperUser()) return;
+    try {
+        JurnalProses::unPosting(Dmodul()->dbVyx(), dbTanggal->date(), dbTanggal1->date());
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+        return;
+    }
+    RefreshGrid();
+    Dialogs::information(QStringLiteral("Proses UnPosting sudah selesai"));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The two member pick lists. Both list members of tm_anggota (alias a) with
+// their religion and area names, search and sort as every pick list does,
+// and carry the registration-year field that their callers preset (it takes
+// part in the keys only; the rows are not restricted by it).
+#include <QDateEdit>
+#include "app/TFlist.h"
+
+class ListAnggotaDasar : public TFlist {
+    Q_OBJECT
+public:
+    explicit ListAnggotaDasar(QWidget *owner = nullptr);
+
+    QDateEdit *dbTahun = nullptr;   // "Tahun Reg."
+
+    void dbTahunKeyDown();          // Enter: search again, then the search box
+    void dbTahunKeyPress();         // Esc: close with nothing chosen
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The select list of both lists.
+    static QString selectList(bool withJenisAnggota);
+    static QList<PickColumn> memberColumns(bool withJenisAnggota);
+};
+
+// "List Anggota": every member; returns KodePilih = anggota_id.
+class TFlistAnggota : public ListAnggotaDasar {
+    Q_OBJECT
+public:
+    explicit TFlistAnggota(QWidget *owner = nullptr);
+protected:
+    Statement statement() const override;
+};
+
+// "List Anggota" of the account-opening windows: the members that the
+// caller's KriteriaList lets through (it continues the statement after
+// "from tm_anggota a " with a join and a where condition; it runs in a
+// subquery of its own, so its aliases are its own), each once;
+// returns KodePilih = anggota_id, NamaPilih = nama, AlamatPilih = alamat.
+class TFlistAnggSimpBerjangka : public ListAnggotaDasar {
+    Q_OBJECT
+public:
+    explicit TFlistAnggSimpBerjangka(QWidget *owner = nullptr);
+protected:
+    Statement statement() const override;
+};

@@ -1,0 +1,442 @@
+#include "savings/TFTabungan.h"
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QToolButton>
+#include "app/TFUtama.h"
+#include "app/Umum.h"
+#include "app/dm.h"
+#include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
+#include "platform/LookupCombo.h"
+#include "platform/Modal.h"
+#include "platform/MoneyEdit.h"
+#include "platform/SqlRowsModel.h"
+#include "platform/TextPrinter.h"
+#include "savings/TFlistTabungan.h"
+
+namespace {
+// Enter in a field runs its handler; the base keys still move the focus on.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject *parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::KeyPress) {
+            int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) f_();
+        }
+        return QObject::eventFilter(o, e);
+    }
+private:
+    std::function<void()> f_;
+};
+
+QString uang(const QVariant &v) { return FormatUang(0, Db::money(v)); }
+}  // namespace
+
+TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()->dbVyx()) {
+    setObjectName(QStringLiteral("FTabungan"));
+    setWindowTitle(QStringLiteral("Transaksi Tabungan"));
+    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
+                       static_cast<QWidget *>(dbCombo), static_cast<QWidget *>(dbNama)})
+        w->hide();
+
+    QGridLayout *g = entryLayout();
+    auto label = [this](const QString &t) { return new QLabel(t, Panel2); };
+
+    dbTgl_trans = new DatePicker(Panel2);
+    dbTgl_trans->setObjectName(QStringLiteral("dbTgl_trans"));
+    g->addWidget(label(QStringLiteral("Tanggal")), 2, 0);
+    g->addWidget(dbTgl_trans, 2, 1, Qt::AlignLeft);
+
+    auto *norekRow = new QHBoxLayout;
+    norekRow->setSpacing(2);
+    lblPrefix = new QLabel(Panel2);
+    lblPrefix->setObjectName(QStringLiteral("lblPrefix"));
+    dbNorek = new QLineEdit(Panel2);
+    dbNorek->setObjectName(QStringLiteral("dbNorek"));
+    dbNorek->setMaxLength(5);
+    dbNorek->setFixedWidth(dbNorek->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    btnNorek = new QToolButton(Panel2);
+    btnNorek->setText(QStringLiteral("…"));
+    btnNorek->setFocusPolicy(Qt::NoFocus);
+    btnNorek->setToolTip(QStringLiteral("List Tabungan (F1)"));
+    norekRow->addWidget(lblPrefix);
+    norekRow->addWidget(dbNorek);
+    norekRow->addWidget(btnNorek);
+    norekRow->addSpacing(6);
+    norekRow->addWidget(new QLabel(QStringLiteral("F1"), Panel2));
+    norekRow->addStretch(1);
+    g->addWidget(label(QStringLiteral("No. Rekening")), 3, 0);
+    g->addLayout(norekRow, 3, 1);
+
+    lblNama = new QLabel(Panel2);
+    lblNama->setObjectName(QStringLiteral("lblNama"));
+    QFont bold = lblNama->font();
+    bold.setBold(true);
+    lblNama->setFont(bold);
+    lblAlamat = new QLabel(Panel2);
+    lblAlamat->setObjectName(QStringLiteral("lblAlamat"));
+    g->addWidget(label(QStringLiteral("Nama")), 4, 0);
+    g->addWidget(lblNama, 4, 1);
+    g->addWidget(label(QStringLiteral("Alamat")), 5, 0);
+    g->addWidget(lblAlamat, 5, 1);
+
+    lblJudulSaldoAwal = label(QStringLiteral("Saldo Awal"));
+    lblJudulSaldoAwal->setObjectName(QStringLiteral("lblJudulSaldoAwal"));
+    lblSaldoAwal = new QLabel(Panel2);
+    lblSaldoAwal->setObjectName(QStringLiteral("lblSaldoAwal"));
+    lblSaldoAwal->setFont(bold);
+    g->addWidget(lblJudulSaldoAwal, 6, 0);
+    g->addWidget(lblSaldoAwal, 6, 1);
+
+    grpTransaksi = new QGroupBox(QStringLiteral("Transaksi"), Panel2);
+    auto *t = new QGridLayout(grpTransaksi);
+    t->setHorizontalSpacing(10);
+    dbSandiTrans = new QComboBox(grpTransaksi);
+    dbSandiTrans->setObjectName(QStringLiteral("dbSandiTrans"));
+    dbSandiTrans->setMinimumWidth(260);
+    lblNamaSandi = new QLabel(grpTransaksi);
+    lblNamaSandi->setObjectName(QStringLiteral("lblNamaSandi"));
+    dbJumlah = new MoneyEdit(grpTransaksi);
+    dbJumlah->setObjectName(QStringLiteral("dbJumlah"));
+    dbJumlah->setFixedWidth(180);
+    lblSaldoAkhir = new QLabel(grpTransaksi);
+    lblSaldoAkhir->setObjectName(QStringLiteral("lblSaldoAkhir"));
+    lblSaldoAkhir->setFont(bold);
+    lblPerkiraan = new QLabel(QStringLiteral("Perkiraan"), grpTransaksi);
+    dbPerkiraan = new QComboBox(grpTransaksi);
+    dbPerkiraan->setObjectName(QStringLiteral("dbPerkiraan"));
+    dbPerkiraan->setMinimumWidth(260);
+    lblNamaPerkiraan = new QLabel(grpTransaksi);
+    lblNamaPerkiraan->setObjectName(QStringLiteral("lblNamaPerkiraan"));
+    t->addWidget(new QLabel(QStringLiteral("Sandi"), grpTransaksi), 0, 0);
+    t->addWidget(dbSandiTrans, 0, 1);
+    t->addWidget(lblNamaSandi, 0, 2);
+    t->addWidget(new QLabel(QStringLiteral("Jumlah"), grpTransaksi), 1, 0);
+    t->addWidget(dbJumlah, 1, 1, Qt::AlignLeft);
+    t->addWidget(lblSaldoAkhir, 1, 2);
+    t->addWidget(lblPerkiraan, 2, 0);
+    t->addWidget(dbPerkiraan, 2, 1);
+    t->addWidget(lblNamaPerkiraan, 2, 2);
+    t->setColumnStretch(3, 1);
+    g->addWidget(grpTransaksi, 7, 0, 1, 3);
+    g->setColumnStretch(2, 1);
+
+    btnCetak = new QPushButton(QStringLiteral("F8 - &Cetak"), Panel1);
+    btnCetak->setObjectName(QStringLiteral("btnCetak"));
+    btnCetak->setMinimumSize(120, 30);
+    btnCetak->setAutoDefault(false);
+    if (auto *bar = qobject_cast<QHBoxLayout *>(Panel1->layout())) bar->insertWidget(bar->indexOf(btnSimpan), btnCetak);
+    // The passbook window opens from here once it exists.
+    btnCetak->setEnabled(false);
+
+    for (int c : {3, 4, 5}) {
+        QEditData->setFormatter(c, uang);
+        QEditData->setAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    bindSimpan([this] { btnSimpanClick(); });
+    bindHapus([this] { btnHapusClick(); });
+    bindKey(Qt::Key_F1, [this] { dbNorekCustomDlg(); });
+    bindKey(Qt::Key_F8, [this] { if (btnCetak->isEnabled()) btnCetakClick(); });
+    connect(btnNorek, &QToolButton::clicked, this, [this] { dbNorekCustomDlg(); });
+    connect(btnCetak, &QPushButton::clicked, this, [this] { btnCetakClick(); });
+    dbNorek->installEventFilter(new EnterFilter(this, [this] { dbNorekKeyDown(); }));
+    dbTgl_trans->installEventFilter(new EnterFilter(this, [this] { dbTgl_transKeyDown(); }));
+    connect(dbSandiTrans, qOverload<int>(&QComboBox::activated), this, [this] { dbSandiTransCloseUp(); });
+    connect(dbPerkiraan, qOverload<int>(&QComboBox::activated), this, [this] { dbPerkiraanCloseUp(); });
+    connect(dbJumlah, &QLineEdit::editingFinished, this, [this] { dbJumlahExit(); });
+    connect(dbTgl_trans, &QDateEdit::dateChanged, this, [this] {
+        if (siap_ && rek_.ada) {
+            SaldoAwal();
+            RefreshGrid();
+        }
+    });
+    connect(this, &TFMasterEdit::closed, this, [this] { FormClose(); });
+    onFirstShow([this] { FormShow(); });
+}
+
+void TFTabungan::FormShow() {
+    TFUtama *u = FUtama();
+    lblPrefix->setText(u->PrefixRekTabungan + '.');
+    try {
+        aturan_.muatPengaturan(u->ProdukTabungan, u->PrefixRekTabungan);
+        muatSandi();
+        muatPerkiraan();
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+    QDate kerja = u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
+    dbTgl_trans->setDate(kerja);
+    btnHapus->setVisible(Dmodul()->isSuperUser());
+    u->setStatusPanel(3, QString());
+    kosongkanRekening();
+    dbSandiTransCloseUp();
+    siap_ = true;
+    dbNorek->setFocus();
+}
+
+void TFTabungan::FormClose() {
+    if (FUtama()) FUtama()->setStatusPanel(3, QString());
+}
+
+void TFTabungan::muatSandi() {
+    dbSandiTrans->clear();
+    dbSandiTrans->addItem(QString(), QString());
+    for (const SandiTabungan &s : aturan_.pengaturan().sandi)
+        dbSandiTrans->addItem(s.id + QStringLiteral(" - ") + s.nama, s.id);
+    dbSandiTrans->setCurrentIndex(0);
+}
+
+void TFTabungan::muatPerkiraan() {
+    QString dipilih = perkiraanDipilih();
+    dbPerkiraan->clear();
+    QSqlQuery q = Db::exec(Dmodul()->dbVyx(),
+                           QStringLiteral("SELECT kode_perk, nama_perk FROM mperkiraan WHERE sub_perk = 'True' AND tahun = ? "
+                                          "ORDER BY kode_perk"),
+                           {FUtama()->tglTransaksi().isValid() ? FUtama()->tglTransaksi().year() : QDate::currentDate().year()});
+    while (q.next())
+        dbPerkiraan->addItem(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString(), q.value(0).toString());
+    int i = dbPerkiraan->findData(dipilih);
+    dbPerkiraan->setCurrentIndex(i >= 0 ? i : (dbPerkiraan->count() ? 0 : -1));
+}
+
+QString TFTabungan::sandiDipilih() const { return dbSandiTrans->currentData().toString(); }
+
+QString TFTabungan::perkiraanDipilih() const {
+    if (dbPerkiraan->currentIndex() < 0) return {};
+    // A code typed into the field counts as it is.
+    QString data = dbPerkiraan->currentData().toString();
+    return data.isEmpty() ? dbPerkiraan->currentText().section(' ', 0, 0) : data;
+}
+
+void TFTabungan::kosongkanRekening() {
+    rek_ = RekeningTabungan();
+    lblNama->clear();
+    lblAlamat->clear();
+    lblSaldoAkhir->clear();
+    lblJudulSaldoAwal->setText(QStringLiteral("Saldo Awal"));
+    lblSaldoAwal->setText(FormatUang(0, Currency()));
+    QEditData->clear();
+    baris_.clear();
+}
+
+void TFTabungan::fokus(FokusTabungan f) {
+    switch (f) {
+    case FokusTabungan::Tanggal: dbTgl_trans->setFocus(); break;
+    case FokusTabungan::Rekening: dbNorek->setFocus(); break;
+    case FokusTabungan::Sandi: dbSandiTrans->setFocus(); break;
+    case FokusTabungan::Jumlah: dbJumlah->setFocus(); break;
+    case FokusTabungan::Perkiraan: dbPerkiraan->setFocus(); break;
+    }
+}
+
+void TFTabungan::tolak(const PenolakanTabungan &p) {
+    Dialogs::warning(p.pesan);
+    fokus(p.fokus);
+}
+
+void TFTabungan::dbNorekKeyDown() {
+    try {
+        tampilkanRekening();
+        dbJumlah->setValue(Currency());
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+}
+
+void TFTabungan::tampilkanRekening() {
+    QString entry = TransaksiTabungan::padNorek(dbNorek->text());
+    dbNorek->setText(entry);
+    rek_ = aturan_.muatRekening(entry);
+    lblNama->setText(rek_.nama);
+    lblAlamat->setText(rek_.alamat);
+    lblSaldoAkhir->clear();
+    SaldoAwal();
+    RefreshGrid();
+}
+
+void TFTabungan::dbNorekCustomDlg() {
+    TFlistTabungan list(this);
+    list.KodePilih.clear();
+    Modal::runModal(&list);
+    if (!list.KodePilih.isEmpty()) dbNorek->setText(list.KodePilih);
+    dbNorek->setFocus();
+}
+
+void TFTabungan::SaldoAwal() {
+    const QString norek = aturan_.norekPenuh(dbNorek->text());
+    TransaksiTabungan::SaldoSebelum s = aturan_.SaldoAwal(norek, dbTgl_trans->date());
+    lblJudulSaldoAwal->setText(s.bulanLalu ? QStringLiteral("Saldo Bulan Lalu") : QStringLiteral("Saldo Awal"));
+    lblSaldoAwal->setText(FormatUang(0, s.saldo));
+}
+
+void TFTabungan::RefreshGrid() {
+    const QString norek = aturan_.norekPenuh(dbNorek->text());
+    QEditData->load(Dmodul()->dbVyx(), TransaksiTabungan::sqlMutasiBulan(),
+                    TransaksiTabungan::paramMutasiBulan(norek, dbTgl_trans->date()));
+    setGridColumns({QStringLiteral("TANGGAL"), QStringLiteral("SANDI"), QStringLiteral("NO NOTA"), QStringLiteral("DEBET"),
+                    QStringLiteral("KREDIT"), QStringLiteral("SALDO")},
+                   {12, 6, 19, 18, 18, 18});
+    wwDBGrid1->setColumnHidden(6, true);
+    baris_.clear();
+    for (int r = 0; r < QEditData->rowCount(); ++r) {
+        MutasiTabungan m;
+        m.tglTrans = QEditData->value(r, 0).toDateTime();
+        m.sandi = QEditData->value(r, 1).toString();
+        m.noNota = QEditData->value(r, 2).toString();
+        m.tarik = Db::money(QEditData->value(r, 3));
+        m.setor = Db::money(QEditData->value(r, 4));
+        m.saldo = Db::money(QEditData->value(r, 5));
+        m.detId = QEditData->value(r, 6).toInt();
+        baris_ << m;
+    }
+    if (!baris_.isEmpty()) wwDBGrid1->scrollToBottom();
+    FUtama()->setStatusPanel(3, QStringLiteral("Jumlah Tampil: ") + QString::number(baris_.size()));
+}
+
+void TFTabungan::dbSandiTransCloseUp() {
+    const QString id = sandiDipilih();
+    const SandiTabungan *s = aturan_.pengaturan().cariSandi(id);
+    lblNamaSandi->setText(s ? s->nama : QString());
+    try {
+        muatPerkiraan();
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+    const bool ob = !id.isEmpty() && id == aturan_.pengaturan().sandiOB;
+    lblPerkiraan->setVisible(ob);
+    dbPerkiraan->setVisible(ob);
+    lblNamaPerkiraan->setVisible(ob);
+    if (ob) dbPerkiraanCloseUp();
+}
+
+void TFTabungan::dbPerkiraanCloseUp() {
+    QString t = dbPerkiraan->currentText();
+    int i = t.indexOf(QStringLiteral(" - "));
+    lblNamaPerkiraan->setText(i >= 0 ? t.mid(i + 3) : QString());
+}
+
+void TFTabungan::dbJumlahExit() {
+    const QString sandi = sandiDipilih();
+    const Currency jumlah = dbJumlah->value();
+    if (auto p = aturan_.cekMinimum(sandi, rek_.saldo, jumlah)) {
+        tolak(*p);
+        return;
+    }
+    lblSaldoAkhir->setText(QStringLiteral("SALDO AKHIR: ") + FormatUang(2, aturan_.saldoProyeksi(sandi, rek_.saldo, jumlah)));
+}
+
+void TFTabungan::dbTgl_transKeyDown() {
+    try {
+        if (auto p = aturan_.cek_tgl(dbTgl_trans->date())) tolak(*p);
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+}
+
+void TFTabungan::Awal() {
+    dbJumlah->setValue(Currency());
+    dbSandiTrans->setCurrentIndex(0);
+    dbSandiTransCloseUp();
+    lblSaldoAkhir->clear();
+    dbNorek->setFocus();
+}
+
+void TFTabungan::btnSimpanClick() {
+    TFMasterEdit::btnSimpanClick();
+    try {
+        // An account typed but not yet entered is loaded first, so that the
+        // checks see the account the save is for.
+        const QString entry = TransaksiTabungan::padNorek(dbNorek->text());
+        if (!entry.isEmpty() && aturan_.norekPenuh(entry) != rek_.norek) tampilkanRekening();
+
+        PermintaanTabungan r;
+        const QDateTime now = QDateTime::currentDateTime();
+        r.tglTrans = QDateTime(dbTgl_trans->date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+        r.tglEdit = now;
+        r.norek = aturan_.norekPenuh(dbNorek->text());
+        r.sandi = sandiDipilih();
+        r.jumlah = dbJumlah->value();
+        r.pakaiPerkiraan = !r.sandi.isEmpty() && r.sandi == aturan_.pengaturan().sandiOB;
+        r.perkiraan = r.pakaiPerkiraan ? perkiraanDipilih() : QString();
+        r.tglKerja = FUtama()->tglTransaksi();
+        r.userId = Dmodul()->UserId;
+        r.userName = Dmodul()->UserName;
+
+        if (auto p = aturan_.periksa(r, rek_)) {
+            tolak(*p);
+            return;
+        }
+        if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) {
+            Awal();
+            return;
+        }
+        auto hasil = aturan_.simpan(r);
+        if (auto *p = std::get_if<PenolakanTabungan>(&hasil)) {
+            // Another workstation changed the account meanwhile: show it as it is now.
+            tampilkanRekening();
+            tolak(*p);
+            return;
+        }
+        const HasilSimpanTabungan &h = std::get<HasilSimpanTabungan>(hasil);
+        rek_.saldo = h.saldo;
+        rek_.adaMutasi = true;
+        if (h.ditutup) rek_.statusTutup = QStringLiteral("1");
+        validasi_ = h.validasi;
+        SaldoAwal();
+        RefreshGrid();
+        Awal();
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+        return;
+    }
+    if (Dialogs::confirm(QStringLiteral("Cetak Validasi ..?"))) CetakValidasi(QStringLiteral("Cetak"));
+}
+
+void TFTabungan::CetakValidasi(const QString &mode) {
+    if (mode != QLatin1String("Cetak") || validasi_.isEmpty()) return;
+    try {
+        if (!ValidasiTabungan::cetak(validasi_, FUtama()->Printer, FUtama()->FolderProgram))
+            Dialogs::warning(QStringLiteral("Printer GAGAL!"));
+    } catch (const TextPrinterError &e) {
+        Dialogs::error(e.message());
+    }
+}
+
+void TFTabungan::btnCetakClick() {}
+
+void TFTabungan::btnHapusClick() { Hapus(); }
+
+void TFTabungan::Hapus() {
+    if (!Dmodul()->isSuperUser()) return;
+    if (baris_.isEmpty() || !rek_.ada) return;
+    const MutasiTabungan m = baris_.last();
+    const QString norek = rek_.norek;
+    try {
+        if (auto p = aturan_.periksaHapus(norek, m)) {
+            tolak(*p);
+            return;
+        }
+        if (!Dialogs::confirm(TransaksiTabungan::pertanyaanHapus(norek, m), Dialogs::Buttons::OkCancel)) return;
+        auto hasil = aturan_.hapus(norek, m);
+        if (auto *p = std::get_if<PenolakanTabungan>(&hasil)) {
+            tolak(*p);
+            return;
+        }
+        rek_ = aturan_.muatRekening(dbNorek->text());
+        RefreshGrid();
+        SaldoAwal();
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+}

@@ -1,0 +1,277 @@
+#include "savings/TFTambahAcTab.h"
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QToolButton>
+#include "app/TFUtama.h"
+#include "app/Umum.h"
+#include "app/dm.h"
+#include "master/ListAnggota.h"
+#include "platform/DatePicker.h"
+#include "platform/LookupCombo.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "platform/MoneyEdit.h"
+#include "platform/SqlRowsModel.h"
+
+namespace {
+// Sorts the grid's rows by their values, not by their shown text.
+class UrutNilai : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+protected:
+    bool lessThan(const QModelIndex &a, const QModelIndex &b) const override {
+        auto *m = static_cast<SqlRowsModel *>(sourceModel());
+        const QVariant x = m->value(a.row(), a.column()), y = m->value(b.row(), b.column());
+        const QString kolom = m->columnName(a.column()).toLower();
+        if (kolom == QLatin1String("saldo_awal") || kolom == QLatin1String("bunga")) return Db::money(x) < Db::money(y);
+        if (kolom == QLatin1String("tgl_buka")) return x.toDateTime() < y.toDateTime();
+        return QString::compare(x.toString(), y.toString(), Qt::CaseInsensitive) < 0;
+    }
+};
+
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QObject *parent, std::function<void(int)> f) : QObject(parent), f_(std::move(f)) {}
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::KeyPress) f_(static_cast<QKeyEvent *>(e)->key());
+        return QObject::eventFilter(o, e);
+    }
+private:
+    std::function<void(int)> f_;
+};
+}  // namespace
+
+TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()->dbVyx()) {
+    setObjectName(QStringLiteral("FTambahAcTab"));
+    setWindowTitle(QStringLiteral("Penambahan Rekening Tabungan"));
+    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
+                       static_cast<QWidget *>(dbCombo), static_cast<QWidget *>(dbNama)})
+        w->hide();
+
+    QGridLayout *g = entryLayout();
+    auto label = [this](const QString &t) { return new QLabel(t, Panel2); };
+    auto *row = new QHBoxLayout;
+    row->setSpacing(2);
+    dbNoreg = new QLineEdit(Panel2);
+    dbNoreg->setObjectName(QStringLiteral("dbNoreg"));
+    dbNoreg->setMaxLength(10);
+    dbNoreg->setFixedWidth(dbNoreg->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+    btnNoreg = new QToolButton(Panel2);
+    btnNoreg->setText(QStringLiteral("…"));
+    btnNoreg->setFocusPolicy(Qt::NoFocus);
+    btnNoreg->setToolTip(QStringLiteral("List Anggota (F1)"));
+    row->addWidget(dbNoreg);
+    row->addWidget(btnNoreg);
+    row->addSpacing(6);
+    row->addWidget(new QLabel(QStringLiteral("F1"), Panel2));
+    row->addStretch(1);
+    g->addWidget(label(QStringLiteral("No. Registrasi")), 2, 0);
+    g->addLayout(row, 2, 1);
+
+    lblNama = new QLabel(Panel2);
+    lblNama->setObjectName(QStringLiteral("lblNama"));
+    QFont bold = lblNama->font();
+    bold.setBold(true);
+    lblNama->setFont(bold);
+    lblAlamat = new QLabel(Panel2);
+    lblAlamat->setObjectName(QStringLiteral("lblAlamat"));
+    g->addWidget(label(QStringLiteral("Nama")), 3, 0);
+    g->addWidget(lblNama, 3, 1);
+    g->addWidget(label(QStringLiteral("Alamat")), 4, 0);
+    g->addWidget(lblAlamat, 4, 1);
+
+    dbTanggal_buka = new DatePicker(Panel2);
+    dbTanggal_buka->setObjectName(QStringLiteral("dbTanggal_buka"));
+    g->addWidget(label(QStringLiteral("Tanggal Buka")), 5, 0);
+    g->addWidget(dbTanggal_buka, 5, 1, Qt::AlignLeft);
+    dbSaldo_awal = new MoneyEdit(Panel2);
+    dbSaldo_awal->setObjectName(QStringLiteral("dbSaldo_awal"));
+    dbSaldo_awal->setFixedWidth(180);
+    g->addWidget(label(QStringLiteral("Saldo Awal")), 6, 0);
+    g->addWidget(dbSaldo_awal, 6, 1, Qt::AlignLeft);
+    g->setColumnStretch(2, 1);
+
+    QEditData->setFormatter(5, [](const QVariant &v) { return FormatAngka(Db::money(v), 2, true); });
+    QEditData->setFormatter(6, [](const QVariant &v) { return FormatAngka(Db::money(v), 2, true); });
+    QEditData->setAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    QEditData->setAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+    urut_ = new UrutNilai(this);
+    urut_->setSourceModel(QEditData);
+    wwDBGrid1->setModel(urut_);
+    wwDBGrid1->horizontalHeader()->setSectionsClickable(true);
+    wwDBGrid1->horizontalHeader()->setSortIndicatorShown(true);
+    connect(wwDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { wwDBGrid1TitleButtonClick(c); });
+
+    bindSimpan([this] { btnSimpanClick(); });
+    bindHapus([this] { btnHapusClick(); });
+    bindKey(Qt::Key_F1, [this] { dbNoregCustomDlg(); });
+    connect(btnNoreg, &QToolButton::clicked, this, [this] { dbNoregCustomDlg(); });
+    dbNoreg->installEventFilter(new KeyFilter(this, [this](int k) {
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) dbNoregKeyDown();
+    }));
+    dbTanggal_buka->installEventFilter(new KeyFilter(this, [this](int) {
+        QMetaObject::invokeMethod(this, [this] { dbTanggal_bukaKeyDown(); }, Qt::QueuedConnection);
+    }));
+    connect(this, &TFMasterEdit::closed, this, [this] { FormClose(); });
+    onFirstShow([this] { FormShow(); });
+}
+
+void TFTambahAcTab::FormShow() {
+    TFUtama *u = FUtama();
+    try {
+        aturan_.muatProduk(u->ProdukTabungan);
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+    dbTanggal_buka->setDate(u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
+    jamBuka_ = QTime(0, 0);
+    dbSaldo_awal->setValue(Currency());
+    RefreshGrid();
+    dbNoreg->setFocus();
+}
+
+void TFTambahAcTab::FormClose() {
+    if (!FUtama()) return;
+    FUtama()->setStatusPanel(2, QString());
+    FUtama()->setStatusPanel(3, QString());
+}
+
+QDateTime TFTambahAcTab::tanggalBuka() const { return QDateTime(dbTanggal_buka->date(), jamBuka_); }
+
+void TFTambahAcTab::RefreshGrid() {
+    try {
+        FUtama()->setStatusPanel(2, QStringLiteral("Jumlah Record: ") + QString::number(aturan_.jumlahRekening()));
+        QEditData->load(Dmodul()->dbVyx(), PembukaanTabungan::sqlGrid(),
+                        PembukaanTabungan::paramGrid(dbTanggal_buka->date().year()));
+        setGridColumns({QStringLiteral("NOMOR\nREKENING"), QStringLiteral("NO. REG."), QStringLiteral("NAMA"),
+                        QStringLiteral("ALAMAT"), QStringLiteral("TGL BUKA"), QStringLiteral("SALDO AWAL"),
+                        QStringLiteral("BUNGA")},
+                       {12, 8, 26, 40, 11, 16, 8});
+        FUtama()->setStatusPanel(3, QStringLiteral("Jumlah Tampil: ") + QString::number(QEditData->rowCount()));
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+}
+
+int TFTambahAcTab::jumlahTampil() const { return QEditData->rowCount(); }
+
+void TFTambahAcTab::wwDBGrid1TitleButtonClick(int column) {
+    Qt::SortOrder o = wwDBGrid1->horizontalHeader()->sortIndicatorSection() == column &&
+                              wwDBGrid1->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder
+                          ? Qt::DescendingOrder
+                          : Qt::AscendingOrder;
+    urut_->sort(column, o);
+    wwDBGrid1->horizontalHeader()->setSortIndicator(column, o);
+}
+
+void TFTambahAcTab::dbTanggal_bukaKeyDown() { RefreshGrid(); }
+
+void TFTambahAcTab::Awal() { dbNoreg->setFocus(); }
+
+void TFTambahAcTab::dbNoregKeyDown() {
+    const QString nomor = dbNoreg->text().trimmed();
+    try {
+        AnggotaTabungan a = aturan_.cariAnggota(nomor);
+        if (!a.ada) {
+            lblNama->clear();
+            lblAlamat->clear();
+            Dialogs::warning(PembukaanTabungan::pesanTidakAda(nomor));
+            Awal();
+            return;
+        }
+        lblNama->setText(a.nama);
+        lblAlamat->setText(a.alamat);
+        RekeningAnggota r = aturan_.rekeningAnggota(a.anggotaId);
+        if (!r.ada) {
+            dbSaldo_awal->setEnabled(true);
+            dbTanggal_buka->setEnabled(true);
+            dbSaldo_awal->setValue(Currency());
+            jamBuka_ = QTime::currentTime();
+            jamBuka_ = QTime(jamBuka_.hour(), jamBuka_.minute(), jamBuka_.second());
+            RefreshGrid();
+            return;
+        }
+        dbSaldo_awal->setValue(r.saldoAwal);
+        dbTanggal_buka->setDate(r.tglBuka.date());
+        dbSaldo_awal->setEnabled(false);
+        dbTanggal_buka->setEnabled(false);
+        Dialogs::warning(PembukaanTabungan::pesanSudahAda(nomor));
+        Awal();
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+}
+
+void TFTambahAcTab::dbNoregCustomDlg() {
+    TFlistAnggSimpBerjangka list(this);
+    list.dbTahun->setDate(dbTanggal_buka->date());
+    list.KriteriaList = QStringLiteral("left join ts_simp_m s on s.anggota_id = a.anggota_id where s.anggota_id is null");
+    list.KodePilih.clear();
+    Modal::runModal(&list);
+    if (!list.KodePilih.isEmpty()) {
+        dbNoreg->setText(list.KodePilih);
+        lblNama->setText(list.NamaPilih);
+        lblAlamat->setText(list.AlamatPilih);
+    }
+    dbNoreg->setFocus();
+}
+
+void TFTambahAcTab::btnSimpanClick() {
+    TFMasterEdit::btnSimpanClick();
+    if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) {
+        Awal();
+        return;
+    }
+    const QString nomor = dbNoreg->text().trimmed();
+    try {
+        QString pesan;
+        PembukaanTabungan::Hasil h = aturan_.simpan(FUtama()->PrefixRekTabungan, nomor, tanggalBuka(),
+                                                    dbSaldo_awal->value(), Dmodul()->UserId, &pesan);
+        if (h == PembukaanTabungan::Hasil::AnggotaTidakAda) {
+            Dialogs::warning(pesan);
+            Awal();
+            return;
+        }
+        RefreshGrid();
+        Awal();
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+}
+
+QString TFTambahAcTab::norekTerpilih() const {
+    QModelIndex i = wwDBGrid1->currentIndex();
+    if (!i.isValid()) return {};
+    return QEditData->value(urut_->mapToSource(i).row(), 0).toString();
+}
+
+void TFTambahAcTab::btnHapusClick() { Hapus(); }
+
+void TFTambahAcTab::Hapus() {
+    const QString norek = norekTerpilih();
+    if (norek.isEmpty()) return;
+    try {
+        if (auto p = aturan_.periksaHapus(norek)) {
+            Dialogs::warning(*p);
+            Awal();
+            return;
+        }
+        if (!Dialogs::confirm(PembukaanTabungan::pertanyaanHapus(norek), Dialogs::Buttons::OkCancel)) return;
+        if (auto p = aturan_.hapus(norek)) {
+            Dialogs::warning(*p);
+            Awal();
+            return;
+        }
+        RefreshGrid();
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
+}

@@ -1,0 +1,403 @@
+#include "savings/TransaksiTabungan.h"
+#include <QSqlQuery>
+#include "app/Umum.h"
+#include "ledger/JournalWriter.h"
+#include "ledger/PostingLock.h"
+#include "master/NomorBukti.h"
+#include "platform/Db.h"
+
+namespace {
+const QString kFormatTgl = QStringLiteral("dd/MM/yyyy");
+
+QString angka0(const Currency &c) { return FormatAngka(c, 0, false); }
+
+QDate tanggalDari(const QVariant &v) {
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+}  // namespace
+
+const SandiTabungan *PengaturanTabungan::cariSandi(const QString &id) const {
+    for (const SandiTabungan &s : sandi)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+TransaksiTabungan::TransaksiTabungan(QSqlDatabase db) : db_(db) {}
+
+QSqlQuery TransaksiTabungan::exec(const QString &sql, const QVariantList &params) const {
+    ++statements_;
+    return Db::exec(db_, sql, params);
+}
+
+QVariant TransaksiTabungan::scalar(const QString &sql, const QVariantList &params) const {
+    QSqlQuery q = exec(sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+void TransaksiTabungan::muatPengaturan(const QString &produkId, const QString &prefix) {
+    PengaturanTabungan p;
+    p.produkId = produkId;
+    p.prefix = prefix;
+    QSqlQuery q = exec(QStringLiteral("SELECT no_akun, penutupan_no_akun, saldo_min, setor_min FROM tm_produk "
+                                               "WHERE produk_id = ?"), {produkId});
+    if (q.next()) {
+        p.noAkun = q.value(0).toString();
+        p.penutupanNoAkun = q.value(1).toString();
+        p.saldoMin = Db::money(q.value(2));
+        p.setorMin = Db::money(q.value(3));
+    }
+    p.bungaNoAkunDep12 = scalar(QStringLiteral("SELECT bunga_no_akun FROM tm_produk WHERE jns_produk = 'DEP12' "
+                                                        "ORDER BY produk_id LIMIT 1")).toString();
+    q = exec(QStringLiteral("SELECT sandi_trans_id, nama, dk, no_nota, pros_ttp_buku, urutan_ctk_buku "
+                                     "FROM tm_sandi_trans WHERE kategori_id = '1' ORDER BY sandi_trans_id"));
+    auto peran = [&](QString &slot, const QString &id, const QString &huruf, const char *cari) {
+        if (slot.isEmpty() && huruf == QLatin1String(cari)) slot = id;
+    };
+    while (q.next()) {
+        SandiTabungan s{q.value(0).toString(), q.value(1).toString(), q.value(2).toString().trimmed(),
+                        q.value(3).toString().trimmed()};
+        p.sandi << s;
+        peran(p.sandiST, s.id, s.noNota, "ST");
+        peran(p.sandiOB, s.id, s.noNota, "OB");
+        peran(p.sandiSY, s.id, s.noNota, "SY");
+        peran(p.sandiSN, s.id, s.noNota, "SN");
+        peran(p.sandiPK, s.id, s.noNota, "PK");
+        if (q.value(4).toString() == QLatin1String("T") && !q.value(5).toString().trimmed().isEmpty())
+            p.sandiTutupBuku << s.id;
+    }
+    p_ = p;
+}
+
+QString TransaksiTabungan::padNorek(const QString &entry) {
+    QString t = entry.trimmed();
+    if (t.isEmpty() || t.size() >= 5) return t;
+    bool ok = false;
+    qlonglong n = t.toLongLong(&ok);
+    if (!ok || n < 0) return t;
+    return QString::number(n).rightJustified(5, '0');
+}
+
+RekeningTabungan TransaksiTabungan::muatRekening(const QString &limaDigit) const {
+    RekeningTabungan r;
+    QSqlQuery q = exec(QStringLiteral(
+        "SELECT m.norek_simp, m.anggota_id, a.nama, a.alamat, m.saldo_awal, m.saldo_akhir, m.status_tutup, "
+        " EXISTS(SELECT 1 FROM ts_simp_d d WHERE d.norek_simp = m.norek_simp) "
+        "FROM ts_simp_m m JOIN tm_anggota a ON a.anggota_id = m.anggota_id "
+        "WHERE m.norek_simp = ? AND m.produk_id = ?"), {norekPenuh(limaDigit), p_.prefix});
+    if (!q.next()) return r;
+    r.ada = true;
+    r.norek = q.value(0).toString();
+    r.anggotaId = q.value(1).toString();
+    r.nama = q.value(2).toString();
+    r.alamat = q.value(3).toString();
+    r.saldoAwal = Db::money(q.value(4));
+    r.adaMutasi = q.value(7).toInt() != 0;
+    r.saldo = r.adaMutasi ? Db::money(q.value(5)) : r.saldoAwal;
+    r.statusTutup = q.value(6).toString();
+    return r;
+}
+
+TransaksiTabungan::SaldoSebelum TransaksiTabungan::SaldoAwal(const QString &norek, const QDate &tanggal) const {
+    SaldoSebelum s;
+    QDate awalBulan(tanggal.year(), tanggal.month(), 1);
+    QSqlQuery q = exec(QStringLiteral("SELECT saldo FROM ts_simp_d WHERE norek_simp = ? AND tgl_trans < ? "
+                                               "ORDER BY DATE(tgl_trans) DESC, det_id DESC LIMIT 1"),
+                           {norek, Db::date(awalBulan)});
+    if (q.next()) {
+        s.saldo = Db::money(q.value(0));
+        s.bulanLalu = true;
+        return s;
+    }
+    s.saldo = Db::money(scalar(QStringLiteral("SELECT saldo_awal FROM ts_simp_m WHERE norek_simp = ?"), {norek}));
+    return s;
+}
+
+Currency TransaksiTabungan::SaldoAkhir(const QString &norek) const {
+    QSqlQuery q = exec(QStringLiteral("SELECT saldo FROM ts_simp_d WHERE norek_simp = ? "
+                                               "ORDER BY DATE(tgl_trans) DESC, det_id DESC LIMIT 1"), {norek});
+    if (q.next()) return Db::money(q.value(0));
+    return Db::money(scalar(QStringLiteral("SELECT saldo_awal FROM ts_simp_m WHERE norek_simp = ?"), {norek}));
+}
+
+QString TransaksiTabungan::sqlMutasiBulan() {
+    return QStringLiteral("SELECT tgl_trans, sandi_trans_id, no_nota, tarik, setor, saldo, det_id FROM ts_simp_d "
+                          "WHERE norek_simp = ? AND tgl_trans >= ? AND tgl_trans < ? ORDER BY DATE(tgl_trans), det_id");
+}
+
+QVariantList TransaksiTabungan::paramMutasiBulan(const QString &norek, const QDate &tanggal) {
+    QDate awal(tanggal.year(), tanggal.month(), 1);
+    return {norek, Db::date(awal), Db::date(awal.addMonths(1))};
+}
+
+QList<MutasiTabungan> TransaksiTabungan::mutasiBulan(const QString &norek, const QDate &tanggal) const {
+    QList<MutasiTabungan> rows;
+    QSqlQuery q = exec(sqlMutasiBulan(), paramMutasiBulan(norek, tanggal));
+    while (q.next()) {
+        MutasiTabungan m;
+        m.tglTrans = q.value(0).toDateTime();
+        m.sandi = q.value(1).toString();
+        m.noNota = q.value(2).toString();
+        m.tarik = Db::money(q.value(3));
+        m.setor = Db::money(q.value(4));
+        m.saldo = Db::money(q.value(5));
+        m.detId = q.value(6).toInt();
+        rows << m;
+    }
+    return rows;
+}
+
+QString TransaksiTabungan::sisiTabungan(const QString &sandi) const {
+    if (sandi == QLatin1String("01A")) return QStringLiteral("31001");
+    if (sandi == QLatin1String("01B")) return QStringLiteral("31002");
+    if (sandi == QLatin1String("01C")) return QStringLiteral("21001");
+    return p_.noAkun;
+}
+
+Currency TransaksiTabungan::saldoProyeksi(const QString &sandi, const Currency &saldo, const Currency &jumlah) const {
+    if (!sandi.isEmpty() && sandi == p_.sandiST) return Currency();
+    const SandiTabungan *s = p_.cariSandi(sandi);
+    if (s && s->dk == QLatin1String("K")) return saldo + jumlah;
+    return saldo - jumlah;
+}
+
+std::optional<PenolakanTabungan> TransaksiTabungan::cekMinimum(const QString &sandi, const Currency &saldo,
+                                                               const Currency &jumlah) const {
+    if (sandi.isEmpty()) return std::nullopt;
+    if (sandi == p_.sandiSY && jumlah < p_.setorMin)
+        return PenolakanTabungan{QStringLiteral("Setoran harus lebih besar atau sama dengan ") + angka0(p_.setorMin)
+                                     + QStringLiteral(" ..!"), FokusTabungan::Sandi};
+    if (sandi == p_.sandiSN && saldoProyeksi(sandi, saldo, jumlah) < p_.saldoMin)
+        return PenolakanTabungan{QStringLiteral("Saldo tidak mencukupi (saldo minimal=") + angka0(p_.saldoMin)
+                                     + QStringLiteral(") ..!"), FokusTabungan::Sandi};
+    return std::nullopt;
+}
+
+std::optional<PenolakanTabungan> TransaksiTabungan::cek_tgl(const QDate &tanggal) const {
+    QDate tutup = tanggalDari(scalar(QStringLiteral("SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1")));
+    // The month before the transaction month may not be later than the
+    // month of the last closing. Without a closing date nothing passes.
+    int bulanSebelum = tanggal.year() * 12 + tanggal.month() - 2;
+    if (tutup.isValid() && bulanSebelum <= tutup.year() * 12 + tutup.month() - 1) return std::nullopt;
+    return PenolakanTabungan{QStringLiteral("Transaksi tanggal ") + tanggal.toString(kFormatTgl)
+                                 + QStringLiteral(" tidak dapat dilanjutkan, Tgl Tutup Buku: ")
+                                 + (tutup.isValid() ? tutup.toString(kFormatTgl) : QString())
+                                 + QStringLiteral(", lakukan proses tutup buku ..!"),
+                             FokusTabungan::Tanggal};
+}
+
+std::optional<PenolakanTabungan> TransaksiTabungan::cekSaldo(const SandiTabungan *s, const Currency &saldo,
+                                                             const Currency &jumlah) const {
+    if (s && s->dk == QLatin1String("D") && (saldo - jumlah).isNegative())
+        return PenolakanTabungan{QStringLiteral("Nilai saldo tidak mencukupi ..!"), FokusTabungan::Jumlah};
+    return std::nullopt;
+}
+
+PenolakanTabungan TransaksiTabungan::tolakTanggal(const QDate &terakhir) {
+    return {QStringLiteral("Tanggal transaksi tidak boleh lebih kecil dari ") + terakhir.toString(kFormatTgl)
+                + QStringLiteral(" ..!"), FokusTabungan::Tanggal};
+}
+
+PenolakanTabungan TransaksiTabungan::tolakTutup() {
+    return {QStringLiteral("No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!"), FokusTabungan::Rekening};
+}
+
+std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabungan &r, const RekeningTabungan &rek) const {
+    const QDate tgl = r.tglTrans.date();
+    if (auto t = cek_tgl(tgl)) return t;
+    // A negative amount would turn a deposit into a withdrawal past every
+    // balance check: it is refused like an empty one.
+    if (r.jumlah.isZero() || r.jumlah.isNegative())
+        return PenolakanTabungan{QStringLiteral("Nilai jumlah tidak boleh 0 ..!"), FokusTabungan::Jumlah};
+    const SandiTabungan *s = p_.cariSandi(r.sandi);
+    if (auto t = cekSaldo(s, rek.saldo, r.jumlah)) return t;
+    if (rek.statusTutup == QLatin1String("1")) return tolakTutup();
+    if (r.sandi.trimmed().isEmpty()) return PenolakanTabungan{QStringLiteral("Sandi tidak boleh blank ..!"), FokusTabungan::Sandi};
+    QDate terakhir = tanggalDari(scalar(QStringLiteral("SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?"),
+                                            {r.norek}));
+    if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
+    if (!scalar(QStringLiteral("SELECT 1 FROM ts_simp_m WHERE norek_simp = ?"), {r.norek}).isValid())
+        return PenolakanTabungan{QStringLiteral("Nomor Rekening ") + r.norek + QStringLiteral(" tidak ada di data tabungan ..!"),
+                                 FokusTabungan::Rekening};
+    if (!scalar(QStringLiteral("SELECT 1 FROM tm_sandi_trans WHERE kategori_id = '1' AND sandi_trans_id = ?"),
+                    {r.sandi}).isValid())
+        return PenolakanTabungan{QStringLiteral("Kode transaksi ") + r.sandi
+                                     + QStringLiteral(" tidak ada di master sandi transaksi untuk tabungan..!"),
+                                 FokusTabungan::Sandi};
+    if (auto t = cekMinimum(r.sandi, rek.saldo, r.jumlah)) return t;
+    if (r.pakaiPerkiraan &&
+        !scalar(QStringLiteral("SELECT 1 FROM mperkiraan WHERE kode_perk = ? LIMIT 1"), {r.perkiraan}).isValid())
+        return PenolakanTabungan{QStringLiteral("Kode perkiraan ") + r.perkiraan + QStringLiteral(" tidak ada di master perkiraan..!"),
+                                 FokusTabungan::Perkiraan};
+    return cekTerkunciPosting(r.norek, tgl);
+}
+
+std::vector<BarisJurnalTabungan> TransaksiTabungan::barisJurnal(const SandiTabungan &s, const Currency &jumlah,
+                                                                const Currency &saldoSebelum, const QString &kas,
+                                                                const QString &perkiraan) const {
+    const QString tab = sisiTabungan(s.id);
+    const bool debet = s.dk == QLatin1String("D");
+    const Currency nol;
+    auto dua = [&](const QString &d, const QString &k) {
+        return std::vector<BarisJurnalTabungan>{{d, jumlah, nol}, {k, nol, jumlah}};
+    };
+    if (s.id == p_.sandiOB) return debet ? dua(tab, perkiraan) : dua(perkiraan, tab);
+    if (s.id == p_.sandiST) {
+        std::vector<BarisJurnalTabungan> l{{tab, saldoSebelum, nol}, {kas, nol, jumlah}};
+        // What the member does not take in cash goes to the closure account;
+        // nothing left, no line (a journal line carries an amount).
+        Currency sisa = saldoSebelum - jumlah;
+        if (!sisa.isZero()) l.push_back({p_.penutupanNoAkun, nol, sisa});
+        return l;
+    }
+    if (s.id == p_.sandiPK) return debet ? dua(tab, p_.bungaNoAkunDep12) : dua(p_.bungaNoAkunDep12, tab);
+    return debet ? dua(tab, kas) : dua(kas, tab);
+}
+
+QString TransaksiTabungan::keterangan(const SandiTabungan &s, const QString &norek, const QString &nama) {
+    return JournalWriter::keterangan(s.nama, QStringLiteral("Tabungan"), norek, nama);
+}
+
+std::optional<PenolakanTabungan> TransaksiTabungan::cekTerkunciPosting(const QString &norek, const QDate &tanggal) const {
+    ++statements_;
+    QString pesan = PostingLock::tabungan(db_, norek, tanggal);
+    if (pesan.isEmpty()) return std::nullopt;
+    return PenolakanTabungan{pesan, FokusTabungan::Rekening};
+}
+
+std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(const PermintaanTabungan &r) const {
+    const QDate tgl = r.tglTrans.date();
+    const SandiTabungan *sp = p_.cariSandi(r.sandi);
+    SandiTabungan sandi;
+    if (sp) {
+        sandi = *sp;
+    } else {
+        QSqlQuery q = exec(QStringLiteral("SELECT sandi_trans_id, nama, dk, no_nota FROM tm_sandi_trans "
+                                          "WHERE kategori_id = '1' AND sandi_trans_id = ?"), {r.sandi});
+        if (!q.next())
+            return PenolakanTabungan{QStringLiteral("Kode transaksi ") + r.sandi
+                                         + QStringLiteral(" tidak ada di master sandi transaksi untuk tabungan..!"),
+                                     FokusTabungan::Sandi};
+        sandi = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString().trimmed(), q.value(3).toString().trimmed()};
+    }
+    if (r.jumlah.isZero() || r.jumlah.isNegative())
+        return PenolakanTabungan{QStringLiteral("Nilai jumlah tidak boleh 0 ..!"), FokusTabungan::Jumlah};
+
+    statements_ += 1;
+    Db::Transaction tx(db_);
+    // The account row first: every save on this account waits here for the
+    // one before it, and then reads what that one wrote.
+    QSqlQuery q = exec(QStringLiteral("SELECT m.saldo_awal, m.saldo_akhir, m.status_tutup, a.nama FROM ts_simp_m m "
+                                      "LEFT JOIN tm_anggota a ON a.anggota_id = m.anggota_id "
+                                      "WHERE m.norek_simp = ? FOR UPDATE"), {r.norek});
+    if (!q.next())
+        return PenolakanTabungan{QStringLiteral("Nomor Rekening ") + r.norek + QStringLiteral(" tidak ada di data tabungan ..!"),
+                                 FokusTabungan::Rekening};
+    const Currency saldoAwal = Db::money(q.value(0));
+    const Currency saldoAkhir = Db::money(q.value(1));
+    const QString statusTutup = q.value(2).toString();
+    const QString nama = q.value(3).toString();
+    q = exec(QStringLiteral("SELECT MAX(det_id), DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"), {r.norek});
+    q.next();
+    const bool adaMutasi = !q.value(0).isNull();
+    const int detId = adaMutasi ? q.value(0).toInt() + 1 : 1;
+    const QDate terakhir = tanggalDari(q.value(1));
+    const Currency saldo = adaMutasi ? saldoAkhir : saldoAwal;
+
+    // The checks that depend on the account, again on what is now committed.
+    if (auto t = cekSaldo(&sandi, saldo, r.jumlah)) return *t;
+    if (statusTutup == QLatin1String("1")) return tolakTutup();
+    if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
+    if (auto t = cekMinimum(sandi.id, saldo, r.jumlah)) return *t;
+    if (auto t = cekTerkunciPosting(r.norek, tgl)) return *t;
+
+    HasilSimpanTabungan h;
+    ++statements_;
+    h.noNota = NomorBukti::simpanan(db_, r.norek.right(5), tgl);
+    QSqlQuery k = exec(QStringLiteral("SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1"));
+    const QString kas = k.next() ? k.value(0).toString() : QString();
+    h.detId = detId;
+
+    const bool tambah = sandi.dk == QLatin1String("K");
+    const bool tutup = sandi.id == p_.sandiST;
+    const Currency gerak = tutup ? saldo : r.jumlah;
+    (tambah ? h.setor : h.tarik) = gerak;
+    h.saldo = tutup ? Currency() : (tambah ? saldo + gerak : saldo - gerak);
+    h.ditutup = tutup;
+
+    exec(QStringLiteral("INSERT INTO ts_simp_d (norek_simp, det_id, tgl_trans, tgl_edit, no_nota, setor, tarik, saldo, "
+                        "sandi_trans_id, staff_id, no_akun, status_replikasi, status_cetak) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '0', '000000')"),
+         {r.norek, detId, Db::dateTime(r.tglTrans), Db::dateTime(r.tglEdit), h.noNota, Db::money(h.setor),
+          Db::money(h.tarik), Db::money(h.saldo), sandi.id, r.userId});
+    exec(tutup ? QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = ?, status_tutup = '1' "
+                                "WHERE norek_simp = ?")
+               : QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = ? WHERE norek_simp = ?"),
+         {Db::money(h.saldo), Db::dateTime(r.tglEdit), r.norek});
+
+    h.jurnal = barisJurnal(sandi, r.jumlah, saldo, kas, r.perkiraan);
+    JournalWriter jurnal(db_, h.noNota, tgl, sandi.id, JournalWriter::Rekening::Tabungan, r.norek,
+                         r.tglKerja.isValid() ? r.tglKerja.year() : 0);
+    jurnal.setKeterangan(keterangan(sandi, r.norek, nama));
+    for (const BarisJurnalTabungan &b : h.jurnal) {
+        ++statements_;
+        jurnal.line(b.kodePerk, b.debet, b.kredit);
+    }
+
+    statements_ += 2;
+    tx.commit();
+    h.validasi.waktu = r.tglTrans.toString(QStringLiteral("dd-MM-yyyy   HH:mm:ss"));
+    h.validasi.norek = r.norek;
+    h.validasi.nama = nama;
+    h.validasi.sandi = sandi.id;
+    h.validasi.jumlah = r.jumlah;
+    return h;
+}
+
+std::optional<PenolakanTabungan> TransaksiTabungan::periksaHapus(const QString &norek, const MutasiTabungan &m) const {
+    int terakhir = scalar(QStringLiteral("SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ?"), {norek}).toInt();
+    if (m.detId < terakhir)
+        return PenolakanTabungan{QStringLiteral("Data yang dihapus harus data terakhir diinput ..!"), FokusTabungan::Tanggal};
+    if (scalar(QStringLiteral("SELECT MAX(pst) FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ?"),
+                   {m.noNota, Db::date(m.tglTrans.date())}).toInt() == 1)
+        return PenolakanTabungan{QStringLiteral("Jurnal untuk nobukti: ") + m.noNota
+                                     + QStringLiteral(", sudah diposting, data tidak dapat dihapus ..!"), FokusTabungan::Tanggal};
+    return std::nullopt;
+}
+
+QString TransaksiTabungan::pertanyaanHapus(const QString &norek, const MutasiTabungan &m) {
+    return QStringLiteral("Yakin Hapus No Rekening: '") + norek + QStringLiteral("', Data Tanggal:")
+         + m.tglTrans.date().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(", Nomor Nota: '") + m.noNota
+         + QStringLiteral("'..?");
+}
+
+std::variant<Currency, PenolakanTabungan> TransaksiTabungan::hapus(const QString &norek, const MutasiTabungan &m) const {
+    Db::Transaction tx(db_);
+    exec(QStringLiteral("SELECT norek_simp FROM ts_simp_m WHERE norek_simp = ? FOR UPDATE"), {norek});
+    // Still the last row, and its voucher still unposted: the posting run
+    // waits for these lines until the undo is done.
+    int terakhir = scalar(QStringLiteral("SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
+                              {norek}).toInt();
+    if (m.detId < terakhir)
+        return PenolakanTabungan{QStringLiteral("Data yang dihapus harus data terakhir diinput ..!"), FokusTabungan::Tanggal};
+    const QVariant tgl = Db::date(m.tglTrans.date());
+    QSqlQuery q = exec(QStringLiteral("SELECT pst FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? FOR UPDATE"),
+                           {m.noNota, tgl});
+    while (q.next())
+        if (q.value(0).toInt() == 1)
+            return PenolakanTabungan{QStringLiteral("Jurnal untuk nobukti: ") + m.noNota
+                                         + QStringLiteral(", sudah diposting, data tidak dapat dihapus ..!"), FokusTabungan::Tanggal};
+    if (!m.sandi.isEmpty() && m.sandi == p_.sandiST)
+        exec(QStringLiteral("UPDATE ts_simp_m SET status_tutup = '0' WHERE norek_simp = ?"), {norek});
+    exec(QStringLiteral("DELETE FROM ts_simp_d WHERE norek_simp = ? AND DATE(tgl_trans) = ? AND det_id = ?"),
+             {norek, tgl, m.detId});
+    exec(QStringLiteral("DELETE FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? AND pst = 0"),
+             {m.noNota, tgl});
+    Currency saldo = SaldoAkhir(norek);
+    exec(QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = NOW() "
+                                 "WHERE norek_simp = ?"), {Db::money(saldo), norek});
+    tx.commit();
+    return saldo;
+}
