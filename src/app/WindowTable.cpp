@@ -23,6 +23,9 @@
 #include "ledger/TFProsesPosting.h"
 #include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
+#include "statements/TFPrintNeraca.h"
+#include "statements/TFPrintNeracaSaldo.h"
+#include "statements/TFPrintPerkiraan.h"
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
@@ -51,6 +54,9 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFKoreksiValidasiJurnal>("KoreksiValidasiJurnal1");
     u->mdi<TFProsesPosting>("PostingHarian1");
     // ---- statements ----
+    u->modal<TFPrintPerkiraan>("Perkiraan2", "Cetak Perkiraan");
+    u->modal<TFPrintNeraca>("Neraca1", "Cetak Neraca");
+    u->modal<TFPrintNeracaSaldo>("NeracaSaldo1", "Cetak Neraca Saldo");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
