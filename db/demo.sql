@@ -112,6 +112,24 @@ INSERT INTO mperkiraan (tahun, kode_perk, nama_perk, saldo_awal, sub_perk, nerac
   (YEAR(CURDATE()), '610', 'PAJAK PENGHASILAN', 0, 'False', 1, 'D', 0, '', ''),
   (YEAR(CURDATE()), '61001', 'PAJAK PENGHASILAN BADAN', 0, 'True', 2, 'D', 0, '', '');
 
+-- A few manual vouchers of the current year, entered and not yet validated
+-- or posted: salaries, loan interest received, cash taken to the bank.
+INSERT INTO tjurnal (Jns_Jurnal, Tanggal, No_bukti, Row_id, Tgl_validasi, Tahun, Keterangan, Kode_perk, Nama_perk,
+  Debet, Kredit, Pst, Tgl_Edit, User, Status_Val, Status_Replikasi) VALUES
+  ('JU', MAKEDATE(YEAR(CURDATE()), 10), 'JU-0001', 1, MAKEDATE(YEAR(CURDATE()), 10), YEAR(CURDATE()),
+   'Gaji karyawan bulan Januari', '52001', 'GAJI KARYAWAN', 2500000, 0, 0, NOW(), 'Administrator', '0', '0'),
+  ('JU', MAKEDATE(YEAR(CURDATE()), 10), 'JU-0001', 2, MAKEDATE(YEAR(CURDATE()), 10), YEAR(CURDATE()),
+   'Gaji karyawan bulan Januari', '11001', 'KAS BESAR', 0, 2500000, 0, NOW(), 'Administrator', '0', '0'),
+  ('JU', MAKEDATE(YEAR(CURDATE()), 31), 'JU-0002', 1, MAKEDATE(YEAR(CURDATE()), 31), YEAR(CURDATE()),
+   'Pendapatan bunga pinjaman Januari', '11001', 'KAS BESAR', 3750000, 0, 0, NOW(), 'Administrator', '0', '0'),
+  ('JU', MAKEDATE(YEAR(CURDATE()), 31), 'JU-0002', 2, MAKEDATE(YEAR(CURDATE()), 31), YEAR(CURDATE()),
+   'Pendapatan bunga pinjaman Januari', '41001', 'BUNGA PINJAMAN ANGGOTA', 0, 3750000, 0, NOW(), 'Administrator',
+   '0', '0'),
+  ('JU', MAKEDATE(YEAR(CURDATE()), 36), 'JU-0003', 1, MAKEDATE(YEAR(CURDATE()), 36), YEAR(CURDATE()),
+   'Setoran kas ke Bank BRI', '12001', 'BANK BRI', 10000000, 0, 0, NOW(), 'Administrator', '0', '0'),
+  ('JU', MAKEDATE(YEAR(CURDATE()), 36), 'JU-0003', 2, MAKEDATE(YEAR(CURDATE()), 36), YEAR(CURDATE()),
+   'Setoran kas ke Bank BRI', '11001', 'KAS BESAR', 0, 10000000, 0, NOW(), 'Administrator', '0', '0');
+
 -- The ledger accounts the statements and the cash movements use.
 UPDATE mkonfigurasi SET PerkiraanSHUThnLalu = '37000', PerkiraanSHUThnBerjalan = '37001',
   PerkiraanTaksiranPajak = '61001', PerkiraanKas = '11001'

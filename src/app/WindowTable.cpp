@@ -4,8 +4,13 @@
 
 // ---- administration includes ----
 #include "admin/TFLevelUser.h"
+#include "admin/TFRubahPassword.h"
+#include "admin/TFUser.h"
 #include "app/TFLogin.h"
+#include "admin/TFKonfigurasi.h"
+#include "admin/TFSetupAll.h"
 // ---- master includes ----
+#include "master/TFKonfigurasiProduk.h"
 #include "master/TFMasterArea.h"
 #include "master/TFMasterHariLibur.h"
 #include "master/TFMasterJaminan.h"
@@ -18,6 +23,9 @@
 #include "ledger/TFProsesPosting.h"
 #include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
+#include "statements/TFPrintNeraca.h"
+#include "statements/TFPrintNeracaSaldo.h"
+#include "statements/TFPrintPerkiraan.h"
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
@@ -28,7 +36,12 @@ void registerWindows(TFUtama *u) {
     // ---- administration ----
     u->setLoginDialog([](QWidget *p) { return new TFLogin(p); });
     u->mdi<TFLevelUser>("SettingLevelUser1");
+    u->mdi<TFKonfigurasi>("Konfigurasi1");
+    u->mdi<TFSetupAll>("Setupall1");
+    u->mdi<TFUser>("SettingUser1");
+    u->mdi<TFRubahPassword>("RubahPassword1");
     // ---- master ----
+    u->mdi<TFKonfigurasiProduk>("KonfigurasiProduk1");
     u->mdi<TFMasterArea>("Area1");
     u->mdi<TFMasterSektorEkonomi>("SektorEkonomi1");
     u->mdi<TFMasterJnsAngsuran>("JenisAngsuran1");
@@ -41,6 +54,9 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFKoreksiValidasiJurnal>("KoreksiValidasiJurnal1");
     u->mdi<TFProsesPosting>("PostingHarian1");
     // ---- statements ----
+    u->modal<TFPrintPerkiraan>("Perkiraan2", "Cetak Perkiraan");
+    u->modal<TFPrintNeraca>("Neraca1", "Cetak Neraca");
+    u->modal<TFPrintNeracaSaldo>("NeracaSaldo1", "Cetak Neraca Saldo");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");

@@ -1,9 +1,12 @@
 #pragma once
 // The balance builders: account balances recomputed from the chart of
 // accounts of a year (mperkiraan) and the journal (tjurnal) into the work
-// tables neracaawal and bukubesarawal and into mperkiraan.saldo, each step
-// one set-based statement. Balances are on the account's normal side:
-// 'D' opening + debits - credits, 'K' opening - debits + credits.
+// tables neracaawal and bukubesarawal and into mperkiraan.saldo. Each step
+// is a set-based statement over all accounts (the journal is summed per
+// account in one pass with a plain select, which locks no journal line, and
+// the balances go back in one multi-row write). Balances are exact, on the
+// account's normal side: 'D' opening + debits - credits, 'K' opening -
+// debits + credits.
 //
 // The work tables are shared by every workstation. Each routine holds the
 // work-table lock while it runs; a report that fills them and then reads
@@ -14,7 +17,11 @@
 //   BalanceBuilder(db).HitungSaldo(tanggal);
 //   ... read neracaawal / mperkiraan.saldo ...
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include "platform/Currency.h"
 
 class BalanceBuilder {
 public:
@@ -36,7 +43,12 @@ public:
     // from 1 January of its year; the rows of the last fill are updated.
     void HitungSaldoBukuBesar(const QDate &tanggal);
 
+    struct Mutasi {
+        Currency debet, kredit;
+    };
+
 private:
+    QHash<QString, Mutasi> mutasi(const QString &kondisi, const QVariantList &params) const;
     QSqlDatabase db_;
 };
 

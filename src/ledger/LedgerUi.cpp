@@ -11,6 +11,7 @@ QDateEdit *tanggal(QWidget *parent, const QString &objectName, const QDate &d) {
     e->setObjectName(objectName);
     e->setDate(d);
     e->setMinimumWidth(110);
+    e->setMaximumWidth(150);
     return e;
 }
 
@@ -20,6 +21,7 @@ QDateEdit *tahun(QWidget *parent, const QString &objectName, const QDate &d) {
     e->setDisplayFormat(QStringLiteral("yyyy"));
     e->setDate(d);
     e->setMinimumWidth(80);
+    e->setMaximumWidth(100);
     return e;
 }
 

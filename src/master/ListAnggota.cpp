@@ -128,9 +128,11 @@ TFlistAnggSimpBerjangka::TFlistAnggSimpBerjangka(QWidget *owner) : ListAnggotaDa
 }
 
 TFlist::Statement TFlistAnggSimpBerjangka::statement() const {
-    // The caller's join may give a member several times: each once.
+    // The caller's join may give a member several times: the members it lets
+    // through are taken once each, by their numbers (a semi-join, which the
+    // server does far quicker than a DISTINCT over every column).
     QString kriteria = KriteriaList.trimmed().isEmpty() ? QStringLiteral("where true") : KriteriaList;
-    return {QStringLiteral("select distinct ") + selectList(false),
-            QStringLiteral("from tm_anggota a ") + kriteria + QStringLiteral(" and true"),
-            QStringLiteral("COUNT(DISTINCT a.anggota_id)")};
+    return {QStringLiteral("select ") + selectList(false),
+            QStringLiteral("from tm_anggota a where a.anggota_id in (select a.anggota_id from tm_anggota a ") + kriteria +
+                QStringLiteral(" and true)")};
 }

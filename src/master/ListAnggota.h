@@ -34,7 +34,8 @@ protected:
 
 // "List Anggota" of the account-opening windows: the members that the
 // caller's KriteriaList lets through (it continues the statement after
-// "from tm_anggota a " with a join and a where condition), each once;
+// "from tm_anggota a " with a join and a where condition; it runs in a
+// subquery of its own, so its aliases are its own), each once;
 // returns KodePilih = anggota_id, NamaPilih = nama, AlamatPilih = alamat.
 class TFlistAnggSimpBerjangka : public ListAnggotaDasar {
     Q_OBJECT

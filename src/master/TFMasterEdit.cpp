@@ -51,20 +51,12 @@ TFMasterEdit::TFMasterEdit(QWidget *parent) : QWidget(parent) {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     WindowStyle::buttonBar(Panel1);
-    btnHapus = new QPushButton(QStringLiteral("&Hapus"), Panel1);
+    btnHapus = WindowStyle::addButton(Panel1, QStringLiteral("&Hapus"));
     btnHapus->setObjectName(QStringLiteral("btnHapus"));
-    btnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), Panel1);
+    btnSimpan = WindowStyle::addButton(Panel1, QStringLiteral("F9 - &Simpan"));
     btnSimpan->setObjectName(QStringLiteral("btnSimpan"));
-    btnClose = new QPushButton(QStringLiteral("F10 - &Keluar"), Panel1);
+    btnClose = WindowStyle::addButton(Panel1, QStringLiteral("F10 - &Keluar"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    auto *bl = new QHBoxLayout(Panel1);
-    bl->setContentsMargins(10, 6, 10, 6);
-    bl->addStretch(1);
-    for (QPushButton *b : {btnHapus, btnSimpan, btnClose}) {
-        b->setMinimumSize(120, 30);
-        b->setAutoDefault(false);
-        bl->addWidget(b);
-    }
 
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);

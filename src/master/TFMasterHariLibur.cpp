@@ -65,17 +65,9 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("Panel1"));
     WindowStyle::buttonBar(bar);
-    btnHapus = new QPushButton(QStringLiteral("&Hapus"), bar);
-    btnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), bar);
-    btnKeluar = new QPushButton(QStringLiteral("F10 - &Keluar"), bar);
-    auto *bl = new QHBoxLayout(bar);
-    bl->setContentsMargins(10, 6, 10, 6);
-    bl->addStretch(1);
-    for (QPushButton *b : {btnHapus, btnSimpan, btnKeluar}) {
-        b->setMinimumSize(120, 30);
-        b->setAutoDefault(false);
-        bl->addWidget(b);
-    }
+    btnHapus = WindowStyle::addButton(bar, QStringLiteral("&Hapus"));
+    btnSimpan = WindowStyle::addButton(bar, QStringLiteral("F9 - &Simpan"));
+    btnKeluar = WindowStyle::addButton(bar, QStringLiteral("F10 - &Keluar"));
 
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);

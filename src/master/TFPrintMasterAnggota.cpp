@@ -1,8 +1,11 @@
 #include "master/TFPrintMasterAnggota.h"
+#include "app/Laporan.h"
 #include "app/TFUtama.h"
 #include "app/dm.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/report/LayoutBuilder.h"
+#include "platform/report/RowSource.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -76,7 +79,47 @@ QList<AnggotaRules::BarisDaftar> TFPrintMasterAnggota::rows() const {
     return AnggotaRules::daftar(Dmodul()->dbVyx(), cbSemua->isChecked(), dbTahun->date().year(), urutan());
 }
 
+rpt::Layout TFPrintMasterAnggota::layout() {
+    rpt::LayoutBuilder b(QStringLiteral("DaftarAnggota"), QStringLiteral("Cetak Daftar Anggota"));
+    b.a4(true);
+    b.heading(rpt::HeadingNames::reportBuilder());
+    using rpt::Align;
+    rpt::Column no{QStringLiteral("NO"), QString(), 10, QString(), Align::Right, true, QStringLiteral("no")};
+    b.table({no,
+             {QStringLiteral("NO. REG."), QStringLiteral("anggota_id"), 18},
+             {QStringLiteral("TGL. REG."), QStringLiteral("tgl_buka"), 20, rpt::Date, Align::Center},
+             {QStringLiteral("NAMA"), QStringLiteral("nama"), 43},
+             {QStringLiteral("ALAMAT"), QStringLiteral("alamat"), 53},
+             {QStringLiteral("L/P"), QStringLiteral("jk"), 8, QString(), Align::Center},
+             {QStringLiteral("ID."), QStringLiteral("identitas"), 10, QString(), Align::Center},
+             {QStringLiteral("NO. IDENTITAS"), QStringLiteral("no_identitas"), 32},
+             {QStringLiteral("AGAMA"), QStringLiteral("agama"), 20},
+             {QStringLiteral("AREA"), QStringLiteral("area_id"), 10, QString(), Align::Center},
+             {QStringLiteral("NO. TELP."), QStringLiteral("no_telp"), 24},
+             {QStringLiteral("ANGGOTA"), QStringLiteral("anggota"), 18, QString(), Align::Center}});
+    b.footer();
+    return b.take();
+}
+
+rpt::Report TFPrintMasterAnggota::report(const QList<AnggotaRules::BarisDaftar> &rows) {
+    auto data = std::make_shared<rpt::MemoryRowSource>(
+        QStringList{QStringLiteral("tgl_buka"), QStringLiteral("anggota_id"), QStringLiteral("nama"),
+                    QStringLiteral("alamat"), QStringLiteral("identitas"), QStringLiteral("agama"),
+                    QStringLiteral("no_identitas"), QStringLiteral("jk"), QStringLiteral("anggota"),
+                    QStringLiteral("no_telp"), QStringLiteral("area_id")});
+    for (const AnggotaRules::BarisDaftar &r : rows)
+        data->addRow({r.tgl_buka, r.anggota_id, r.nama, r.alamat, r.identitas, r.agama, r.no_identitas, r.jk, r.anggota,
+                      r.no_telp, r.area_id});
+    rpt::Report rep(layout());
+    rep.setData(data);
+    Laporan::isiKop(rep);
+    rep.setLabel(QStringLiteral("ppJudul"), QStringLiteral("DAFTAR  ANGGOTA"));
+    rep.setLabel(QStringLiteral("ppTanggal"), QString());
+    return rep;
+}
+
 void TFPrintMasterAnggota::btnCetakClick() {
+    Laporan::CetakGuard guard(btnCetak);
     QList<AnggotaRules::BarisDaftar> r;
     try {
         r = rows();
@@ -84,6 +127,6 @@ void TFPrintMasterAnggota::btnCetakClick() {
         Dialogs::error(e.message());
         return;
     }
-    // The page layout comes with the report engine.
-    Dialogs::information(QStringLiteral("Daftar anggota: %1 baris. Pencetakan belum tersedia.").arg(r.size()));
+    rpt::Report rep = report(r);
+    Laporan::pratinjau(this, rep);
 }

@@ -3,6 +3,7 @@
 // registration year, in the order chosen.
 #include <QDialog>
 #include "master/AnggotaRules.h"
+#include "platform/report/Report.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -26,6 +27,12 @@ public:
     AnggotaRules::Urutan urutan() const;
     // The rows the register prints with the settings shown.
     QList<AnggotaRules::BarisDaftar> rows() const;
+
+    // The register's layout (kept here, in code: no file, no designer):
+    // landscape, title, company heading, the columns, the page footer.
+    static rpt::Layout layout();
+    // The report over the rows, with the heading filled.
+    static rpt::Report report(const QList<AnggotaRules::BarisDaftar> &rows);
 
     void cbSemuaClick();
     void btnCetakClick();

@@ -1,5 +1,7 @@
 #include "platform/WindowStyle.h"
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -20,6 +22,20 @@ void buttonBar(QFrame *bar) {
     bar->setStyleSheet(QStringLiteral("QFrame#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                       "stop:0 #c9d6e8, stop:1 #9fb3cf); }")
                            .arg(bar->objectName()));
+}
+
+QPushButton *addButton(QFrame *bar, const QString &caption) {
+    auto *bl = qobject_cast<QHBoxLayout *>(bar->layout());
+    if (!bl) {
+        bl = new QHBoxLayout(bar);
+        bl->setContentsMargins(10, 6, 10, 6);
+        bl->addStretch(1);
+    }
+    auto *b = new QPushButton(caption, bar);
+    b->setMinimumSize(120, 30);
+    b->setAutoDefault(false);
+    bl->addWidget(b);
+    return b;
 }
 
 void grid(QTableView *g) {

@@ -7,10 +7,7 @@
 #include "platform/Db.h"
 #include "support/TestDb.h"
 
-#include <ostream>
-
-// Texts in test failures print as text.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/QtPrint.h"
 
 namespace LedgerTestData {
 

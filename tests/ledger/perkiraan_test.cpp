@@ -289,3 +289,14 @@ TEST_F(PerkiraanTest, OtherUsersCannotDelete) {
     EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM mperkiraan WHERE tahun = 2026").toInt(), 4);
 }
+
+TEST_F(PerkiraanTest, ThePrintListsTheYearByCodeWithSubAccountsIndented) {
+    auto rows = Perkiraan::daftarCetak(db(), 2026);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].kodePerk, "100");
+    EXPECT_EQ(rows[0].namaPerk, "AKTIVA");
+    EXPECT_EQ(rows[2].kodePerk, "11001");
+    EXPECT_EQ(rows[2].namaPerk, " - KAS BESAR");
+    EXPECT_EQ(rows[2].saldoAwal.toSql(), "1500.25");
+    EXPECT_EQ(Perkiraan::daftarCetak(db(), 2025).size(), 1);
+}

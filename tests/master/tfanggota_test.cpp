@@ -22,6 +22,7 @@
 #include "platform/LookupCombo.h"
 #include "platform/PagedQueryModel.h"
 #include "platform/Screenshot.h"
+#include "platform/report/Preview.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -204,7 +205,7 @@ TEST_F(TFAnggotaTest, NewMemberWithPhotoFoundByNameEditedAndListed) {
     EXPECT_EQ(col("00007", "foto_anggota").toByteArray(), raw) << "the photo stays";
 
     // In the register.
-    onModal([](QDialog *d) {
+    onModal([this](QDialog *d) {
         auto *p = qobject_cast<TFPrintMasterAnggota *>(d);
         EXPECT_NE(p, nullptr);
         EXPECT_EQ(p->windowTitle(), "Cetak Daftar Anggota");
@@ -225,6 +226,43 @@ TEST_F(TFAnggotaTest, NewMemberWithPhotoFoundByNameEditedAndListed) {
         EXPECT_EQ(rows.size(), 2);
         EXPECT_EQ(rows.first().nama, "ANDI SUSANTO");
         saveScreenshot(p, "TFPrintMasterAnggota");
+        // The register of 2013 by name, in the preview.
+        onModal([this](QDialog *d) {
+            auto *pv = qobject_cast<rpt::PreviewDialog *>(d);
+            EXPECT_NE(pv, nullptr);
+            if (!pv) return int(QDialog::Rejected);
+            const rpt::Document &doc = pv->document();
+            EXPECT_EQ(doc.pageCount(), 1);
+            EXPECT_GT(doc.pages[0].size.width(), doc.pages[0].size.height()) << "landscape";
+            const QStringList lines = doc.lines(0);
+            const QString text = lines.join('\n');
+            EXPECT_TRUE(text.contains("DAFTAR  ANGGOTA"));
+            EXPECT_TRUE(text.contains(utama->NamaPerusahaan.trimmed()));
+            for (const char *t : {"NO", "NO. REG.", "TGL. REG.", "NAMA", "ALAMAT", "L/P", "ID.", "NO. IDENTITAS", "AGAMA",
+                                  "AREA", "NO. TELP.", "ANGGOTA"})
+                EXPECT_NE(doc.findText(0, QString::fromLatin1(t)), nullptr) << t;
+            int andi = -1, budi = -1;
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines[i].contains("ANDI SUSANTO")) andi = i;
+                if (lines[i].contains("BUDI HARTONO")) budi = i;
+            }
+            EXPECT_GE(andi, 0);
+            EXPECT_GT(budi, andi) << "ordered by name";
+            if (andi < 0 || budi < 0) return int(QDialog::Rejected);
+            EXPECT_TRUE(lines[andi].startsWith("1  00001  01/02/2013  ANDI SUSANTO")) << lines[andi].toStdString();
+            EXPECT_TRUE(lines[andi].contains("KTP")) << lines[andi].toStdString();
+            EXPECT_TRUE(lines[andi].endsWith("Y")) << lines[andi].toStdString();
+            EXPECT_TRUE(lines[budi].startsWith("2  00002")) << lines[budi].toStdString();
+            EXPECT_TRUE(lines[budi].endsWith("T")) << lines[budi].toStdString();
+            EXPECT_FALSE(text.contains("CITRA DEWI")) << "another year";
+            EXPECT_TRUE(text.contains("Hal. 1"));
+            EXPECT_TRUE(doc.warnings.isEmpty()) << doc.warnings.join(", ").toStdString();
+            if (!qEnvironmentVariableIsEmpty("KOPERASI_SCREENSHOTS"))
+                doc.image(0, 110).save(qEnvironmentVariable("KOPERASI_SCREENSHOTS") + "/DaftarAnggota.png");
+            return int(QDialog::Accepted);
+        });
+        p->btnCetak->click();
+        EXPECT_TRUE(p->btnCetak->isEnabled());
         return int(QDialog::Rejected);
     });
     QTest::keyClick(w->dbNama, Qt::Key_F8);

@@ -21,10 +21,10 @@ namespace Export {
 enum class Kind { Auto, Text, Integer, Number, Money, Date, DateTime };
 
 struct Column {
-    QString name;     // the source's column
-    QString title;    // the caption in the first row; the name when empty
+    QString name{};   // the source's column
+    QString title{};  // the caption in the first row; the name when empty
     Kind kind = Kind::Auto;
-    QString mask;     // spreadsheet number format; by kind when empty
+    QString mask{};   // spreadsheet number format; by kind when empty
 };
 
 struct Options {

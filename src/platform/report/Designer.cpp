@@ -20,6 +20,9 @@ namespace rpt {
 namespace {
 
 const int kRole = Qt::UserRole + 1;
+// The live preview lays out the first pages only, so a long report stays
+// quick to edit.
+const int kPreviewPages = 20;
 
 QString num(double v) { return QString::number(v, 'g', 6); }
 
@@ -100,6 +103,7 @@ Designer::Designer(Report &report, SaveFunction saveFunction, QWidget *parent)
     grid_->setHorizontalHeaderLabels({QStringLiteral("Properti"), QStringLiteral("Nilai")});
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 10);
     grid_->setColumnWidth(0, 120);
     auto *right = new QWidget(split);
     auto *rl = new QVBoxLayout(right);
@@ -736,7 +740,7 @@ void Designer::deleteSelected() {
 
 void Designer::refreshPreview() {
     int page = preview_->currentPage();
-    Document d = report_.render();
+    Document d = report_.render(kPreviewPages);
     preview_->setDocument(d);
     spnPage_->blockSignals(true);
     spnPage_->setMaximum(std::max(1, d.pageCount()));

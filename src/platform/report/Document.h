@@ -40,6 +40,7 @@ public:
     QString title;         // the preview's caption
     QList<Page> pages;
     QStringList warnings;  // columns the layout names but the data lacks ...
+    bool truncated = false;  // laid out only up to a page limit
 
     int pageCount() const { return int(pages.size()); }
     // The page's text in reading order: items by line (top to bottom), each

@@ -97,7 +97,7 @@ Element &BandBuilder::vline(double x, double y, double h, double pen, const QStr
     return add(e);
 }
 
-LayoutBuilder::LayoutBuilder(const QString &name, const QString &title) {
+LayoutBuilder::LayoutBuilder(const QString &name, const QString &title) : l_(own_) {
     l_.name = name;
     l_.title = title;
 }

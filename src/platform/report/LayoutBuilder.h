@@ -23,13 +23,13 @@ inline const QString Whole = QStringLiteral("#,##0");
 inline const QString Date = QStringLiteral("dd/mm/yyyy");
 
 struct Column {
-    QString title;          // the column header ("\n" for two lines)
-    QString column;         // the data column; empty with count for a running count
+    QString title{};        // the column header ("\n" for two lines)
+    QString column{};       // the data column; empty with count for a running count
     double width = 20;      // mm
-    QString mask;
+    QString mask{};
     Align align = Align::Left;
     bool count = false;     // a running count ("NO")
-    QString name;           // the field's element name; the column by default
+    QString name{};         // the field's element name; the column by default
 };
 
 struct TableStyle {
@@ -100,7 +100,12 @@ private:
 
 class LayoutBuilder {
 public:
+    // A new layout, A4 portrait with margins of 12.7 mm.
     explicit LayoutBuilder(const QString &name, const QString &title = {});
+    // Adds to an existing layout (a page base's).
+    explicit LayoutBuilder(Layout *target) : l_(*target) {}
+    LayoutBuilder(const LayoutBuilder &) = delete;
+    LayoutBuilder &operator=(const LayoutBuilder &) = delete;
 
     LayoutBuilder &a4(bool landscape = false);
     LayoutBuilder &paper(double widthMm, double heightMm);   // a custom sheet
@@ -144,7 +149,8 @@ public:
     Layout take() { return std::move(l_); }
 
 private:
-    Layout l_;
+    Layout own_;
+    Layout &l_ = own_;
 };
 
 }  // namespace rpt

@@ -26,6 +26,10 @@ struct Run {
     int pageIndex = -1;
     double y = 0;
     bool pageHasBody = false;
+    // Rows, footers or the summary on this page (group headers alone do not
+    // make a group that starts on a new page break again).
+    bool pageHasRows = false;
+    int pageLimit = 0;
     int firstRowOnPage = -1, lastRowOnPage = -1;
     QList<int> spanStart;   // per page: the page where its numbering starts
     int currentSpan = 0;
@@ -221,6 +225,12 @@ struct Run {
         for (const Hook &h : *it) h(ctx);
     }
 
+    BandKind effectiveKind(const Band &b) const {
+        const Band *p = &b;
+        for (int depth = 0; p && p->kind == BandKind::Child && depth < 16; ++depth) p = L.band(p->parent);
+        return p ? p->kind : BandKind::Detail;
+    }
+
     // A child band counts as its parent does.
     bool isBody(const Band &b) const {
         const Band *p = &b;
@@ -265,6 +275,7 @@ struct Run {
                 place(b, top, h2);
                 if (fixedTop < 0) y += h2;
                 if (body) pageHasBody = true;
+                if (body && effectiveKind(b) != BandKind::GroupHeader) pageHasRows = true;
                 printed = true;
                 callHooks(report.after_, b);
             }
@@ -304,6 +315,7 @@ struct Run {
 
     void beginPage() {
         ++pageIndex;
+        if (pageLimit > 0 && pageIndex >= pageLimit) doc.truncated = true;
         Page p;
         p.size = L.page.size();
         doc.pages << p;
@@ -315,6 +327,7 @@ struct Run {
         y = L.page.marginTop;
         footerTop = p.size.height() - L.page.marginBottom - footerHeight();
         pageHasBody = false;
+        pageHasRows = false;
         firstRowOnPage = lastRowOnPage = -1;
         for (Acc &a : accs)
             if (a.element->scope.compare(QLatin1String("page"), Qt::CaseInsensitive) == 0) {
@@ -406,6 +419,7 @@ struct Run {
                 if (c < 0) warn(QStringLiteral("Kolom kunci grup \"%1\" tidak ada pada data laporan (grup \"%2\").").arg(k, g.name));
                 else s.keyColumns << c;
             }
+            s.firstPage = 0;   // the first group starts on the first page
             groups << s;
         }
 
@@ -483,6 +497,12 @@ struct Run {
     }
 
     void finish() {
+        if (doc.truncated) {
+            while (doc.pages.size() > pageLimit) doc.pages.removeLast();
+            deferred.erase(std::remove_if(deferred.begin(), deferred.end(),
+                                          [this](const Deferred &d) { return d.page >= pageLimit; }),
+                           deferred.end());
+        }
         // Page numbers and counts now that every page is known.
         for (const Deferred &d : deferred) {
             Item &it = doc.pages[d.page].items[d.item];
@@ -511,6 +531,7 @@ struct Run {
         const int detailIndex = detail ? bandIdx(detail) : -1;
 
         for (int r = 0; r < n; ++r) {
+            if (doc.truncated) break;
             int changed = -1;
             if (r == 0) changed = groups.isEmpty() ? -1 : 0;
             else
@@ -528,8 +549,9 @@ struct Run {
             if (changed >= 0) {
                 for (int g = changed; g < groups.size(); ++g) {
                     GroupState &s = groups[g];
-                    if (s.group->newPage && pageHasBody) {
+                    if (s.group->newPage && pageHasRows) {
                         resetOnNewPage = s.group->resetPageNumber;
+                        s.firstPage = pageIndex + 1;   // the headers of that page see the group's start
                         newPage(headerName(s.group), r);
                     } else if (s.group->resetPageNumber) {
                         currentSpan = pageIndex;
@@ -561,14 +583,14 @@ struct Run {
                 subRow = -1;
             }
         }
-        if (n > 0) {
+        if (n > 0 && !doc.truncated) {
             row = n - 1;
             for (int g = int(groups.size()) - 1; g >= 0; --g) {
                 printGroupBands(BandKind::GroupFooter, groups[g].group);
                 groups[g].open = false;
             }
         }
-        printKind(BandKind::Summary);
+        if (!doc.truncated) printKind(BandKind::Summary);
         endPage();
         finish();
     }
@@ -585,6 +607,13 @@ bool Context::firstPageOfGroup(const QString &group) const {
     for (const auto &g : run_->groups)
         if (g.group->name.compare(group, Qt::CaseInsensitive) == 0) return g.firstPage == run_->pageIndex;
     return false;
+}
+
+int Context::pageInGroup(const QString &group) const {
+    for (const auto &g : run_->groups)
+        if (g.group->name.compare(group, Qt::CaseInsensitive) == 0)
+            return g.firstPage < 0 ? 0 : run_->pageIndex - g.firstPage + 1;
+    return 0;
 }
 
 int Context::row() const { return run_->row; }
@@ -678,8 +707,9 @@ QString Report::label(const QString &name) const {
     return e ? e->text : QString();
 }
 
-Document Report::render() {
+Document Report::render(int pageLimit) {
     Run r(*this);
+    r.pageLimit = pageLimit;
     r.run();
     return std::move(r.doc);
 }

@@ -45,6 +45,9 @@ public:
     int pageNumber() const;
     int pageIndex() const;
     bool firstPageOfGroup(const QString &group) const;
+    // The page's number counted from the page where the group began (1 on
+    // that page), whether or not the group resets the printed numbers.
+    int pageInGroup(const QString &group) const;
 
     // Rows of the main data. row() is the row being printed: the first row
     // of its group in a group header, the group's last in a group footer,
@@ -135,8 +138,9 @@ public:
     void setPrintTime(const QDateTime &t) { printTime_ = t; }
 
     // Lays the report out. Columns the layout names but the data lacks print
-    // empty and are listed in the document's warnings.
-    Document render();
+    // empty and are listed in the document's warnings. With a page limit
+    // (the designer's preview) the rows stop on that page.
+    Document render(int pageLimit = 0);
 
 private:
     friend struct Run;

@@ -1,0 +1,177 @@
+// Balances over a large journal: HitungSaldo for a date and the trial
+// balance of a year, each timed against one plain
+//   SELECT kode_perk, SUM(debet), SUM(kredit) ... GROUP BY kode_perk
+// over the same lines, side by side in one run (median of several rounds).
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSet>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+#include "ledger/BalanceBuilder.h"
+#include "platform/Db.h"
+#include "statements/NeracaSaldo.h"
+#include "support/TestDb.h"
+
+namespace {
+
+constexpr int kAccounts = 500;
+constexpr int kLines = 1000000;
+constexpr int kRounds = 7;
+constexpr int kTahun = 2026;
+
+QString kodeSub(int i) {
+    // 50 groups of 10 sub-accounts over classes 1 to 5: group "101" holds
+    // "10101" ... "10110", the last group "591" holds "59101" ... "59110".
+    int grup = i / 10, n = i % 10 + 1;
+    int kelas = grup / 10 + 1, g = grup % 10;
+    return QStringLiteral("%1%21%3").arg(kelas).arg(g).arg(n, 2, 10, QChar('0'));
+}
+
+void isiBagan(QSqlDatabase db) {
+    Db::exec(db, "UPDATE mkonfigurasi SET PanjangKodePerk = 3, PanjangSubKodePerk = 5 WHERE idKonfigurasi = 1");
+    Db::exec(db, "INSERT IGNORE INTO mkonfigurasi (idKonfigurasi, PanjangKodePerk, PanjangSubKodePerk) VALUES (1, 3, 5)");
+    for (int tahun : {kTahun - 1, kTahun}) {
+        QString sql = "INSERT INTO mperkiraan (tahun, kode_perk, nama_perk, saldo_awal, sub_perk, neraca, dk, saldo,"
+                      " ketsub, sub) VALUES ";
+        QStringList rows;
+        for (int k = 1; k <= 5; ++k)
+            rows << QStringLiteral("(%1, '%2', 'KELAS %2', 0, 'False', 0, '%3', 0, '', '')")
+                        .arg(tahun).arg(k * 100).arg(k == 1 || k == 5 ? "D" : "K");
+        QSet<QString> grup;
+        for (int i = 0; i < kAccounts; ++i) {
+            QString kode = kodeSub(i);
+            QString dk = kode[0] == '1' || kode[0] == '5' ? "D" : "K";
+            if (!grup.contains(kode.left(3))) {
+                grup.insert(kode.left(3));
+                rows << QStringLiteral("(%1, '%2', 'GRUP %2', 0, 'False', 1, '%3', 0, '', '')").arg(tahun).arg(kode.left(3), dk);
+            }
+            rows << QStringLiteral("(%1, '%2', 'AKUN %2', %3.5, 'True', 2, '%4', 0, '', '')")
+                        .arg(tahun).arg(kode).arg(1000 + i).arg(dk);
+        }
+        Db::exec(db, sql + rows.join(','));
+    }
+}
+
+// The secondary indexes of the journal, dropped for the load and built
+// again afterwards (one sorted build per index instead of a million inserts).
+QStringList lepasIndeks(QSqlDatabase db) {
+    QSqlQuery q = Db::exec(db, "SHOW CREATE TABLE tjurnal");
+    q.next();
+    QStringList keys, drops;
+    for (const QString &line : q.value(1).toString().split('\n')) {
+        QString t = line.trimmed();
+        if (!t.startsWith(QLatin1String("KEY "))) continue;
+        if (t.endsWith(',')) t.chop(1);
+        keys << QStringLiteral("ADD ") + t;
+        drops << QStringLiteral("DROP KEY ") + t.section(' ', 1, 1);
+    }
+    Db::exec(db, "ALTER TABLE tjurnal " + drops.join(", "));
+    return keys;
+}
+
+// A million lines over two years, written as multi-row inserts in one
+// transaction.
+void isiJurnal(QSqlDatabase db) {
+    const QStringList indeks = lepasIndeks(db);
+    QRandomGenerator rng(20261221);
+    const QDate awal(kTahun - 1, 1, 1);
+    const int hari = int(awal.daysTo(QDate(kTahun, 12, 31))) + 1;
+    Db::exec(db, "SET unique_checks = 0");
+    Db::Transaction t(db);
+    const int perInsert = 5000;
+    QString head = "INSERT INTO tjurnal (Jns_Jurnal, Tanggal, No_bukti, Row_id, Tgl_validasi, Tahun, Keterangan,"
+                   " Kode_perk, Nama_perk, Debet, Kredit, Pst, Tgl_Edit, User, Status_Val) VALUES ";
+    for (int done = 0; done < kLines; done += perInsert) {
+        QString sql = head;
+        sql.reserve(perInsert * 160);
+        for (int i = 0; i < perInsert; ++i) {
+            QDate d = awal.addDays(rng.bounded(hari));
+            QString tgl = d.toString(Qt::ISODate);
+            qint64 raw = rng.bounded(1, 50000000);   // up to 5.000,0000 in 1/10000
+            QString jumlah = QString::number(raw / 10000) + '.' + QString::number(raw % 10000).rightJustified(4, '0');
+            bool debet = rng.bounded(2) == 0;
+            if (i) sql += ',';
+            sql += QStringLiteral("('JU','%1','B%2',%3,'%1',%4,'bench','%5','',%6,%7,1,'%1 10:00:00','bench','1')")
+                       .arg(tgl).arg((done + i) / 2).arg(i % 2 + 1).arg(d.year())
+                       .arg(kodeSub(int(rng.bounded(kAccounts))))
+                       .arg(debet ? jumlah : QStringLiteral("0"), debet ? QStringLiteral("0") : jumlah);
+        }
+        Db::exec(db, sql);
+    }
+    t.commit();
+    Db::exec(db, "SET unique_checks = 1");
+    Db::exec(db, "ALTER TABLE tjurnal " + indeks.join(", "));
+    Db::exec(db, "ANALYZE TABLE tjurnal");
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Alternates the two sides each round so that both see the same caches.
+std::pair<double, double> banding(const std::function<void()> &program, const std::function<void()> &referensi) {
+    program();
+    referensi();
+    std::vector<double> a, b;
+    for (int i = 0; i < kRounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        program();
+        a.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        referensi();
+        b.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return {median(a), median(b)};
+}
+
+void referensi(QSqlDatabase db, const QDate &awal, const QDate &akhir) {
+    QSqlQuery q = Db::exec(db,
+                           "SELECT kode_perk, SUM(debet), SUM(kredit) FROM tjurnal"
+                           " WHERE tanggal BETWEEN ? AND ? GROUP BY kode_perk",
+                           {Db::date(awal), Db::date(akhir)});
+    int n = 0;
+    while (q.next()) ++n;
+    if (n == 0) std::fprintf(stderr, "reference read no rows\n");
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    try {
+        TestDb::settings();
+        QSqlDatabase db = TestDb::connection("bench");
+        QElapsedTimer t;
+        t.start();
+        isiBagan(db);
+        isiJurnal(db);
+        std::printf("balances: %d journal lines over %d sub-accounts and two years loaded in %.1f s\n", kLines,
+                    kAccounts, t.elapsed() / 1000.0);
+
+        const QDate tanggal(kTahun, 9, 30);
+        BalanceBuilder b(db);
+        auto [p1, r1] = banding([&] { b.HitungSaldo(tanggal); },
+                                [&] { referensi(db, QDate(kTahun, 1, 1), tanggal); });
+        std::printf("balances: HitungSaldo %s %.1f ms, reference %.1f ms\n",
+                    qPrintable(tanggal.toString(Qt::ISODate)), p1, r1);
+
+        const QDate akhir(kTahun, 12, 31);
+        auto [p2, r2] = banding([&] { NeracaSaldo::hitung(db, akhir); },
+                                [&] { referensi(db, QDate(kTahun, 1, 1), akhir); });
+        std::printf("balances: trial balance %d %.1f ms, reference %.1f ms\n", kTahun, p2, r2);
+        std::printf("balances-hitungsaldo: ratio %.2f (target <= 2)\n", p1 / r1);
+        std::printf("balances-neracasaldo: ratio %.2f (target <= 2)\n", p2 / r2);
+    } catch (const DbError &e) {
+        std::fprintf(stderr, "balances: %s\n", qPrintable(e.message()));
+        return 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "balances: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
