@@ -5,18 +5,11 @@
 // 21 December 2026. Product "01" (prefix "0101") has a minimum deposit of
 // 5.000 and a minimum balance of 10.000; cash is 11001, savings 21101.
 #include <QSqlQuery>
-#include <ostream>
 #include "app/Umum.h"
 #include "savings/PembukaanTabungan.h"
 #include "savings/TransaksiTabungan.h"
 #include "support/AppFixture.h"
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) {
-    *os << '{';
-    for (const QString &s : l) *os << " \"" << s.toStdString() << '"';
-    *os << " }";
-}
+#include "support/QtPrint.h"
 
 inline Currency Rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
 
