@@ -136,3 +136,74 @@ UPDATE mkonfigurasi SET PerkiraanSHUThnLalu = '37000', PerkiraanSHUThnBerjalan =
 WHERE idKonfigurasi = 1;
 
 -- ==== Savings ====
+
+-- A savings account for each of the first five sample members, opened at the
+-- start of last year, with four movements of last year each (two cash
+-- deposits, a simpanan pokok and a cash withdrawal). Their journal lines were
+-- validated and posted last year; the voucher counters know the numbers
+-- used. Without sample members there are no accounts.
+CREATE TEMPORARY TABLE demo_tab AS
+SELECT a.anggota_id, CONCAT(p.produk_id, k.Cabang) AS prefix, p.bunga, p.adm, p.no_akun,
+       ROW_NUMBER() OVER (ORDER BY a.anggota_id) AS n
+FROM tm_anggota a
+JOIN tm_produk p ON p.jns_produk = 'TAB1'
+JOIN mkonfigurasi k ON k.idKonfigurasi = 1
+WHERE LENGTH(a.anggota_id) = 5
+ORDER BY a.anggota_id
+LIMIT 5;
+
+CREATE TEMPORARY TABLE demo_mutasi AS
+SELECT d.anggota_id, CONCAT(d.prefix, '.', d.anggota_id) AS norek, d.no_akun, m.det_id,
+       CAST(CONCAT(YEAR(CURDATE()) - 1, m.hari, ' ', m.jam) AS DATETIME) AS tgl_trans, m.sandi,
+       m.setor_per_n * d.n + m.setor AS setor, m.tarik,
+       250000 * d.n + m.saldo_per_n * d.n + m.saldo AS saldo
+FROM demo_tab d
+JOIN (SELECT 1 AS det_id, '-03-10' AS hari, '09:15:00' AS jam, '01' AS sandi, 100000 AS setor_per_n, 0 AS setor, 0 AS tarik,
+             100000 AS saldo_per_n, 0 AS saldo
+      UNION ALL SELECT 2, '-06-15', '10:05:00', '01A', 0, 50000, 0, 100000, 50000
+      UNION ALL SELECT 3, '-09-21', '11:40:00', '02', 0, 0, 75000, 100000, -25000
+      UNION ALL SELECT 4, '-12-07', '13:20:00', '01', 0, 200000, 0, 100000, 175000) m;
+
+INSERT INTO ts_simp_m (norek_simp, produk_id, anggota_id, tgl_buka, saldo_awal, bunga, nom_bunga, pajak, adm,
+  saldo_akhir, status_tutup, staff_id, status_replikasi, tgl_edit)
+SELECT CONCAT(d.prefix, '.', d.anggota_id), d.prefix, d.anggota_id, CONCAT(YEAR(CURDATE()) - 1, '-01-05 08:30:00'),
+       250000 * d.n, d.bunga, 0, 0, d.adm,
+       (SELECT m.saldo FROM demo_mutasi m WHERE m.anggota_id = d.anggota_id AND m.det_id = 4), '0', 'admin', '0', NOW()
+FROM demo_tab d;
+
+INSERT INTO ts_simp_d (norek_simp, det_id, tgl_trans, tgl_edit, no_nota, setor, tarik, saldo, sandi_trans_id,
+  staff_id, no_akun, status_replikasi, status_cetak)
+SELECT norek, det_id, tgl_trans, tgl_trans, CONCAT('S', anggota_id, DATE_FORMAT(tgl_trans, '%d%m%y'), '01'),
+       setor, tarik, saldo, sandi, 'admin', '', '0', '000000'
+FROM demo_mutasi;
+
+INSERT INTO tm_nomor_urut (kunci, nilai)
+SELECT CONCAT('S|S', anggota_id, DATE_FORMAT(tgl_trans, '%d%m%y')), 1 FROM demo_mutasi
+ON DUPLICATE KEY UPDATE nilai = GREATEST(nilai, 1);
+
+-- Deposits: cash debit, savings credit (simpanan pokok to 31001);
+-- the withdrawal the other way round.
+INSERT INTO tjurnal (Jns_Jurnal, Tanggal, No_bukti, Row_id, Tgl_validasi, Tahun, Keterangan, Kode_perk, Nama_perk,
+  Debet, Kredit, Pst, Tgl_Edit, User, Sandi_Trans_Id, Norek_Simp, Norek_Pinj, Norek_Dep, Status_Val,
+  Status_Replikasi, Status_AB)
+SELECT 'JK', DATE(x.tgl_trans), x.no_bukti, x.row_id, DATE(x.tgl_trans), YEAR(x.tgl_trans), x.keterangan, x.kode_perk,
+       IFNULL((SELECT p.nama_perk FROM mperkiraan p WHERE p.tahun = YEAR(CURDATE()) AND p.kode_perk = x.kode_perk), ''),
+       x.debet, x.kredit, 1, x.tgl_trans, 'Administrator', x.sandi, x.norek, '', '', '1', '0', '0'
+FROM (
+  SELECT m.tgl_trans, m.sandi, m.norek, r.row_id,
+         CONCAT('S', m.anggota_id, DATE_FORMAT(m.tgl_trans, '%d%m%y'), '01') AS no_bukti,
+         LEFT(CONCAT(UPPER(LEFT(s.nama, 1)), LOWER(SUBSTRING(s.nama, 2)), ' Tabungan ', m.norek, ' a.n ', a.nama), 90)
+           AS keterangan,
+         CASE WHEN (r.row_id = 1) = (m.tarik > 0) THEN IF(m.sandi = '01A', '31001', m.no_akun) ELSE k.PerkiraanKas END
+           AS kode_perk,
+         IF(r.row_id = 1, m.setor + m.tarik, 0) AS debet,
+         IF(r.row_id = 2, m.setor + m.tarik, 0) AS kredit
+  FROM demo_mutasi m
+  JOIN (SELECT 1 AS row_id UNION ALL SELECT 2) r
+  JOIN tm_anggota a ON a.anggota_id = m.anggota_id
+  JOIN tm_sandi_trans s ON s.sandi_trans_id = m.sandi
+  JOIN mkonfigurasi k ON k.idKonfigurasi = 1
+) x;
+
+DROP TEMPORARY TABLE demo_mutasi;
+DROP TEMPORARY TABLE demo_tab;
