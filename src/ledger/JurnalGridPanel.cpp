@@ -180,12 +180,12 @@ bool JurnalGridPanel::btnFilterClick() {
     for (const QString &t : titles_) fields.append({t, t});
     FilterDialog dlg(fields, filter_, this);
     if (Modal::runModal(&dlg) != QDialog::Accepted) return false;
-    setFilter(dlg.spec());
+    setFilter(dlg.kriteria());
     return true;
 }
 
-void JurnalGridPanel::setFilter(const FilterSpec &spec) {
-    filter_ = spec;
+void JurnalGridPanel::setFilter(const FilterKriteria &kriteria) {
+    filter_ = kriteria;
     if (filter_.isEmpty()) {
         proxy_->setRowFilter({});
         return;

@@ -55,9 +55,9 @@ public:
     // The filter dialog over the voucher list (its columns by title); the
     // list shows only the vouchers that pass. Returns false when cancelled.
     bool btnFilterClick();
-    void setFilter(const FilterSpec &spec);
+    void setFilter(const FilterKriteria &kriteria);
     void clearFilter() { setFilter({}); }
-    const FilterSpec &filter() const { return filter_; }
+    const FilterKriteria &filter() const { return filter_; }
 
     void showLines(const JurnalBarisList &lines);
     void clearLines();
@@ -85,7 +85,7 @@ private:
     QSortFilterProxyModel *detilProxy_ = nullptr;
     bool check_ = false;
     QStringList titles_;
-    FilterSpec filter_;
+    FilterKriteria filter_;
     Detil detilKind_;
     Currency debet_, kredit_;
 };
