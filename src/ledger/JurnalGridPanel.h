@@ -43,6 +43,8 @@ public:
     void setVouchers(const QList<QStringList> &rows, const QList<bool> &ticks = {});
     // Source rows of the vouchers shown (after the filter), in display order.
     QList<int> shownRows() const;
+    // The vouchers shown, in display order, each with its tick state.
+    QList<JurnalVoucher> shownVouchers(const QList<JurnalVoucher> &all) const;
     // The source row of the current voucher, or -1.
     int currentRow() const;
     bool isTicked(int sourceRow) const;
