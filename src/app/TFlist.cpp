@@ -365,7 +365,7 @@ void TFlist::btnCariClick() {
         if (c.visible) fields.append({c.field, c.title});
     FilterDialog dlg(fields, Filter, this);
     if (Modal::runModal(&dlg) != QDialog::Accepted) return;
-    Filter = dlg.spec();
+    Filter = dlg.kriteria();
     try {
         runQuery(withSearch_);
         showCount(true);

@@ -83,7 +83,7 @@ public:
     QString SortFieldName;         // the column sorted by and searched in
     QString SortOrder;             // empty (ascending) or "Desc"
     QStringList NoSortFields;      // columns whose titles do not sort
-    FilterSpec Filter;             // the filter dialog's conditions
+    FilterKriteria Filter;             // the filter dialog's conditions
 
     // Handlers.
     void FormShow();

@@ -157,6 +157,16 @@ int JurnalGridPanel::currentRow() const {
     return i.isValid() ? proxy_->mapToSource(i).row() : -1;
 }
 
+QList<JurnalVoucher> JurnalGridPanel::shownVouchers(const QList<JurnalVoucher> &all) const {
+    QList<JurnalVoucher> l;
+    for (int r : shownRows()) {
+        JurnalVoucher v = all[r];
+        v.ticked = isTicked(r);
+        l << v;
+    }
+    return l;
+}
+
 bool JurnalGridPanel::isTicked(int row) const {
     return check_ && row >= 0 && row < master_->rowCount() && master_->item(row, 0)->checkState() == Qt::Checked;
 }
@@ -180,12 +190,12 @@ bool JurnalGridPanel::btnFilterClick() {
     for (const QString &t : titles_) fields.append({t, t});
     FilterDialog dlg(fields, filter_, this);
     if (Modal::runModal(&dlg) != QDialog::Accepted) return false;
-    setFilter(dlg.spec());
+    setFilter(dlg.kriteria());
     return true;
 }
 
-void JurnalGridPanel::setFilter(const FilterSpec &spec) {
-    filter_ = spec;
+void JurnalGridPanel::setFilter(const FilterKriteria &kriteria) {
+    filter_ = kriteria;
     if (filter_.isEmpty()) {
         proxy_->setRowFilter({});
         return;

@@ -43,6 +43,8 @@ public:
     void setVouchers(const QList<QStringList> &rows, const QList<bool> &ticks = {});
     // Source rows of the vouchers shown (after the filter), in display order.
     QList<int> shownRows() const;
+    // The vouchers shown, in display order, each with its tick state.
+    QList<JurnalVoucher> shownVouchers(const QList<JurnalVoucher> &all) const;
     // The source row of the current voucher, or -1.
     int currentRow() const;
     bool isTicked(int sourceRow) const;
@@ -55,9 +57,9 @@ public:
     // The filter dialog over the voucher list (its columns by title); the
     // list shows only the vouchers that pass. Returns false when cancelled.
     bool btnFilterClick();
-    void setFilter(const FilterSpec &spec);
+    void setFilter(const FilterKriteria &kriteria);
     void clearFilter() { setFilter({}); }
-    const FilterSpec &filter() const { return filter_; }
+    const FilterKriteria &filter() const { return filter_; }
 
     void showLines(const JurnalBarisList &lines);
     void clearLines();
@@ -85,7 +87,7 @@ private:
     QSortFilterProxyModel *detilProxy_ = nullptr;
     bool check_ = false;
     QStringList titles_;
-    FilterSpec filter_;
+    FilterKriteria filter_;
     Detil detilKind_;
     Currency debet_, kredit_;
 };

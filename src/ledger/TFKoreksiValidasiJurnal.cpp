@@ -127,14 +127,8 @@ void TFKoreksiValidasiJurnal::btnPilihClick() {
 }
 
 void TFKoreksiValidasiJurnal::btnValidasiClick() {
-    QList<JurnalVoucher> pilih;
-    for (int r : panel->shownRows()) {
-        JurnalVoucher v = dmdData_[r];
-        v.ticked = panel->isTicked(r);
-        pilih << v;
-    }
     try {
-        JurnalProses::koreksi(Dmodul()->dbVyx(), pilih);
+        JurnalProses::koreksi(Dmodul()->dbVyx(), panel->shownVouchers(dmdData_));
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }

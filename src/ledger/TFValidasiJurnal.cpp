@@ -120,14 +120,8 @@ void TFValidasiJurnal::btnPilihClick() {
 
 void TFValidasiJurnal::btnValidasiClick() {
     // Only the vouchers the list shows take part.
-    QList<JurnalVoucher> pilih;
-    for (int r : panel->shownRows()) {
-        JurnalVoucher v = dmdData_[r];
-        v.ticked = panel->isTicked(r);
-        pilih << v;
-    }
     try {
-        JurnalProses::validasi(Dmodul()->dbVyx(), pilih);
+        JurnalProses::validasi(Dmodul()->dbVyx(), panel->shownVouchers(dmdData_));
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-bool FilterSpec::accepts(const std::function<QString(const QString &)> &textOf) const {
+bool FilterKriteria::accepts(const std::function<QString(const QString &)> &textOf) const {
     if (terms.isEmpty()) return true;
     for (const Term &t : terms) {
         QStringList parts = t.value.split(QLatin1Char('%'));
@@ -22,7 +22,7 @@ bool FilterSpec::accepts(const std::function<QString(const QString &)> &textOf) 
     return matchAll;
 }
 
-FilterDialog::FilterDialog(const QList<Field> &fields, const FilterSpec &current, QWidget *parent)
+FilterDialog::FilterDialog(const QList<Field> &fields, const FilterKriteria &current, QWidget *parent)
     : QDialog(parent), fields_(fields) {
     setObjectName(QStringLiteral("FilterDialog"));
     setWindowTitle(QStringLiteral("Filter"));
@@ -81,8 +81,8 @@ void FilterDialog::clearValues() {
     for (int i = 0; i < fields_.size(); ++i) grid_->item(i, 1)->setText(QString());
 }
 
-FilterSpec FilterDialog::spec() const {
-    FilterSpec s;
+FilterKriteria FilterDialog::kriteria() const {
+    FilterKriteria s;
     s.matchAll = rbAnd_->isChecked();
     for (int i = 0; i < fields_.size(); ++i) {
         QString v = grid_->item(i, 1)->text();

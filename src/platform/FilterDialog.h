@@ -2,7 +2,7 @@
 // The filter dialog of the lists: a value per column, found anywhere in the
 // column's value ("%" inside a value is a wildcard, everything else is
 // literal), all values required ("and") or any one of them ("or").
-// A list turns the spec into bound LIKE conditions (SqlLike); rows held in
+// A list turns the kriteria into bound LIKE conditions (SqlLike); rows held in
 // memory can be tested with accepts().
 #include <QDialog>
 #include <QList>
@@ -12,7 +12,7 @@
 class QTableWidget;
 class QRadioButton;
 
-struct FilterSpec {
+struct FilterKriteria {
     struct Term {
         QString field;
         QString value;
@@ -32,8 +32,8 @@ public:
         QString field;
         QString title;
     };
-    FilterDialog(const QList<Field> &fields, const FilterSpec &current, QWidget *parent = nullptr);
-    FilterSpec spec() const;
+    FilterDialog(const QList<Field> &fields, const FilterKriteria &current, QWidget *parent = nullptr);
+    FilterKriteria kriteria() const;
 
     // What the user does in the dialog (the tests play it too).
     void setValue(const QString &field, const QString &value);

@@ -324,7 +324,7 @@ TEST_F(PickListTest, ShowsTheFirstPageWithoutReadingEveryRow) {
 }
 
 TEST(FilterSpecTest, AcceptsRowsInMemoryAsTheListDoes) {
-    FilterSpec s;
+    FilterKriteria s;
     s.terms = {{"nama", "an%to"}, {"kota", "BANDUNG"}};
     s.matchAll = true;
     auto row = [](QString nama, QString kota) {
@@ -335,7 +335,7 @@ TEST(FilterSpecTest, AcceptsRowsInMemoryAsTheListDoes) {
     s.matchAll = false;
     EXPECT_TRUE(s.accepts(row("BUDI", "BANDUNG BARAT")));
     EXPECT_FALSE(s.accepts(row("BUDI", "BOGOR")));
-    FilterSpec lit;
+    FilterKriteria lit;
     lit.terms = {{"nama", "a.b"}};
     EXPECT_FALSE(lit.accepts(row("AXB", ""))) << "only % is a wildcard";
     EXPECT_TRUE(lit.accepts(row("XA.BX", "")));
