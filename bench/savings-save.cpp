@@ -4,8 +4,9 @@
 // lock, voucher number, movement row, balance, journal lines), against a
 // bare transaction that inserts the same movement row and journal lines and
 // updates the balance with statements prepared once, the values worked out
-// beforehand. 10,000 saves on 1,000 accounts for each side, in rounds that
-// alternate; medians per save side by side.
+// beforehand. 10,000 saves on 1,000 accounts for each side, in 20 rounds in
+// which the two sides take turns; medians per save side by side, and the
+// median of the rounds' ratios.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -18,8 +19,8 @@
 
 namespace {
 const int kAccounts = 1000;
-const int kRounds = 5;
-const int kSavesPerRound = 2000;  // 10,000 saves per side in all
+const int kRounds = 20;
+const int kSavesPerRound = 500;  // 10,000 saves per side in all
 const QDate kTanggal(2026, 12, 21);
 
 double median(std::vector<double> v) {
@@ -112,7 +113,7 @@ int main(int argc, char **argv) {
         }
     };
 
-    std::vector<double> ours, ref;
+    std::vector<double> ours, ref, ratios;
     double periksaMs = 0;
     int saves = 0, bareSaves = 0, statements = 0, refused = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -169,8 +170,10 @@ int main(int argc, char **argv) {
             ++bareSaves;
         }
         ref.push_back(clock.nsecsElapsed() / 1e6 / kSavesPerRound);
-        std::printf("savings-save round %d: program %.3f ms per save, bare %.3f ms per save\n", round + 1, ours.back(),
-                    ref.back());
+        ratios.push_back(ours.back() / ref.back());
+        if (round % 4 == 3)
+            std::printf("savings-save round %d: program %.3f ms per save, bare %.3f ms per save\n", round + 1, ours.back(),
+                        ref.back());
     }
     if (refused) {
         std::fprintf(stderr, "savings-save: %d saves refused\n", refused);
@@ -187,7 +190,9 @@ int main(int argc, char **argv) {
                 "bare transaction %.3f ms per save (6 statements: begin, 4 prepared, commit)\n",
                 saves, kAccounts, median(ours), double(statements) / saves, median(ref));
     std::printf("savings-save: the checks before the question %.3f ms per save\n", periksaMs / saves);
-    std::printf("savings-save: ratio %.2f (target <= 2)\n", median(ours) / median(ref));
+    // Each round's two sides ran back to back, under the same load of the
+    // machine: the figure is the median of the rounds' ratios.
+    std::printf("savings-save: ratio %.2f (target <= 2)\n", median(ratios));
     TestDb::drop();
     return 0;
 }
