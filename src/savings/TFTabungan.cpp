@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
+#include "app/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
@@ -17,7 +19,6 @@
 #include "platform/Dialogs.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
-#include "platform/MoneyEdit.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/TextPrinter.h"
 #include "savings/TFlistTabungan.h"
@@ -106,7 +107,8 @@ TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()
     dbSandiTrans->setMinimumWidth(260);
     lblNamaSandi = new QLabel(grpTransaksi);
     lblNamaSandi->setObjectName(QStringLiteral("lblNamaSandi"));
-    dbJumlah = new MoneyEdit(grpTransaksi);
+    dbJumlah = new AmountField(2, grpTransaksi);
+    dbJumlah->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), dbJumlah));
     dbJumlah->setObjectName(QStringLiteral("dbJumlah"));
     dbJumlah->setFixedWidth(180);
     lblSaldoAkhir = new QLabel(grpTransaksi);
@@ -328,7 +330,7 @@ void TFTabungan::dbPerkiraanCloseUp() {
 
 void TFTabungan::dbJumlahExit() {
     const QString sandi = sandiDipilih();
-    const Currency jumlah = dbJumlah->value();
+    const Currency jumlah = dbJumlah->value().value_or(Currency());
     if (auto p = aturan_.cekMinimum(sandi, rek_.saldo, jumlah)) {
         tolak(*p);
         return;
@@ -366,7 +368,7 @@ void TFTabungan::btnSimpanClick() {
         r.tglEdit = now;
         r.norek = aturan_.norekPenuh(dbNorek->text());
         r.sandi = sandiDipilih();
-        r.jumlah = dbJumlah->value();
+        r.jumlah = dbJumlah->value().value_or(Currency());
         r.pakaiPerkiraan = !r.sandi.isEmpty() && r.sandi == aturan_.pengaturan().sandiOB;
         r.perkiraan = r.pakaiPerkiraan ? perkiraanDipilih() : QString();
         r.tglKerja = FUtama()->tglTransaksi();

@@ -7,7 +7,7 @@
 #include "savings/TransaksiTabungan.h"
 
 class DatePicker;
-class MoneyEdit;
+class AmountField;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -32,7 +32,7 @@ public:
     QGroupBox *grpTransaksi = nullptr;     // "Transaksi"
     QComboBox *dbSandiTrans = nullptr;     // "Sandi"
     QLabel *lblNamaSandi = nullptr;
-    MoneyEdit *dbJumlah = nullptr;         // "Jumlah"
+    AmountField *dbJumlah = nullptr;         // "Jumlah"
     QLabel *lblSaldoAkhir = nullptr;       // "SALDO AKHIR: ..."
     QLabel *lblPerkiraan = nullptr;        // "Perkiraan"
     QComboBox *dbPerkiraan = nullptr;

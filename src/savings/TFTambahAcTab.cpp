@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolButton>
+#include "app/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
@@ -16,7 +18,6 @@
 #include "platform/LookupCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
-#include "platform/MoneyEdit.h"
 #include "platform/SqlRowsModel.h"
 
 namespace {
@@ -91,7 +92,8 @@ TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dm
     dbTanggal_buka->setObjectName(QStringLiteral("dbTanggal_buka"));
     g->addWidget(label(QStringLiteral("Tanggal Buka")), 5, 0);
     g->addWidget(dbTanggal_buka, 5, 1, Qt::AlignLeft);
-    dbSaldo_awal = new MoneyEdit(Panel2);
+    dbSaldo_awal = new AmountField(2, Panel2);
+    dbSaldo_awal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), dbSaldo_awal));
     dbSaldo_awal->setObjectName(QStringLiteral("dbSaldo_awal"));
     dbSaldo_awal->setFixedWidth(180);
     g->addWidget(label(QStringLiteral("Saldo Awal")), 6, 0);
@@ -234,7 +236,7 @@ void TFTambahAcTab::btnSimpanClick() {
     try {
         QString pesan;
         PembukaanTabungan::Hasil h = aturan_.simpan(FUtama()->PrefixRekTabungan, nomor, tanggalBuka(),
-                                                    dbSaldo_awal->value(), Dmodul()->UserId, &pesan);
+                                                    dbSaldo_awal->value().value_or(Currency()), Dmodul()->UserId, &pesan);
         if (h == PembukaanTabungan::Hasil::AnggotaTidakAda) {
             Dialogs::warning(pesan);
             Awal();

@@ -8,7 +8,7 @@
 #include "savings/PembukaanTabungan.h"
 
 class DatePicker;
-class MoneyEdit;
+class AmountField;
 class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
@@ -24,7 +24,7 @@ public:
     QLabel *lblNama = nullptr;
     QLabel *lblAlamat = nullptr;
     DatePicker *dbTanggal_buka = nullptr;  // "Tanggal Buka"
-    MoneyEdit *dbSaldo_awal = nullptr;     // "Saldo Awal"
+    AmountField *dbSaldo_awal = nullptr;     // "Saldo Awal"
 
     // Handlers.
     void FormShow();

@@ -4,12 +4,20 @@
 // last month-end closing at the end of November 2026, and the working date
 // 21 December 2026. Product "01" (prefix "0101") has a minimum deposit of
 // 5.000 and a minimum balance of 10.000; cash is 11001, savings 21101.
+#include <QLineEdit>
 #include <QSqlQuery>
+#include <QTest>
 #include "app/Umum.h"
 #include "savings/PembukaanTabungan.h"
 #include "savings/TransaksiTabungan.h"
 #include "support/AppFixture.h"
 #include "support/QtPrint.h"
+
+// Types into a field as the user does, over what it shows.
+inline void ketik(QLineEdit *e, const char *text) {
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromLatin1(text));
+}
 
 inline Currency Rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include "ledger/JurnalProses.h"
 #include "platform/DatePicker.h"
-#include "platform/MoneyEdit.h"
+#include "app/AmountField.h"
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
 #include "statements/Neraca.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "platform/DatePicker.h"
-#include "platform/MoneyEdit.h"
+#include "app/AmountField.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlRowsModel.h"
 #include "savings/TFTabungan.h"
@@ -91,7 +91,7 @@ TEST_F(TabunganWindow, ADepositWithItsQuestionsGridAndValidationPrint) {
     sandi("01");
     EXPECT_EQ(w->lblNamaSandi->text(), "SETORAN TUNAI");
     EXPECT_FALSE(w->dbPerkiraan->isVisibleTo(w));
-    w->dbJumlah->setText("75.000");
+    ketik(w->dbJumlah, "75.000");
     w->dbJumlahExit();
     EXPECT_EQ(w->lblSaldoAkhir->text(), "SALDO AKHIR: 200.000,00");
     answer({Yes, Yes});
@@ -102,7 +102,7 @@ TEST_F(TabunganWindow, ADepositWithItsQuestionsGridAndValidationPrint) {
     EXPECT_EQ(saldoAkhir(a), Rp("200000"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 4);
     // Ready for the next one: amount and code cleared, the account kept.
-    EXPECT_EQ(w->dbJumlah->value(), Currency());
+    EXPECT_EQ(w->dbJumlah->value().value_or(Currency::fromUnits(1)), Currency());
     EXPECT_EQ(w->sandiDipilih(), "");
     EXPECT_EQ(w->dbNorek->text(), "00001");
 
@@ -119,16 +119,16 @@ TEST_F(TabunganWindow, ADepositWithItsQuestionsGridAndValidationPrint) {
 TEST_F(TabunganWindow, NoToEitherQuestion) {
     masuk("00001");
     sandi("02");
-    w->dbJumlah->setText("10.000");
+    ketik(w->dbJumlah, "10.000");
     answer({No});
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 1);
     EXPECT_EQ(w->sandiDipilih(), "");  // amount and code cleared
-    EXPECT_EQ(w->dbJumlah->value(), Currency());
+    EXPECT_EQ(w->dbJumlah->value().value_or(Currency::fromUnits(1)), Currency());
 
     sandi("02");
-    w->dbJumlah->setText("10.000");
+    ketik(w->dbJumlah, "10.000");
     answer({Yes, No});
     w->btnSimpan->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 2);
@@ -139,7 +139,7 @@ TEST_F(TabunganWindow, APrinterThatCannotBeOpened) {
     utama->Printer = "/no/such/folder/lp";
     masuk("00001");
     sandi("01");
-    w->dbJumlah->setText("10.000");
+    ketik(w->dbJumlah, "10.000");
     answer({Yes, Yes});
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::last(), "Printer GAGAL!");
@@ -168,6 +168,9 @@ TEST_F(TabunganWindow, RefusalsShowTheirMessageAndWriteNothing) {
     w->dbJumlah->setValue(Currency());
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::last(), "Nilai jumlah tidak boleh 0 ..!");
+    // A minus sign cannot be typed into the amount.
+    ketik(w->dbJumlah, "-5.000");
+    EXPECT_EQ(w->dbJumlah->value(), Rp("5000"));
     sandi("");
     w->dbJumlah->setValue(Rp("10000"));
     w->btnSimpan->click();

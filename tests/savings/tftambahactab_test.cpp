@@ -9,7 +9,7 @@
 #include <QTest>
 #include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
-#include "platform/MoneyEdit.h"
+#include "app/AmountField.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlRowsModel.h"
 #include "savings/TFTambahAcTab.h"
@@ -61,9 +61,9 @@ TEST_F(TambahAcTab, OpensAnAccountForAMemberWithoutOne) {
     EXPECT_EQ(w->lblNama->text(), "DEWI KARTIKA");
     EXPECT_EQ(w->lblAlamat->text(), "Jl. Anggrek 7, Bandung");
     EXPECT_TRUE(w->dbSaldo_awal->isEnabled());
-    EXPECT_EQ(w->dbSaldo_awal->value(), Currency());
+    EXPECT_EQ(w->dbSaldo_awal->value().value_or(Currency::fromUnits(1)), Currency());
     EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
-    w->dbSaldo_awal->setText("150.000");
+    ketik(w->dbSaldo_awal, "150.000");
     answer({Yes});
     QTest::keyClick(w->dbSaldo_awal, Qt::Key_F9);
     EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?"}));
