@@ -101,19 +101,17 @@ SELECT '1', menu_id, 'Administrator', '1' FROM tmenu;
 -- ==== Configuration record, settings, products, transaction codes ====
 
 -- Ledger accounts named here are sub-accounts (5 characters) of a chart
--- whose accounts have 3 characters:
---   11001 Kas                           21101 Tabungan Anggota
---   12001 Piutang Pinjaman Anggota      21201 Simpanan Berjangka
---   13001 Persediaan Materai            21301 Titipan Bunga Simp. Berjangka
---   21001 Simpanan Khusus               21401 Hutang Pajak Bunga
---   31001 Simpanan Pokok                31002 Simpanan Wajib
---   32001 Tambahan Modal                33001 SHU Tahun Lalu
---   33002 SHU Tahun Berjalan            41001 Pendapatan Bunga Pinjaman
---   41002 Pendapatan Adm. Pinjaman      41003 Pendapatan Denda Pinjaman
---   42001 Pendapatan Adm. Tabungan      42002 Pendapatan Adm. Penutupan
---   42003 Pendapatan Pinalty            43001 Pendapatan Penjualan Materai
---   51001 Beban Bunga Tabungan          51002 Beban Bunga Simp. Berjangka
---   61001 Taksiran Pajak Penghasilan
+-- whose accounts have 3 characters (the sample chart of db/demo.sql):
+--   11001 Kas Besar                     13001 Pinjaman Anggota Reguler
+--   14001 Persediaan Materai            21001 Tabungan Anggota
+--   21002 Simpanan Berjangka            22001 Titipan Bunga Simp. Berjangka
+--   22002 Hutang Pajak Bunga Tabungan   31001 Simpanan Pokok Anggota
+--   33001 Cadangan Umum                 37000 SHU Tahun Lalu
+--   37001 SHU Tahun Berjalan            41001 Bunga Pinjaman Anggota
+--   42001 Administrasi Pinjaman         42002 Administrasi Tabungan
+--   42003 Denda Pinjaman                42004 Penjualan Materai
+--   42005 Penalty Simpanan Berjangka    51001 Bunga Tabungan
+--   51002 Bunga Simpanan Berjangka      61001 Pajak Penghasilan Badan
 
 INSERT INTO tm_cabang (cabang_id, nama_cabang) VALUES ('01', 'PUSAT');
 
@@ -123,7 +121,7 @@ INSERT INTO tm_cabang (cabang_id, nama_cabang) VALUES ('01', 'PUSAT');
 INSERT INTO mkonfigurasi (idKonfigurasi, PanjangKodePerk, PanjangSubKodePerk, PerkiraanSHUThnLalu,
   PerkiraanSHUThnBerjalan, PerkiraanTaksiranPajak, PerkiraanTambahanModal, Cabang, Nama_Cabang,
   PerkiraanKas, TahunTrs, TglProsesTtpBuku)
-VALUES (1, 3, 5, '33001', '33002', '61001', '32001', '01', 'PUSAT', '11001',
+VALUES (1, 3, 5, '37000', '37001', '61001', '33001', '01', 'PUSAT', '11001',
   CAST(YEAR(CURDATE()) AS CHAR), LAST_DAY(CURDATE() - INTERVAL 1 MONTH));
 
 -- One savings, one time-deposit and one loan product.
@@ -133,24 +131,24 @@ INSERT INTO tm_produk (produk_id, jns_produk, nama, no_akun, bunga, bunga_no_aku
   penjualan_mtr_realisasi, persediaan_mtr_realisasi, penjualan_mtr_ppj, persediaan_mtr_ppj,
   jw, jns_pinj, JNS_PINJ_AUTO_JURNAL)
 VALUES
-  ('01', 'TAB1', 'TABUNGAN ANGGOTA', '21101', 3, '51001', 1000, '42001',
-   0, 240000, 20, '21401', 10000, 5000, 0, '',
+  ('01', 'TAB1', 'TABUNGAN ANGGOTA', '21001', 3, '51001', 1000, '42002',
+   0, 240000, 20, '22002', 10000, 5000, 0, '',
    '42002', '', '', '', '',
    0, 0, 0, 0, 0, '', ''),
-  ('02', 'DEP12', 'SIMPANAN BERJANGKA 12 BULAN', '21201', 6, '51002', 0, '',
-   0, 7500000, 20, '21401', 0, 1000000, 0, '',
-   '', '21301', '42003', '', '',
+  ('02', 'DEP12', 'SIMPANAN BERJANGKA 12 BULAN', '21002', 6, '51002', 0, '',
+   0, 7500000, 20, '22002', 0, 1000000, 0, '',
+   '', '22001', '42005', '', '',
    0, 0, 0, 0, 12, '', ''),
-  ('03', 'PINJ1', 'PINJAMAN ANGGOTA', '12001', 18, '41001', 1, '41002',
-   50000, 0, 0, '', 0, 0, 0.1, '41003',
-   '', '', '', '43001', '13001',
+  ('03', 'PINJ1', 'PINJAMAN ANGGOTA', '13001', 18, '41001', 1, '42001',
+   50000, 0, 0, '', 0, 0, 0.1, '42003',
+   '', '', '', '42004', '14001',
    10000, 10000, 10000, 10000, 12, 'F', 'FLT');
 
 -- Transaction codes of the three businesses. Savings: SY deposit with the
 -- minimum deposit, SN withdrawal with the minimum balance, OB book transfer,
 -- ST closure, PK interest of the time deposit, SB/SA/SP the month-end
--- interest, fee and tax (print order 1, 2, 3); 01A, 01B and 01C book to the
--- fixed accounts 31001, 31002 and 21001. Time deposits: DY placement, DN cash
+-- interest, fee and tax (print order 1, 2, 3); the savings window books
+-- 01A, 01B and 01C to the fixed accounts 31001, 31002 and 21001. Time deposits: DY placement, DN cash
 -- interest, DT closing at maturity, DP early closing, DB monthly interest.
 -- Loans: PJR disbursement, PJA instalment, PJL payoff, PPJ extension.
 INSERT INTO tm_sandi_trans (sandi_trans_id, nama, kategori_id, dk, no_nota, pros_ttp_buku, Urutan_ctk_buku, status_display)

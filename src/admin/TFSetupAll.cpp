@@ -1,7 +1,7 @@
 #include "admin/TFSetupAll.h"
 #include "app/AmountField.h"
 #include "app/dm.h"
-#include "platform/DateField.h"
+#include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/WindowStyle.h"
@@ -91,7 +91,7 @@ bool SetupRowsModel::setData(const QModelIndex &index, const QVariant &value, in
     case 2: {
         QDate d;
         if (!text.trimmed().isEmpty()) {
-            d = DateField::parse(text);
+            d = DatePicker::parse(text);
             if (!d.isValid()) {
                 emit refused(QStringLiteral("Tanggal nilaitgl tidak valid ..!"));
                 return false;

@@ -2,7 +2,7 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
-#include "platform/DateField.h"
+#include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/SqlRowsModel.h"
@@ -30,7 +30,8 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     auto *g = new QGridLayout(top);
     g->setContentsMargins(12, 10, 12, 10);
     g->setHorizontalSpacing(10);
-    dbHariLibur = new DateField(top);
+    dbHariLibur = new DatePicker(top);
+    dbHariLibur->installEventFilter(this);
     dbHariLibur->setObjectName(QStringLiteral("dbHariLibur"));
     dbKet_HariLibur = new QLineEdit(top);
     dbKet_HariLibur->setObjectName(QStringLiteral("dbKet_HariLibur"));
@@ -83,8 +84,7 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     connect(btnSimpan, &QPushButton::clicked, this, &TFMasterHariLibur::btnSimpanClick);
     connect(btnHapus, &QPushButton::clicked, this, &TFMasterHariLibur::btnHapusClick);
     connect(btnKeluar, &QPushButton::clicked, this, &TFMasterHariLibur::btnKeluarClick);
-    connect(dbHariLibur, &DateField::returnPressed, this, &TFMasterHariLibur::EditKode);
-    connect(dbHariLibur, &DateField::editingFinished, this, &TFMasterHariLibur::dbHariLiburExit);
+    connect(dbHariLibur, &DatePicker::editingFinished, this, &TFMasterHariLibur::dbHariLiburExit);
     connect(dbTahun, &QLineEdit::returnPressed, this, &TFMasterHariLibur::dbTahunKeyDown);
     connect(GridList, &QTableView::doubleClicked, this, [this] { GridListDblClick(); });
 }
@@ -98,11 +98,15 @@ void TFMasterHariLibur::showEvent(QShowEvent *e) {
 }
 
 bool TFMasterHariLibur::eventFilter(QObject *o, QEvent *e) {
-    if (o == GridList && e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress) {
         int k = static_cast<QKeyEvent *>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            GridListDblClick();
-            return true;
+            if (o == GridList) {
+                GridListDblClick();
+                return true;
+            }
+            // Enter in the date loads its row; the focus still moves on.
+            if (o == dbHariLibur) EditKode();
         }
     }
     return QWidget::eventFilter(o, e);

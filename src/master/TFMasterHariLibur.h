@@ -3,7 +3,7 @@
 #include <QWidget>
 #include "master/HariLibur.h"
 
-class DateField;
+class DatePicker;
 class EntryKeys;
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class TFMasterHariLibur : public QWidget {
 public:
     explicit TFMasterHariLibur(QWidget *parent = nullptr);
 
-    DateField *dbHariLibur = nullptr;
+    DatePicker *dbHariLibur = nullptr;
     QLineEdit *dbKet_HariLibur = nullptr;
     QLineEdit *dbTahun = nullptr;
     QTableView *GridList = nullptr;

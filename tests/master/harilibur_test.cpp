@@ -7,7 +7,7 @@
 #include <QTableView>
 #include <QTest>
 #include "master/TFMasterHariLibur.h"
-#include "platform/DateField.h"
+#include "platform/DatePicker.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlRowsModel.h"
 #include "support/AppFixture.h"
@@ -46,6 +46,7 @@ protected:
 TEST_F(HariLiburWin, OpensOnTheWorkingDateWithItsYearListed) {
     EXPECT_EQ(w->windowTitle(), "Master Hari Libur");
     EXPECT_EQ(w->dbTahun->text(), "2026");
+    EXPECT_EQ(w->dbHariLibur->date(), QDate(2026, 12, 21));
     EXPECT_EQ(w->dbHariLibur->text(), "21/12/2026");
     ASSERT_EQ(w->QData->rowCount(), 2);
     EXPECT_EQ(w->QData->data(w->QData->index(0, 1)).toString(), "17/08/2026");  // ordered by date
@@ -54,12 +55,12 @@ TEST_F(HariLiburWin, OpensOnTheWorkingDateWithItsYearListed) {
     EXPECT_EQ(w->QData->headerData(1, Qt::Horizontal).toString(), "Tanggal Libur");
     EXPECT_EQ(w->QData->headerData(2, Qt::Horizontal).toString(), "Keterangan");
     EXPECT_EQ(w->lblJumlah->text(), "Jumlah Record : 2");
-    EXPECT_TRUE(w->dbHariLibur->edit()->hasFocus());
+    EXPECT_TRUE(w->dbHariLibur->hasFocus());
     saveScreenshot(utama, "TFMasterHariLibur");
 }
 
 TEST_F(HariLiburWin, SaveNewThenEditTheSameDate) {
-    w->dbHariLibur->setText("01/06/2026");
+    w->dbHariLibur->setDate(QDate(2026, 6, 1));
     w->EditKode();
     EXPECT_EQ(w->dbKet_HariLibur->text(), "");
     w->dbKet_HariLibur->setText("Hari Lahir Pancasila");
@@ -82,7 +83,7 @@ TEST_F(HariLiburWin, SaveNewThenEditTheSameDate) {
 }
 
 TEST_F(HariLiburWin, ADateOfAnotherYearKeepsItsOwnYear) {
-    w->dbHariLibur->setText("17/08/27");   // two-digit year
+    w->dbHariLibur->setDate(QDate(2027, 8, 17));
     w->dbHariLiburExit();
     EXPECT_EQ(w->dbTahun->text(), "2027");
     EXPECT_EQ(w->QData->rowCount(), 2);  // not reloaded on leaving the date
@@ -95,7 +96,7 @@ TEST_F(HariLiburWin, ADateOfAnotherYearKeepsItsOwnYear) {
 }
 
 TEST_F(HariLiburWin, NoToTheQuestionStillRefreshesAndEmptiesTheDescription) {
-    w->dbHariLibur->setText("02/01/2026");
+    w->dbHariLibur->setDate(QDate(2026, 1, 2));
     w->dbKet_HariLibur->setText("Cuti bersama");
     answer({No});
     w->btnSimpanClick();
@@ -105,23 +106,23 @@ TEST_F(HariLiburWin, NoToTheQuestionStillRefreshesAndEmptiesTheDescription) {
 
 TEST_F(HariLiburWin, BadInputIsRefused) {
     struct Bad {
-        QString date, ket, message;
+        QString ket, message;
     };
     const QList<Bad> bad = {
-        {"05/05/2026", "", "Pengisian Data Tidak Lengkap* ..!"},
-        {"05/05/2026", "   ", "Pengisian Data Tidak Lengkap* ..!"},
-        {"31/02/2026", "Tidak ada", "Tanggal Libur tidak valid ..!"},
-        {"", "Kosong", "Tanggal Libur tidak valid ..!"},
-        {"12/13/2026", "Bulan 13", "Tanggal Libur tidak valid ..!"},
-        {"abc", "Huruf", "Tanggal Libur tidak valid ..!"},
+        {"", "Pengisian Data Tidak Lengkap* ..!"},
+        {"   ", "Pengisian Data Tidak Lengkap* ..!"},
     };
     for (const Bad &b : bad) {
         Dialogs::Script::clear();
-        w->dbHariLibur->setText(b.date);
+        w->dbHariLibur->setDate(QDate(2026, 5, 5));
         w->dbKet_HariLibur->setText(b.ket);
         w->btnSimpanClick();
-        EXPECT_EQ(Dialogs::Script::texts(), QStringList{b.message}) << b.date.toStdString();
+        EXPECT_EQ(Dialogs::Script::texts(), QStringList{b.message});
+        EXPECT_TRUE(w->dbKet_HariLibur->hasFocus());
     }
+    // The picker holds only dates that exist; the rule refuses any other.
+    EXPECT_EQ(HariLibur::checkSave(QDate(), "Tidak ada"), "Tanggal Libur tidak valid ..!");
+    EXPECT_FALSE(DatePicker::parse("31/02/2026").isValid());
     EXPECT_EQ(count(), 3);
     EXPECT_EQ(HariLibur::checkSave(QDate(2026, 1, 1), QString(31, 'x')),
               "Keterangan tidak boleh lebih dari 30 karakter ..!");
@@ -133,12 +134,13 @@ TEST_F(HariLiburWin, BadInputIsRefused) {
     EXPECT_EQ(Dialogs::Script::texts(), QStringList{"Tahun tidak valid ..!"});
 }
 
-TEST_F(HariLiburWin, TwoDigitYearsPivotAt1950) {
-    EXPECT_EQ(DateField::parse("17/08/45"), QDate(2045, 8, 17));
-    EXPECT_EQ(DateField::parse("17/08/50"), QDate(1950, 8, 17));
-    EXPECT_EQ(DateField::parse("1-2-2026"), QDate(2026, 2, 1));
-    EXPECT_FALSE(DateField::parse("29/02/2027").isValid());
-    EXPECT_TRUE(DateField::parse("29/02/2028").isValid());
+TEST_F(HariLiburWin, EnterInTheDateLoadsItsRow) {
+    w->dbHariLibur->setFocus();
+    w->dbHariLibur->setDate(QDate(2026, 8, 17));
+    QApplication::processEvents();
+    QTest::keyClick(w->dbHariLibur, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(w->dbKet_HariLibur->text(), "Hari Kemerdekaan RI");
 }
 
 TEST_F(HariLiburWin, EnterInTheYearListsThatYear) {

@@ -35,9 +35,9 @@ protected:
             " PRIMARY KEY (tahun, kode_perk));"
             "DELETE FROM mperkiraan;"
             "INSERT IGNORE INTO mperkiraan (tahun, kode_perk, nama_perk, sub_perk) VALUES"
-            " (2026, '11001', 'KAS', 'True'), (2026, '21101', 'TABUNGAN ANGGOTA', 'True'),"
+            " (2026, '11001', 'KAS', 'True'), (2026, '21001', 'TABUNGAN ANGGOTA', 'True'),"
             " (2026, '51001', 'BEBAN BUNGA TABUNGAN', 'True'), (2026, '211', 'TABUNGAN', 'False'),"
-            " (2025, '42001', 'PEND. ADM TAHUN LALU', 'True');"
+            " (2025, '42002', 'PEND. ADM TAHUN LALU', 'True');"
             "DELETE FROM tm_produk WHERE produk_id NOT IN ('01', '02', '03');"
             "UPDATE tm_produk SET pajak = 12.5 WHERE produk_id = '01';");
         loginAs("admin", "Administrator", true, QDate(2026, 12, 21));
@@ -62,11 +62,11 @@ TEST_F(KonfigurasiProduk, AnExistingProductShowsEveryValueAndItsAccountNames) {
     w->EditProduk();
     EXPECT_EQ(w->dbNama->text(), "TABUNGAN ANGGOTA");
     EXPECT_EQ(w->dbJnsProduk->text(), "TAB1");
-    EXPECT_EQ(w->akun["no_akun"]->text(), "21101");
+    EXPECT_EQ(w->akun["no_akun"]->text(), "21001");
     EXPECT_EQ(w->namaAkun["no_akun"]->text(), "TABUNGAN ANGGOTA");
     EXPECT_EQ(w->namaAkun["bunga_no_akun"]->text(), "BEBAN BUNGA TABUNGAN");
     // Not in the working year's chart: no name, but the code is kept.
-    EXPECT_EQ(w->akun["biaya_adm_no_akun"]->text(), "42001");
+    EXPECT_EQ(w->akun["biaya_adm_no_akun"]->text(), "42002");
     EXPECT_EQ(w->namaAkun["biaya_adm_no_akun"]->text(), "");
     EXPECT_EQ(w->angka["bunga"]->text(), "3,00");
     EXPECT_EQ(w->angka["adm"]->text(), "1.000,00");
@@ -86,7 +86,7 @@ TEST_F(KonfigurasiProduk, AnExistingProductShowsEveryValueAndItsAccountNames) {
     EXPECT_EQ(col("01", "jns_produk").toString(), "TAB1");
     EXPECT_EQ(Db::money(col("01", "pajak")), Currency::fromRaw(125000));
     EXPECT_EQ(Db::money(col("01", "denda")), Currency());
-    EXPECT_EQ(col("01", "biaya_adm_no_akun").toString(), "42001");
+    EXPECT_EQ(col("01", "biaya_adm_no_akun").toString(), "42002");
     // The form is emptied.
     EXPECT_EQ(w->dbKodeProduk->text(), "");
     EXPECT_EQ(w->dbNama->text(), "");
@@ -105,7 +105,7 @@ TEST_F(KonfigurasiProduk, ANewCodeOpensAnEmptyFormAndSavingCreatesTheProduct) {
     EXPECT_EQ(w->angka["setor_min"]->text(), "0");
     w->dbNama->setText("PINJAMAN MUSIMAN");
     w->dbJnsProduk->setText("PINJ4");
-    w->akun["no_akun"]->setText("12001");
+    w->akun["no_akun"]->setText("13001");
     QTest::keyClicks(w->angka["bunga"], "");
     w->angka["bunga"]->setFocus();
     w->angka["bunga"]->selectAll();
@@ -120,7 +120,7 @@ TEST_F(KonfigurasiProduk, ANewCodeOpensAnEmptyFormAndSavingCreatesTheProduct) {
     EXPECT_EQ(Dialogs::Script::texts(),
               (QStringList{"Yakin Simpan Data Kode Produk 04 ..?", "Proses Simpan Sudah Selesai"}));
     EXPECT_EQ(col("04", "jns_produk").toString(), "PINJ4");
-    EXPECT_EQ(col("04", "no_akun").toString(), "12001");
+    EXPECT_EQ(col("04", "no_akun").toString(), "13001");
     EXPECT_EQ(Db::money(col("04", "bunga")), Currency::fromRaw(165000));
     EXPECT_EQ(Db::money(col("04", "setor_min")), Currency::fromUnits(1500000));
     EXPECT_EQ(w->QProduk->findRow(0, "04"), 3);  // the lookup knows it at once

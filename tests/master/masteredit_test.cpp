@@ -117,6 +117,9 @@ TEST_F(MasterEdit, TheLookupDialogPutsTheChosenKeyInTheField) {
         EXPECT_EQ(d->windowTitle(), "Lookup");
         EXPECT_EQ(l->grid()->model()->headerData(0, Qt::Horizontal).toString(), "KODE");
         l->setCurrentRow(1);
+        d->show();
+        saveScreenshot(d, "LookupDialog");
+        d->hide();
         return int(QDialog::Accepted);
     });
     EXPECT_EQ(w->dbCombo->openLookup(), 1);
