@@ -51,6 +51,16 @@ INSERT INTO tm_harilibur (harilibur, ket_harilibur, tahun) VALUES
 
 -- ==== Members ====
 
+-- Members a site already has are kept.
+INSERT IGNORE INTO tm_anggota (anggota_id, nama, alamat, tempat_lahir, tgl_lahir, tgl_buka, jab_id, identitas_id,
+  no_identitas, no_telp, jk, agama_id, area_id, tgl_edit, status_replikasi) VALUES
+  ('00001', 'ANDI SUSANTO', 'JL. MAWAR 1, BANDUNG', 'BANDUNG', '1980-04-12', CONCAT(YEAR(CURDATE()) - 2, '-01-05'), 1, 'K', '3273011204800001', '0812 1111 2222', 'L', 1, '01', NOW(), '0'),
+  ('00002', 'BUDI HARTONO', 'JL. MELATI 2, BANDUNG', 'GARUT', '1975-09-30', CONCAT(YEAR(CURDATE()) - 2, '-01-05'), 1, 'K', '3273013009750002', '0813 2222 3333', 'L', 1, '02', NOW(), '0'),
+  ('00003', 'CITRA DEWI', 'JL. KENANGA 3, CIMAHI', 'CIMAHI', '1988-02-17', CONCAT(YEAR(CURDATE()) - 2, '-03-10'), 1, 'S', 'SIM 880217003', '0815 3333 4444', 'P', 2, '01', NOW(), '0'),
+  ('00004', 'DEDI KURNIAWAN', 'JL. CEMPAKA 4, BANDUNG', 'SUMEDANG', '1990-11-05', CONCAT(YEAR(CURDATE()) - 2, '-06-21'), 1, 'K', '3273010511900004', '0817 4444 5555', 'L', 1, '03', NOW(), '0'),
+  ('00005', 'EKA PUSPITASARI', 'JL. ANGGREK 5, BANDUNG', 'BANDUNG', '1985-07-23', CONCAT(YEAR(CURDATE()) - 1, '-02-14'), 1, 'K', '3273016307850005', '0818 5555 6666', 'P', 1, '04', NOW(), '0'),
+  ('00006', 'FAJAR NUGROHO', 'JL. DAHLIA 6, CIMAHI', 'TASIKMALAYA', '1992-12-01', CONCAT(YEAR(CURDATE()) - 1, '-08-01'), 2, 'K', '3273010112920006', '0819 6666 7777', 'L', 1, '05', NOW(), '0');
+
 -- ==== Ledger ====
 
 -- A chart of accounts for the current year (account codes of 3 characters,
@@ -75,7 +85,9 @@ INSERT INTO mperkiraan (tahun, kode_perk, nama_perk, saldo_awal, sub_perk, nerac
   (YEAR(CURDATE()), '16001', 'AKUMULASI PENYUSUTAN INVENTARIS KANTOR', 5000000, 'True', 2, 'K', 0, '', ''),
   (YEAR(CURDATE()), '200', 'KEWAJIBAN', 0, 'False', 0, 'K', 0, '', ''),
   (YEAR(CURDATE()), '210', 'SIMPANAN ANGGOTA', 0, 'False', 1, 'K', 0, '', ''),
-  (YEAR(CURDATE()), '21001', 'TABUNGAN ANGGOTA', 200000000, 'True', 2, 'K', 0, '', 'S'),
+  (YEAR(CURDATE()), '21001', 'SIMPANAN KHUSUS', 0, 'True', 2, 'K', 0, '', 'S'),
+  (YEAR(CURDATE()), '211', 'TABUNGAN', 0, 'False', 1, 'K', 0, '', ''),
+  (YEAR(CURDATE()), '21101', 'TABUNGAN ANGGOTA', 200000000, 'True', 2, 'K', 0, '', 'S'),
   (YEAR(CURDATE()), '21002', 'SIMPANAN BERJANGKA', 150000000, 'True', 2, 'K', 0, '', 'S'),
   (YEAR(CURDATE()), '220', 'KEWAJIBAN SEGERA', 0, 'False', 1, 'K', 0, '', ''),
   (YEAR(CURDATE()), '22001', 'TITIPAN BUNGA SIMPANAN BERJANGKA', 2000000, 'True', 2, 'K', 0, '', ''),

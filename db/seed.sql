@@ -103,7 +103,8 @@ SELECT '1', menu_id, 'Administrator', '1' FROM tmenu;
 -- Ledger accounts named here are sub-accounts (5 characters) of a chart
 -- whose accounts have 3 characters (the sample chart of db/demo.sql):
 --   11001 Kas Besar                     13001 Pinjaman Anggota Reguler
---   14001 Persediaan Materai            21001 Tabungan Anggota
+--   14001 Persediaan Materai            21101 Tabungan Anggota
+--   21001 Simpanan Khusus (code 01C)
 --   21002 Simpanan Berjangka            22001 Titipan Bunga Simp. Berjangka
 --   22002 Hutang Pajak Bunga Tabungan   31001 Simpanan Pokok Anggota
 --   33001 Cadangan Umum                 37000 SHU Tahun Lalu
@@ -131,7 +132,7 @@ INSERT INTO tm_produk (produk_id, jns_produk, nama, no_akun, bunga, bunga_no_aku
   penjualan_mtr_realisasi, persediaan_mtr_realisasi, penjualan_mtr_ppj, persediaan_mtr_ppj,
   jw, jns_pinj, JNS_PINJ_AUTO_JURNAL)
 VALUES
-  ('01', 'TAB1', 'TABUNGAN ANGGOTA', '21001', 3, '51001', 1000, '42002',
+  ('01', 'TAB1', 'TABUNGAN ANGGOTA', '21101', 3, '51001', 1000, '42002',
    0, 240000, 20, '22002', 10000, 5000, 0, '',
    '42002', '', '', '', '',
    0, 0, 0, 0, 0, '', ''),

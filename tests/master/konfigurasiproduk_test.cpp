@@ -35,7 +35,7 @@ protected:
             " PRIMARY KEY (tahun, kode_perk));"
             "DELETE FROM mperkiraan;"
             "INSERT IGNORE INTO mperkiraan (tahun, kode_perk, nama_perk, sub_perk) VALUES"
-            " (2026, '11001', 'KAS', 'True'), (2026, '21001', 'TABUNGAN ANGGOTA', 'True'),"
+            " (2026, '11001', 'KAS', 'True'), (2026, '21101', 'TABUNGAN ANGGOTA', 'True'),"
             " (2026, '51001', 'BEBAN BUNGA TABUNGAN', 'True'), (2026, '211', 'TABUNGAN', 'False'),"
             " (2025, '42002', 'PEND. ADM TAHUN LALU', 'True');"
             "DELETE FROM tm_produk WHERE produk_id NOT IN ('01', '02', '03');"
@@ -62,7 +62,7 @@ TEST_F(KonfigurasiProduk, AnExistingProductShowsEveryValueAndItsAccountNames) {
     w->EditProduk();
     EXPECT_EQ(w->dbNama->text(), "TABUNGAN ANGGOTA");
     EXPECT_EQ(w->dbJnsProduk->text(), "TAB1");
-    EXPECT_EQ(w->akun["no_akun"]->text(), "21001");
+    EXPECT_EQ(w->akun["no_akun"]->text(), "21101");
     EXPECT_EQ(w->namaAkun["no_akun"]->text(), "TABUNGAN ANGGOTA");
     EXPECT_EQ(w->namaAkun["bunga_no_akun"]->text(), "BEBAN BUNGA TABUNGAN");
     // Not in the working year's chart: no name, but the code is kept.
