@@ -318,11 +318,17 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     const QString statusTutup = q.value(2).toString();
     const QString nama = q.value(3).toString();
     const QString kas = q.value(4).toString();
-    // A locking read: it sees the rows the save before us committed, not
-    // the transaction's first snapshot.
-    QSqlQuery d = exec(QStringLiteral("SELECT MAX(det_id), DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
-                        {r.norek});
-    d.next();
+    // Then, in one trip: the account's last row number and date (a locking
+    // read: it sees what the save before us committed, not the
+    // transaction's first snapshot), the posting lock (posting may have
+    // landed while the question was on screen) and the voucher number. A
+    // refusal below rolls the number's counter back with the rest.
+    QSqlQuery d = exec(QStringLiteral("SELECT MAX(det_id), DATE(MAX(tgl_trans)), ") + PostingLock::sqlTabungan()
+                           + QStringLiteral(", ") + NomorBukti::sqlSimpanan()
+                           + QStringLiteral(" FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
+                       PostingLock::paramTabungan(r.norek, tgl)
+                           + QVariantList{NomorBukti::awalanSimpanan(r.norek.right(5), tgl), r.norek});
+    if (!d.next()) throw DbError(QStringLiteral("Nomor bukti tidak didapat dari database"));
     const bool adaMutasi = !d.value(0).isNull();
     const int detId = adaMutasi ? d.value(0).toInt() + 1 : 1;
     const QDate terakhir = tanggalDari(d.value(1));
@@ -333,19 +339,10 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     if (statusTutup == QLatin1String("1")) return tolakTutup();
     if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
     if (auto t = cekMinimum(sandi.id, saldo, r.jumlah)) return *t;
-
-    // The posting lock (posting may have landed while the question was on
-    // screen) and the voucher number in one trip. A refusal rolls the
-    // number's counter back with the rest.
-    QSqlQuery n = exec(QStringLiteral("SELECT ") + PostingLock::sqlTabungan() + QStringLiteral(", ")
-                           + NomorBukti::sqlSimpanan(),
-                       PostingLock::paramTabungan(r.norek, tgl)
-                           + QVariantList{NomorBukti::awalanSimpanan(r.norek.right(5), tgl)});
-    if (!n.next()) throw DbError(QStringLiteral("Nomor bukti tidak didapat dari database"));
-    if (auto t = tolakPosting(n.value(0).toInt() != 0, r.norek, tgl)) return *t;
+    if (auto t = tolakPosting(d.value(2).toInt() != 0, r.norek, tgl)) return *t;
 
     HasilSimpanTabungan h;
-    h.noNota = n.value(1).toString();
+    h.noNota = d.value(3).toString();
     h.detId = detId;
 
     const bool tambah = sandi.dk == QLatin1String("K");
