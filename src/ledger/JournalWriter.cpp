@@ -17,11 +17,13 @@ QString namaUser() { return Dmodul() ? Dmodul()->UserName : QString(); }
 QVariant teks(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
 // Every column of a line, in the table's order.
-const char *kInsert =
+const char *kColumns =
     "INSERT INTO tjurnal (Jns_Jurnal, Tanggal, No_bukti, Row_id, Tgl_validasi, Tahun, Keterangan,"
     " Kode_perk, Nama_perk, Debet, Kredit, Pst, Tgl_Edit, User, Sandi_Trans_Id, Norek_Simp,"
-    " Norek_Pinj, Norek_Dep, Status_Val, Status_Replikasi, Status_AB)"
-    " VALUES (?, ?, ?, ?, ?, ?, ?, ?,"
+    " Norek_Pinj, Norek_Dep, Status_Val, Status_Replikasi, Status_AB) VALUES ";
+// The values of one line; the account name comes from the chart.
+const char *kRow =
+    "(?, ?, ?, ?, ?, ?, ?, ?,"
     " IFNULL((SELECT p.nama_perk FROM mperkiraan p WHERE p.tahun = ? AND p.kode_perk = ?), ''),"
     " ?, ?, 0, ?, ?, ?, ?, ?, ?, '0', '0', '0')";
 
@@ -36,15 +38,42 @@ JournalWriter::JournalWriter(QSqlDatabase db, const QString &noBukti, const QDat
 
 int JournalWriter::line(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId) {
     int id = rowId > 0 ? rowId : rowId_ + 1;
-    auto norek = [&](Rekening r) { return teks(rekening_ == r ? norek_ : QString()); };
-    Db::exec(db_, QString::fromLatin1(kInsert),
-             {QStringLiteral("JK"), QStringLiteral("0000-00-00"), teks(noBukti_), id, Db::date(tglValidasi_),
-              tglValidasi_.isValid() ? tglValidasi_.year() : 0, teks(potongKeterangan(keterangan_)), teks(kodePerk),
-              tahunPerkiraan_, teks(kodePerk), Db::money(debet), Db::money(kredit), Db::dateTime(tglEdit_),
-              teks(user_), teks(sandiTransId_), norek(Rekening::Tabungan), norek(Rekening::Pinjaman),
-              norek(Rekening::SimpBerjangka)});
+    insert({{kodePerk, debet, kredit, id, keterangan_}});
     rowId_ = id;
     return id;
+}
+
+int JournalWriter::add(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId) {
+    int id = rowId > 0 ? rowId : rowId_ + 1;
+    queue_.push_back({kodePerk, debet, kredit, id, keterangan_});
+    rowId_ = id;
+    return id;
+}
+
+void JournalWriter::flush() {
+    if (queue_.empty()) return;
+    std::vector<Queued> lines;
+    lines.swap(queue_);
+    insert(lines);
+}
+
+void JournalWriter::insert(const std::vector<Queued> &lines) {
+    QString sql = QString::fromLatin1(kColumns);
+    QVariantList v;
+    v.reserve(int(lines.size()) * 18);
+    auto norek = [&](Rekening r) { return teks(rekening_ == r ? norek_ : QString()); };
+    const QVariant tgl = Db::date(tglValidasi_), edit = Db::dateTime(tglEdit_);
+    const int tahun = tglValidasi_.isValid() ? tglValidasi_.year() : 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Queued &l = lines[i];
+        if (i) sql += QLatin1Char(',');
+        sql += QLatin1String(kRow);
+        v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << teks(noBukti_) << l.rowId << tgl << tahun
+          << teks(potongKeterangan(l.keterangan)) << teks(l.kodePerk) << tahunPerkiraan_ << teks(l.kodePerk)
+          << Db::money(l.debet) << Db::money(l.kredit) << edit << teks(user_) << teks(sandiTransId_)
+          << norek(Rekening::Tabungan) << norek(Rekening::Pinjaman) << norek(Rekening::SimpBerjangka);
+    }
+    Db::exec(db_, sql, v);
 }
 
 QString JournalWriter::keterangan(const QString &namaSandi, const QString &usaha, const QString &norek,

@@ -9,6 +9,9 @@
 //   w.line(kodePerkKas, jumlah, {});        // Row_id 1, debit
 //   w.line(kodePerkTabungan, {}, jumlah);   // Row_id 2, credit
 //
+// A save that books several lines at once queues them with add() and sends
+// them with flush() as one INSERT of several rows (same columns, same rules).
+//
 // A generated line ('JK') is born with Tanggal '0000-00-00', Pst 0 and
 // Status_Val '0'; journal validation dates it later. The description is cut
 // to the width of its column, and the account name is copied from the chart
@@ -17,6 +20,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <vector>
 #include "platform/Currency.h"
 
 class JournalWriter {
@@ -43,6 +47,13 @@ public:
     // or with the Row_id given (later lines continue after it). Returns the
     // Row_id written. Throws DbError.
     int line(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId = 0);
+    // Queues a line (numbered as line() numbers it, with the description set
+    // now) for the next flush(); returns its Row_id. Nothing is sent yet.
+    int add(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId = 0);
+    // Writes every queued line in one statement (none queued: nothing is
+    // sent) and empties the queue. Throws DbError.
+    void flush();
+    int pending() const { return int(queue_.size()); }
     int lastRowId() const { return rowId_; }
     const QDateTime &tglEdit() const { return tglEdit_; }
 
@@ -83,4 +94,12 @@ private:
     QDateTime tglEdit_;
     QString user_;
     int rowId_ = 0;
+    struct Queued {
+        QString kodePerk;
+        Currency debet, kredit;
+        int rowId;
+        QString keterangan;
+    };
+    void insert(const std::vector<Queued> &lines);
+    std::vector<Queued> queue_;
 };

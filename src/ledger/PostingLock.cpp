@@ -24,13 +24,20 @@ QString pesan(const QString &norek, const QDate &tglTrans) {
            QStringLiteral(", tidak dapat dilanjutkan karena data sudah di posting ..!");
 }
 
+QString sqlTabungan() {
+    return QStringLiteral("EXISTS(SELECT 1 FROM tjurnal WHERE Norek_Simp = ? AND Pst = 1 AND Tgl_validasi BETWEEN ? AND ?"
+                          " AND Sandi_Trans_Id IN (SELECT s.sandi_trans_id FROM tm_sandi_trans s WHERE s.kategori_id = '1'"
+                          " AND s.pros_ttp_buku = 'T' AND s.Urutan_ctk_buku IS NOT NULL"
+                          " AND TRIM(s.Urutan_ctk_buku) <> ''))");
+}
+
+QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans) {
+    return {norekSimp, Db::date(awalBulan(tglTrans)), Db::date(akhirBulan(tglTrans))};
+}
+
 QString tabungan(QSqlDatabase db, const QString &norekSimp, const QDate &tglTrans) {
     if (!tglTrans.isValid()) return {};
-    bool locked = adaPostingBulan(
-        db, "Norek_Simp", norekSimp, tglTrans,
-        QStringLiteral("SELECT s.sandi_trans_id FROM tm_sandi_trans s WHERE s.kategori_id = '1'"
-                       " AND s.pros_ttp_buku = 'T' AND s.Urutan_ctk_buku IS NOT NULL"
-                       " AND TRIM(s.Urutan_ctk_buku) <> ''"));
+    bool locked = Db::scalar(db, QStringLiteral("SELECT ") + sqlTabungan(), paramTabungan(norekSimp, tglTrans)).toInt() != 0;
     return locked ? pesan(norekSimp, tglTrans) : QString();
 }
 

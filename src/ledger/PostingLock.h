@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 namespace PostingLock {
 
@@ -18,6 +19,12 @@ namespace PostingLock {
 // month-end closing codes (category '1', pros_ttp_buku 'T', a passbook print
 // order) and a Tgl_validasi in the movement's month.
 QString tabungan(QSqlDatabase db, const QString &norekSimp, const QDate &tglTrans);
+// The same check as an expression (1 locked, 0 not) for a caller's own
+// SELECT, so that it travels with the caller's other reads, and its values
+// in the order of its "?". A movement without a valid date is never locked:
+// the caller tests the date before it reads the flag.
+QString sqlTabungan();
+QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans);
 
 // Time deposits: a posted line of this deposit (Norek_Dep) with one of the
 // interest-booking codes (category '2', pros_ttp_buku 'Y') and a

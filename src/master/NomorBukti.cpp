@@ -11,9 +11,15 @@ QString ambil(QSqlDatabase db, const QString &sql, const QVariantList &params) {
 QString ddmmyy(const QDate &d) { return d.toString(QStringLiteral("ddMMyy")); }
 }  // namespace
 
+QString sqlSimpanan() { return QStringLiteral("gennobuktisimpanan(?)"); }
+
+QString awalanSimpanan(const QString &rekening5, const QDate &tanggal) {
+    return QStringLiteral("S") + rekening5 + ddmmyy(tanggal);
+}
+
 QString simpanan(QSqlDatabase db, const QString &rekening5, const QDate &tanggal) {
-    return ambil(db, QStringLiteral("SELECT gennobuktisimpanan(?) AS nobukti"),
-                 {QStringLiteral("S") + rekening5 + ddmmyy(tanggal)});
+    return ambil(db, QStringLiteral("SELECT ") + sqlSimpanan() + QStringLiteral(" AS nobukti"),
+                 {awalanSimpanan(rekening5, tanggal)});
 }
 
 QString pinjaman(QSqlDatabase db, const QDate &tanggal) {

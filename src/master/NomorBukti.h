@@ -12,6 +12,10 @@ namespace NomorBukti {
 // Savings voucher: gennobuktisimpanan("S" + the five-digit account part +
 // the date as ddmmyy). Unique per movement; 14 characters.
 QString simpanan(QSqlDatabase db, const QString &rekening5, const QDate &tanggal);
+// The same number as an expression for a caller's own SELECT (sent with its
+// other reads in one trip), and its argument for the "?".
+QString sqlSimpanan();
+QString awalanSimpanan(const QString &rekening5, const QDate &tanggal);
 // Loan receipt: gennobuktipinjaman("P001" + ddmmyy); 14 characters.
 QString pinjaman(QSqlDatabase db, const QDate &tanggal);
 // Loan fee voucher: gennobuktijurnal("P002" + ddmmyy); 14 characters.

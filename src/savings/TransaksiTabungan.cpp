@@ -216,14 +216,16 @@ std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabu
         " (SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?),"
         " EXISTS(SELECT 1 FROM ts_simp_m WHERE norek_simp = ?),"
         " EXISTS(SELECT 1 FROM tm_sandi_trans WHERE kategori_id = '1' AND sandi_trans_id = ?),"
-        " EXISTS(SELECT 1 FROM mperkiraan WHERE kode_perk = ?)"),
-        {r.norek, r.norek, r.sandi, r.perkiraan});
+        " EXISTS(SELECT 1 FROM mperkiraan WHERE kode_perk = ?), ")
+        + PostingLock::sqlTabungan(),
+        QVariantList{r.norek, r.norek, r.sandi, r.perkiraan} + PostingLock::paramTabungan(r.norek, tgl));
     q.next();
     const QDate tutup = tanggalDari(q.value(0));
     const QDate terakhir = tanggalDari(q.value(1));
     const bool adaRekening = q.value(2).toInt() != 0;
     const bool adaSandi = q.value(3).toInt() != 0;
     const bool adaPerkiraan = q.value(4).toInt() != 0;
+    const bool terkunci = q.value(5).toInt() != 0;
 
     if (auto t = cekTglTutup(tgl, tutup)) return t;
     // A negative amount would turn a deposit into a withdrawal past every
@@ -246,7 +248,7 @@ std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabu
     if (r.pakaiPerkiraan && !adaPerkiraan)
         return PenolakanTabungan{QStringLiteral("Kode perkiraan ") + r.perkiraan + QStringLiteral(" tidak ada di master perkiraan..!"),
                                  FokusTabungan::Perkiraan};
-    return cekTerkunciPosting(r.norek, tgl);
+    return tolakPosting(terkunci, r.norek, tgl);
 }
 
 std::vector<BarisJurnalTabungan> TransaksiTabungan::barisJurnal(const SandiTabungan &s, const Currency &jumlah,
@@ -275,11 +277,10 @@ QString TransaksiTabungan::keterangan(const SandiTabungan &s, const QString &nor
     return JournalWriter::keterangan(s.nama, QStringLiteral("Tabungan"), norek, nama);
 }
 
-std::optional<PenolakanTabungan> TransaksiTabungan::cekTerkunciPosting(const QString &norek, const QDate &tanggal) const {
-    ++statements_;
-    QString pesan = PostingLock::tabungan(db_, norek, tanggal);
-    if (pesan.isEmpty()) return std::nullopt;
-    return PenolakanTabungan{pesan, FokusTabungan::Rekening};
+std::optional<PenolakanTabungan> TransaksiTabungan::tolakPosting(bool terkunci, const QString &norek,
+                                                                 const QDate &tanggal) {
+    if (!terkunci || !tanggal.isValid()) return std::nullopt;
+    return PenolakanTabungan{PostingLock::pesan(norek, tanggal), FokusTabungan::Rekening};
 }
 
 std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(const PermintaanTabungan &r) const {
@@ -317,9 +318,17 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     const QString statusTutup = q.value(2).toString();
     const QString nama = q.value(3).toString();
     const QString kas = q.value(4).toString();
-    QSqlQuery d = exec(QStringLiteral("SELECT MAX(det_id), DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
-                        {r.norek});
-    d.next();
+    // Then, in one trip: the account's last row number and date (a locking
+    // read: it sees what the save before us committed, not the
+    // transaction's first snapshot), the posting lock (posting may have
+    // landed while the question was on screen) and the voucher number. A
+    // refusal below rolls the number's counter back with the rest.
+    QSqlQuery d = exec(QStringLiteral("SELECT MAX(det_id), DATE(MAX(tgl_trans)), ") + PostingLock::sqlTabungan()
+                           + QStringLiteral(", ") + NomorBukti::sqlSimpanan()
+                           + QStringLiteral(" FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
+                       PostingLock::paramTabungan(r.norek, tgl)
+                           + QVariantList{NomorBukti::awalanSimpanan(r.norek.right(5), tgl), r.norek});
+    if (!d.next()) throw DbError(QStringLiteral("Nomor bukti tidak didapat dari database"));
     const bool adaMutasi = !d.value(0).isNull();
     const int detId = adaMutasi ? d.value(0).toInt() + 1 : 1;
     const QDate terakhir = tanggalDari(d.value(1));
@@ -330,11 +339,10 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     if (statusTutup == QLatin1String("1")) return tolakTutup();
     if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
     if (auto t = cekMinimum(sandi.id, saldo, r.jumlah)) return *t;
-    if (auto t = cekTerkunciPosting(r.norek, tgl)) return *t;
+    if (auto t = tolakPosting(d.value(2).toInt() != 0, r.norek, tgl)) return *t;
 
     HasilSimpanTabungan h;
-    ++statements_;
-    h.noNota = NomorBukti::simpanan(db_, r.norek.right(5), tgl);
+    h.noNota = d.value(3).toString();
     h.detId = detId;
 
     const bool tambah = sandi.dk == QLatin1String("K");
@@ -358,10 +366,9 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     JournalWriter jurnal(db_, h.noNota, tgl, sandi.id, JournalWriter::Rekening::Tabungan, r.norek,
                          r.tglKerja.isValid() ? r.tglKerja.year() : 0);
     jurnal.setKeterangan(keterangan(sandi, r.norek, nama));
-    for (const BarisJurnalTabungan &b : h.jurnal) {
-        ++statements_;
-        jurnal.line(b.kodePerk, b.debet, b.kredit);
-    }
+    for (const BarisJurnalTabungan &b : h.jurnal) jurnal.add(b.kodePerk, b.debet, b.kredit);
+    ++statements_;
+    jurnal.flush();
 
     statements_ += 2;
     tx.commit();

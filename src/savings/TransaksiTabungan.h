@@ -172,7 +172,7 @@ private:
     QSqlQuery exec(const QString &sql, const QVariantList &params = {}) const;
     static std::optional<PenolakanTabungan> cekTglTutup(const QDate &tanggal, const QDate &tutup);
     QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
-    std::optional<PenolakanTabungan> cekTerkunciPosting(const QString &norek, const QDate &tanggal) const;
+    static std::optional<PenolakanTabungan> tolakPosting(bool terkunci, const QString &norek, const QDate &tanggal);
     std::optional<PenolakanTabungan> cekSaldo(const SandiTabungan *s, const Currency &saldo, const Currency &jumlah) const;
     static PenolakanTabungan tolakTanggal(const QDate &terakhir);
     static PenolakanTabungan tolakTutup();

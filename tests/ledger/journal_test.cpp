@@ -67,6 +67,42 @@ TEST_F(JournalTest, WritesGeneratedLinesInTableFormat) {
     EXPECT_EQ(q.value(3).toInt(), 5);
 }
 
+// Lines queued with add() go out in one statement on flush(), written as
+// line() writes them: numbering, the description of the moment, the chart's
+// names.
+TEST_F(JournalTest, QueuedLinesAreWrittenTogetherAsLineWritesThem) {
+    {
+        Db::Transaction t(db());
+        JournalWriter w(db(), "S0001215032026", QDate(2026, 3, 14), "01", JournalWriter::Rekening::Tabungan,
+                        "010.00012");
+        w.setKeterangan("Pertama");
+        EXPECT_EQ(w.add("11001", rp("10.25"), {}), 1);
+        w.setKeterangan(QString(100, 'x'));
+        EXPECT_EQ(w.add("21001", {}, rp("10.25")), 2);
+        EXPECT_EQ(w.add("99999", {}, {}, 5), 5);
+        EXPECT_EQ(w.pending(), 3);
+        EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM tjurnal").toInt(), 0);   // nothing sent yet
+        w.flush();
+        EXPECT_EQ(w.pending(), 0);
+        w.flush();   // nothing queued: nothing sent
+        EXPECT_EQ(w.line("11001", {}, {}), 6);
+        t.commit();
+    }
+    QSqlQuery q = Db::exec(db(), "SELECT Row_id, Keterangan, Kode_perk, Nama_perk, Debet, Kredit, Norek_Simp, User"
+                                 " FROM tjurnal ORDER BY Row_id");
+    QStringList rows;
+    while (q.next())
+        rows << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                            Db::money(q.value(4)).toSql(), Db::money(q.value(5)).toSql(), q.value(6).toString(),
+                            q.value(7).toString()}
+                    .join('|');
+    const QString x90(90, 'x');
+    EXPECT_EQ(rows, QStringList({"1|Pertama|11001|KAS BESAR|10.25|0|010.00012|Kasir Satu",
+                                 "2|" + x90 + "|21001|TABUNGAN ANGGOTA|0|10.25|010.00012|Kasir Satu",
+                                 "5|" + x90 + "|99999||0|0|010.00012|Kasir Satu",
+                                 "6|" + x90 + "|11001|KAS BESAR|0|0|010.00012|Kasir Satu"}));
+}
+
 TEST_F(JournalTest, AccountNumberGoesIntoTheColumnOfItsBusiness) {
     struct { JournalWriter::Rekening r; const char *col; } cases[] = {
         {JournalWriter::Rekening::Tabungan, "Norek_Simp"},
