@@ -628,65 +628,47 @@ void Designer::commit(const QString &key, const QString &value) {
 
 // ---- actions ------------------------------------------------------------------
 
-void Designer::addLabel() {
+// Puts a new element on the chosen band, named prefix + its number there,
+// and selects it.
+void Designer::addElement(Element e, const QString &prefix, const QString &what) {
     Band *b = currentBand();
     if (!b) {
-        Dialogs::warning(QStringLiteral("Pilih dulu band tempat label baru."));
+        Dialogs::warning(QStringLiteral("Pilih dulu band tempat %1 baru.").arg(what));
         return;
     }
+    e.name = prefix + QString::number(b->elements.size() + 1);
+    b->elements << e;
+    dirty_ = true;
+    int bi = band_;
+    rebuildTree();
+    tree_->setCurrentItem(findItem(tree_, QStringLiteral("element:%1:%2").arg(bi).arg(b->elements.size() - 1)));
+    onTreeSelection();
+    refreshPreview();
+}
+
+void Designer::addLabel() {
     Element e;
     e.kind = ElementKind::Label;
-    e.name = QStringLiteral("lbl%1").arg(b->elements.size() + 1);
     e.text = QStringLiteral("Label");
     e.w = 30;
     e.h = 5;
-    b->elements << e;
-    dirty_ = true;
-    int bi = band_;
-    rebuildTree();
-    tree_->setCurrentItem(findItem(tree_, QStringLiteral("element:%1:%2").arg(bi).arg(b->elements.size() - 1)));
-    onTreeSelection();
-    refreshPreview();
+    addElement(e, QStringLiteral("lbl"), QStringLiteral("label"));
 }
 
 void Designer::addField() {
-    Band *b = currentBand();
-    if (!b) {
-        Dialogs::warning(QStringLiteral("Pilih dulu band tempat field baru."));
-        return;
-    }
     Element e;
     e.kind = ElementKind::Field;
-    e.name = QStringLiteral("fld%1").arg(b->elements.size() + 1);
     e.column = columnChoices().value(1);
     e.w = 30;
     e.h = 5;
-    b->elements << e;
-    dirty_ = true;
-    int bi = band_;
-    rebuildTree();
-    tree_->setCurrentItem(findItem(tree_, QStringLiteral("element:%1:%2").arg(bi).arg(b->elements.size() - 1)));
-    onTreeSelection();
-    refreshPreview();
+    addElement(e, QStringLiteral("fld"), QStringLiteral("field"));
 }
 
 void Designer::addLine() {
-    Band *b = currentBand();
-    if (!b) {
-        Dialogs::warning(QStringLiteral("Pilih dulu band tempat garis baru."));
-        return;
-    }
     Element e;
     e.kind = ElementKind::Line;
-    e.name = QStringLiteral("line%1").arg(b->elements.size() + 1);
     e.w = report_.layout().page.contentWidth();
-    b->elements << e;
-    dirty_ = true;
-    int bi = band_;
-    rebuildTree();
-    tree_->setCurrentItem(findItem(tree_, QStringLiteral("element:%1:%2").arg(bi).arg(b->elements.size() - 1)));
-    onTreeSelection();
-    refreshPreview();
+    addElement(e, QStringLiteral("line"), QStringLiteral("garis"));
 }
 
 void Designer::addBand(BandKind kind) {

@@ -45,6 +45,7 @@ public:
     void addLabel();
     void addField();
     void addLine();
+    void addElement(Element e, const QString &prefix, const QString &what);
     void addBand(BandKind kind);
     void deleteSelected();
     bool save();            // false when the file could not be written
