@@ -21,6 +21,7 @@
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/TextPrinter.h"
+#include "savings/SavingsUi.h"
 #include "savings/TFlistTabungan.h"
 
 namespace {
@@ -58,44 +59,18 @@ TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()
     g->addWidget(label(QStringLiteral("Tanggal")), 2, 0);
     g->addWidget(dbTgl_trans, 2, 1, Qt::AlignLeft);
 
-    auto *norekRow = new QHBoxLayout;
-    norekRow->setSpacing(2);
     lblPrefix = new QLabel(Panel2);
     lblPrefix->setObjectName(QStringLiteral("lblPrefix"));
-    dbNorek = new QLineEdit(Panel2);
-    dbNorek->setObjectName(QStringLiteral("dbNorek"));
-    dbNorek->setMaxLength(5);
-    dbNorek->setFixedWidth(dbNorek->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
-    btnNorek = new QToolButton(Panel2);
-    btnNorek->setText(QStringLiteral("…"));
-    btnNorek->setFocusPolicy(Qt::NoFocus);
-    btnNorek->setToolTip(QStringLiteral("List Tabungan (F1)"));
-    norekRow->addWidget(lblPrefix);
-    norekRow->addWidget(dbNorek);
-    norekRow->addWidget(btnNorek);
-    norekRow->addSpacing(6);
-    norekRow->addWidget(new QLabel(QStringLiteral("F1"), Panel2));
-    norekRow->addStretch(1);
     g->addWidget(label(QStringLiteral("No. Rekening")), 3, 0);
-    g->addLayout(norekRow, 3, 1);
-
-    lblNama = new QLabel(Panel2);
-    lblNama->setObjectName(QStringLiteral("lblNama"));
-    QFont bold = lblNama->font();
-    bold.setBold(true);
-    lblNama->setFont(bold);
-    lblAlamat = new QLabel(Panel2);
-    lblAlamat->setObjectName(QStringLiteral("lblAlamat"));
-    g->addWidget(label(QStringLiteral("Nama")), 4, 0);
-    g->addWidget(lblNama, 4, 1);
-    g->addWidget(label(QStringLiteral("Alamat")), 5, 0);
-    g->addWidget(lblAlamat, 5, 1);
+    g->addLayout(SavingsUi::kodeDenganDaftar(Panel2, QStringLiteral("dbNorek"), 5, QStringLiteral("List Tabungan (F1)"),
+                                             dbNorek, btnNorek, lblPrefix), 3, 1);
+    SavingsUi::namaAlamat(Panel2, g, 4, lblNama, lblAlamat);
 
     lblJudulSaldoAwal = label(QStringLiteral("Saldo Awal"));
     lblJudulSaldoAwal->setObjectName(QStringLiteral("lblJudulSaldoAwal"));
     lblSaldoAwal = new QLabel(Panel2);
     lblSaldoAwal->setObjectName(QStringLiteral("lblSaldoAwal"));
-    lblSaldoAwal->setFont(bold);
+    lblSaldoAwal->setFont(lblNama->font());
     g->addWidget(lblJudulSaldoAwal, 6, 0);
     g->addWidget(lblSaldoAwal, 6, 1);
 
@@ -113,7 +88,7 @@ TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()
     dbJumlah->setFixedWidth(180);
     lblSaldoAkhir = new QLabel(grpTransaksi);
     lblSaldoAkhir->setObjectName(QStringLiteral("lblSaldoAkhir"));
-    lblSaldoAkhir->setFont(bold);
+    lblSaldoAkhir->setFont(lblNama->font());
     lblPerkiraan = new QLabel(QStringLiteral("Perkiraan"), grpTransaksi);
     dbPerkiraan = new QComboBox(grpTransaksi);
     dbPerkiraan->setObjectName(QStringLiteral("dbPerkiraan"));

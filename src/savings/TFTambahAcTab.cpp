@@ -1,3 +1,4 @@
+#include "savings/SavingsUi.h"
 #include "savings/TFTambahAcTab.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,35 +59,10 @@ TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dm
 
     QGridLayout *g = entryLayout();
     auto label = [this](const QString &t) { return new QLabel(t, Panel2); };
-    auto *row = new QHBoxLayout;
-    row->setSpacing(2);
-    dbNoreg = new QLineEdit(Panel2);
-    dbNoreg->setObjectName(QStringLiteral("dbNoreg"));
-    dbNoreg->setMaxLength(10);
-    dbNoreg->setFixedWidth(dbNoreg->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
-    btnNoreg = new QToolButton(Panel2);
-    btnNoreg->setText(QStringLiteral("…"));
-    btnNoreg->setFocusPolicy(Qt::NoFocus);
-    btnNoreg->setToolTip(QStringLiteral("List Anggota (F1)"));
-    row->addWidget(dbNoreg);
-    row->addWidget(btnNoreg);
-    row->addSpacing(6);
-    row->addWidget(new QLabel(QStringLiteral("F1"), Panel2));
-    row->addStretch(1);
     g->addWidget(label(QStringLiteral("No. Registrasi")), 2, 0);
-    g->addLayout(row, 2, 1);
-
-    lblNama = new QLabel(Panel2);
-    lblNama->setObjectName(QStringLiteral("lblNama"));
-    QFont bold = lblNama->font();
-    bold.setBold(true);
-    lblNama->setFont(bold);
-    lblAlamat = new QLabel(Panel2);
-    lblAlamat->setObjectName(QStringLiteral("lblAlamat"));
-    g->addWidget(label(QStringLiteral("Nama")), 3, 0);
-    g->addWidget(lblNama, 3, 1);
-    g->addWidget(label(QStringLiteral("Alamat")), 4, 0);
-    g->addWidget(lblAlamat, 4, 1);
+    g->addLayout(SavingsUi::kodeDenganDaftar(Panel2, QStringLiteral("dbNoreg"), 10, QStringLiteral("List Anggota (F1)"),
+                                             dbNoreg, btnNoreg), 2, 1);
+    SavingsUi::namaAlamat(Panel2, g, 3, lblNama, lblAlamat);
 
     dbTanggal_buka = new DatePicker(Panel2);
     dbTanggal_buka->setObjectName(QStringLiteral("dbTanggal_buka"));
