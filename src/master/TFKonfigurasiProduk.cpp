@@ -1,4 +1,5 @@
 #include "master/TFKonfigurasiProduk.h"
+#include <functional>
 #include "app/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/dm.h"
@@ -411,29 +412,41 @@ void TFKonfigurasiProduk::btnSimpanClick() {
     dbKodeProduk->setFocus();
 }
 
-void TFKonfigurasiProduk::XPButton3Click() {
-    const QString id = dbKodeProduk->text();
+namespace {
+// The delete of both pages: a code must be given; a refusal, before the
+// question or inside the delete, is shown and nothing changes. True when the
+// row is gone.
+bool hapusKode(const QString &id, QWidget *field, const std::function<QString(const QString &)> &check,
+               QString (*question)(const QString &), const std::function<QString(const QString &)> &remove) {
     if (id.trimmed().isEmpty()) {
         Dialogs::warning(QStringLiteral("Pengisian data tidak boleh kosong ..!"));
-        dbKodeProduk->setFocus();
-        return;
+        field->setFocus();
+        return false;
     }
     try {
-        QString refusal = rules_.checkDelete(id);
+        QString refusal = check(id);
         if (refusal.isEmpty()) {
-            if (!Dialogs::confirm(Produk::deleteQuestion(id))) return;
-            refusal = rules_.remove(id);
+            if (!Dialogs::confirm(question(id))) return false;
+            refusal = remove(id);
         }
         if (!refusal.isEmpty()) {
             Dialogs::warning(refusal);
-            return;
+            return false;
         }
         Dialogs::warning(QStringLiteral("Data Sudah Dihapus"));
-        QProduk->reload();
+        return true;
     } catch (const DbError &e) {
         Dialogs::error(e.message());
-        return;
+        return false;
     }
+}
+}  // namespace
+
+void TFKonfigurasiProduk::XPButton3Click() {
+    if (!hapusKode(dbKodeProduk->text(), dbKodeProduk, [this](const QString &id) { return rules_.checkDelete(id); },
+                   &Produk::deleteQuestion, [this](const QString &id) { return rules_.remove(id); }))
+        return;
+    QProduk->reload();
     KosongkanForm();
     dbKodeProduk->setFocus();
 }
@@ -511,28 +524,10 @@ void TFKonfigurasiProduk::SimpanSandi() {
 }
 
 void TFKonfigurasiProduk::HapusSandi() {
-    const QString id = dbSandi->text();
-    if (id.trimmed().isEmpty()) {
-        Dialogs::warning(QStringLiteral("Pengisian data tidak boleh kosong ..!"));
-        dbSandi->setFocus();
+    if (!hapusKode(dbSandi->text(), dbSandi, [this](const QString &id) { return sandi_.checkDelete(id); },
+                   &SandiTrans::deleteQuestion, [this](const QString &id) { return sandi_.remove(id); }))
         return;
-    }
-    try {
-        QString refusal = sandi_.checkDelete(id);
-        if (refusal.isEmpty()) {
-            if (!Dialogs::confirm(SandiTrans::deleteQuestion(id))) return;
-            refusal = sandi_.remove(id);
-        }
-        if (!refusal.isEmpty()) {
-            Dialogs::warning(refusal);
-            return;
-        }
-        Dialogs::warning(QStringLiteral("Data Sudah Dihapus"));
-        RefreshSandi();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    RefreshSandi();
     KosongkanSandi();
     dbSandi->setFocus();
 }
