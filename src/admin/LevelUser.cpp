@@ -5,7 +5,6 @@
 namespace LevelUser {
 namespace {
 // An empty box gives a null QString, which would bind as NULL.
-QVariant text(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 }  // namespace
 
 Level muat(QSqlDatabase db, const QString &level) {
@@ -14,7 +13,7 @@ Level muat(QSqlDatabase db, const QString &level) {
         "SELECT m.menu_id, m.menu, m.keterangan, l.ket_level, IF(l.menu IS NULL, 'N', 'Y'), l.menu, l.userlevel_id "
         "FROM tmenu m LEFT JOIN tuserlevel l ON l.menu = m.menu_id AND l.userlevel_id = ? AND l.status = '1' "
         "WHERE m.status_aktive = '1' ORDER BY m.menu_id"),
-        {text(level)});
+        {QVariant(level)});
     while (q.next()) {
         Row row;
         row.menu_id = q.value(0).toString();
@@ -31,7 +30,7 @@ Level muat(QSqlDatabase db, const QString &level) {
     // that a save does not blank it when the first menu is not ticked.
     q = Db::exec(db, QStringLiteral("SELECT ket_level FROM tuserlevel WHERE userlevel_id = ? "
                                     "ORDER BY status DESC, ket_level = '', menu LIMIT 1"),
-                 {text(level)});
+                 {QVariant(level)});
     if (q.next()) r.ketLevel = q.value(0).toString();
     return r;
 }
@@ -42,17 +41,17 @@ void simpan(QSqlDatabase db, const QString &level, const QString &ketLevel, cons
         if (row.adamenu == QLatin1String("Y")) {
             Db::exec(db, QStringLiteral("INSERT INTO tuserlevel (userlevel_id, menu, ket_level, status) VALUES (?, ?, ?, '1') "
                                         "ON DUPLICATE KEY UPDATE status = '1', ket_level = VALUES(ket_level)"),
-                     {text(level), text(row.menu_id), text(ketLevel)});
+                     {QVariant(level), QVariant(row.menu_id), QVariant(ketLevel)});
         } else {
             Db::exec(db, QStringLiteral("UPDATE tuserlevel SET status = '0', ket_level = ? WHERE userlevel_id = ? AND menu = ?"),
-                     {text(ketLevel), text(level), text(row.menu_id)});
+                     {QVariant(ketLevel), QVariant(level), QVariant(row.menu_id)});
         }
     }
     t.commit();
 }
 
 void hapus(QSqlDatabase db, const QString &level) {
-    Db::exec(db, QStringLiteral("DELETE FROM tuserlevel WHERE userlevel_id = ?"), {text(level)});
+    Db::exec(db, QStringLiteral("DELETE FROM tuserlevel WHERE userlevel_id = ?"), {QVariant(level)});
 }
 
 }  // namespace LevelUser

@@ -1,6 +1,5 @@
 #include "admin/MKonfigurasi.h"
 #include "platform/Db.h"
-#include "platform/SqlText.h"
 #include "platform/TableUse.h"
 
 const QList<MKonfigurasiKolom> &MKonfigurasi::kolom() {
@@ -111,7 +110,7 @@ bool MKonfigurasi::save(const MKonfigurasiData &d, bool komperatif, bool perubah
     for (const MKonfigurasiKolom &k : kolom()) {
         if (!aktif(k, komperatif, perubahanModal)) continue;
         cols << k.column;
-        vals << SqlText::of(d.teks.value(k.column));
+        vals << QVariant(d.teks.value(k.column));
     }
     Db::Transaction t(db_);
     QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT idKonfigurasi FROM mkonfigurasi WHERE idKonfigurasi = 1 FOR UPDATE"));

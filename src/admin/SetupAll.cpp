@@ -1,6 +1,5 @@
 #include "admin/SetupAll.h"
 #include "platform/Db.h"
-#include "platform/SqlText.h"
 #include <QSet>
 #include <algorithm>
 
@@ -97,9 +96,9 @@ void SetupAll::save(QSqlDatabase db) {
             if (r.deleted && r.id) Db::exec(db, QStringLiteral("DELETE FROM tm_setupall WHERE setupall_id = ?"), {r.id});
         for (const SetupRow &r : rows_) {
             if (r.deleted || !r.changed) continue;
-            QVariantList v = {SqlText::of(r.groups), SqlText::of(r.subgroups), Db::money(r.nilainum),
-                              r.nilaitgl.isValid() ? Db::date(r.nilaitgl) : QVariant(), SqlText::of(r.nilaichar),
-                              SqlText::of(r.ketnilai)};
+            QVariantList v = {QVariant(r.groups), QVariant(r.subgroups), Db::money(r.nilainum),
+                              r.nilaitgl.isValid() ? Db::date(r.nilaitgl) : QVariant(), QVariant(r.nilaichar),
+                              QVariant(r.ketnilai)};
             if (r.id)
                 Db::exec(db, QStringLiteral("UPDATE tm_setupall SET `groups` = ?, subgroups = ?, nilainum = ?, nilaitgl = ?, "
                                             "nilaichar = ?, ketnilai = ? WHERE setupall_id = ?"),

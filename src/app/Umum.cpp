@@ -165,10 +165,8 @@ QString PecahBaris(const QString &text, int width) {
 }
 
 void CatatLogUser(const QString &event, const QString &detail) {
-    // A null QString binds as NULL: the columns take an empty text instead.
-    auto text = [](const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); };
     Db::exec(Dmodul()->dbVyx(), QStringLiteral("INSERT INTO userlog VALUES (Now(), Now(), ?, ?, ?, 'localhost')"),
-             {text(event), text(detail), text(Dmodul()->IP)});
+             {event, detail, Dmodul()->IP});
 }
 
 bool AmbilIPLokal(QString &hostName, QString &ip, QString &message) {

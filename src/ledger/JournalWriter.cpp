@@ -14,7 +14,6 @@ int tahunKerja() {
 QString namaUser() { return Dmodul() ? Dmodul()->UserName : QString(); }
 
 // A null QString binds as NULL; the text columns of a line take ''.
-QVariant teks(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
 // Every column of a line, in the table's order.
 const char *kColumns =
@@ -61,16 +60,16 @@ void JournalWriter::insert(const std::vector<Queued> &lines) {
     QString sql = QString::fromLatin1(kColumns);
     QVariantList v;
     v.reserve(int(lines.size()) * 18);
-    auto norek = [&](Rekening r) { return teks(rekening_ == r ? norek_ : QString()); };
+    auto norek = [&](Rekening r) { return QVariant(rekening_ == r ? norek_ : QString()); };
     const QVariant tgl = Db::date(tglValidasi_), edit = Db::dateTime(tglEdit_);
     const int tahun = tglValidasi_.isValid() ? tglValidasi_.year() : 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const Queued &l = lines[i];
         if (i) sql += QLatin1Char(',');
         sql += QLatin1String(kRow);
-        v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << teks(noBukti_) << l.rowId << tgl << tahun
-          << teks(potongKeterangan(l.keterangan)) << teks(l.kodePerk) << tahunPerkiraan_ << teks(l.kodePerk)
-          << Db::money(l.debet) << Db::money(l.kredit) << edit << teks(user_) << teks(sandiTransId_)
+        v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << QVariant(noBukti_) << l.rowId << tgl << tahun
+          << QVariant(potongKeterangan(l.keterangan)) << QVariant(l.kodePerk) << tahunPerkiraan_ << QVariant(l.kodePerk)
+          << Db::money(l.debet) << Db::money(l.kredit) << edit << QVariant(user_) << QVariant(sandiTransId_)
           << norek(Rekening::Tabungan) << norek(Rekening::Pinjaman) << norek(Rekening::SimpBerjangka);
     }
     Db::exec(db_, sql, v);
@@ -97,8 +96,8 @@ void JournalWriter::insertManual(QSqlDatabase db, const ManualLine &l) {
              QStringLiteral("INSERT INTO tjurnal (tanggal, tahun, no_bukti, row_id, keterangan, kode_perk,"
                             " nama_perk, debet, kredit, pst, jns_jurnal, tgl_validasi, tgl_edit,"
                             " status_replikasi, user) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'JU', ?, ?, '0', ?)"),
-             {Db::date(l.tanggal), l.tanggal.isValid() ? l.tanggal.year() : 0, teks(l.noBukti), l.rowId,
-              teks(potongKeterangan(l.keterangan)), teks(l.kodePerk), teks(l.namaPerk.left(50)),
+             {Db::date(l.tanggal), l.tanggal.isValid() ? l.tanggal.year() : 0, QVariant(l.noBukti), l.rowId,
+              QVariant(potongKeterangan(l.keterangan)), QVariant(l.kodePerk), QVariant(l.namaPerk.left(50)),
               Db::money(l.debet), Db::money(l.kredit), Db::date(edit.date()), Db::dateTime(edit),
-              teks(l.user.isEmpty() ? namaUser() : l.user)});
+              QVariant(l.user.isEmpty() ? namaUser() : l.user)});
 }

@@ -1,6 +1,5 @@
 #include "master/Produk.h"
 #include "platform/Db.h"
-#include "platform/SqlText.h"
 #include "platform/TableUse.h"
 
 namespace {
@@ -100,10 +99,10 @@ QString Produk::checkSave(const ProdukData &p, bool exists) const {
 
 bool Produk::save(const ProdukData &p) const {
     QStringList cols = {QStringLiteral("nama")};
-    QVariantList vals = {SqlText::of(p.nama)};
+    QVariantList vals = {QVariant(p.nama)};
     for (const ProdukKolom &k : akunKolom()) {
         cols << k.column;
-        vals << SqlText::of(p.akun.value(k.column));
+        vals << QVariant(p.akun.value(k.column));
     }
     for (const ProdukKolom &k : angkaKolom()) {
         cols << k.column;

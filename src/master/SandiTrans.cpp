@@ -1,6 +1,5 @@
 #include "master/SandiTrans.h"
 #include "platform/Db.h"
-#include "platform/SqlText.h"
 #include "platform/TableUse.h"
 
 namespace {
@@ -64,7 +63,7 @@ bool SandiTrans::save(const SandiTransData &s) const {
     QVariantList v;
     for (const QString *x : {&s.nama, &s.kategori_id, &s.dk, &s.no_nota, &s.pros_ttp_buku, &s.urutan_ctk_buku,
                              &s.status_display})
-        v << SqlText::of(*x);
+        v << QVariant(*x);
     if (exists)
         Db::exec(db_, QStringLiteral("UPDATE tm_sandi_trans SET nama = ?, kategori_id = ?, dk = ?, no_nota = ?, "
                                      "pros_ttp_buku = ?, Urutan_ctk_buku = ?, status_display = ? WHERE sandi_trans_id = ?"),

@@ -51,6 +51,11 @@ namespace {
 // A bound value as an SQL literal, written by the one quoting routine. False
 // for a value that must travel in the binary protocol (binary data).
 bool literal(const QVariant &v, QString *out) {
+    // A text that is not set is an empty text; NULL is an invalid QVariant.
+    if (v.typeId() == QMetaType::QString) {
+        *out = quote(v.toString());
+        return true;
+    }
     if (!v.isValid() || v.isNull()) {
         *out = QStringLiteral("NULL");
         return true;
@@ -168,7 +173,8 @@ QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &params) 
     } else {
         ok = q.prepare(sql);
         if (ok) {
-            for (const QVariant &v : params) q.addBindValue(v);
+            for (const QVariant &v : params)
+                q.addBindValue(v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QStringLiteral("")) : v);
             ok = q.exec();
         }
     }

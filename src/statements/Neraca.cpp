@@ -16,7 +16,6 @@ struct Akun {
 };
 
 // A null QString binds as NULL; the columns take ''.
-QVariant teks(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
 // One column of the layout, collected before it is written.
 struct Kolom {
@@ -208,7 +207,7 @@ NeracaHasil NeracaBuilder::proses(const QDate &tanggal) {
         for (const NeracaBaris &b : byRow) {
             sql += first ? QStringLiteral("(?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?)");
             first = false;
-            params << b.rowId << teks(b.no) << teks(b.namaPerk) << teks(b.kodePerk) << teks(b.jumlah);
+            params << b.rowId << QVariant(b.no) << QVariant(b.namaPerk) << QVariant(b.kodePerk) << QVariant(b.jumlah);
         }
         Db::exec(db_, sql, params);
     };

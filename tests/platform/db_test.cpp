@@ -60,3 +60,13 @@ TEST(Db, EveryKindOfValue) {
     EXPECT_FALSE(Db::scalar(db(), "SELECT t FROM db_probe WHERE id = 2").toDateTime().isValid());
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM db_probe WHERE t = '0000-00-00 00:00:00'").toInt(), 1);
 }
+
+TEST(Db, ATextThatIsNotSetIsAnEmptyText) {
+    Db::exec(db(), "CREATE TABLE IF NOT EXISTS db_text (id INT PRIMARY KEY, s VARCHAR(10) NOT NULL, b BLOB NULL)");
+    Db::exec(db(), "INSERT INTO db_text (id, s) VALUES (?, ?)", {1, QString()});
+    // The same through the prepared form that binary values take.
+    Db::exec(db(), "INSERT INTO db_text (id, s, b) VALUES (?, ?, ?)", {2, QString(), QByteArray("x")});
+    EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM db_text WHERE s = ''").toInt(), 2);
+    // NULL is said with an invalid value.
+    EXPECT_THROW(Db::exec(db(), "INSERT INTO db_text (id, s) VALUES (?, ?)", {3, QVariant()}), DbError);
+}
