@@ -1,19 +1,10 @@
 #include "ledger/JournalWriter.h"
-#include "app/TFUtama.h"
 #include "app/Umum.h"
-#include "app/dm.h"
 #include "platform/Db.h"
 
 namespace {
 
-int tahunKerja() {
-    if (FUtama() && FUtama()->tglTransaksi().isValid()) return FUtama()->tglTransaksi().year();
-    return QDate::currentDate().year();
-}
-
-QString namaUser() { return Dmodul() ? Dmodul()->UserName : QString(); }
-
-// A null QString binds as NULL; the text columns of a line take ''.
+// Db binds a text that is not set as '', which the text columns of a line take.
 
 // Every column of a line, in the table's order.
 const char *kColumns =
@@ -30,10 +21,10 @@ const char *kRow =
 
 JournalWriter::JournalWriter(QSqlDatabase db, const QString &noBukti, const QDate &tglValidasi,
                              const QString &sandiTransId, Rekening rekening, const QString &norek,
-                             int tahunPerkiraan)
+                             int tahunPerkiraan, const QString &user)
     : db_(db), noBukti_(noBukti), tglValidasi_(tglValidasi), sandiTransId_(sandiTransId),
-      rekening_(rekening), norek_(norek), tahunPerkiraan_(tahunPerkiraan ? tahunPerkiraan : tahunKerja()),
-      tglEdit_(QDateTime::currentDateTime()), user_(namaUser()) {}
+      rekening_(rekening), norek_(norek), tahunPerkiraan_(tahunPerkiraan),
+      tglEdit_(QDateTime::currentDateTime()), user_(user) {}
 
 int JournalWriter::line(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId) {
     int id = rowId > 0 ? rowId : rowId_ + 1;
@@ -99,5 +90,5 @@ void JournalWriter::insertManual(QSqlDatabase db, const ManualLine &l) {
              {Db::date(l.tanggal), l.tanggal.isValid() ? l.tanggal.year() : 0, QVariant(l.noBukti), l.rowId,
               QVariant(potongKeterangan(l.keterangan)), QVariant(l.kodePerk), QVariant(l.namaPerk.left(50)),
               Db::money(l.debet), Db::money(l.kredit), Db::date(edit.date()), Db::dateTime(edit),
-              QVariant(l.user.isEmpty() ? namaUser() : l.user)});
+              QVariant(l.user)});
 }

@@ -4,7 +4,7 @@
 // (inside its own save transaction when it has one):
 //
 //   JournalWriter w(db, noBukti, tglTrans, sandiTransId,
-//                   JournalWriter::Rekening::Tabungan, norek);
+//                   JournalWriter::Rekening::Tabungan, norek, tahun, user);
 //   w.setKeterangan(JournalWriter::keterangan(namaSandi, "Tabungan", norek, nama));
 //   w.line(kodePerkKas, jumlah, {});        // Row_id 1, debit
 //   w.line(kodePerkTabungan, {}, jumlah);   // Row_id 2, credit
@@ -32,12 +32,12 @@ public:
 
     // Generated lines ('JK') of one voucher. tglValidasi is the business
     // date of the movement; its year is the lines' Tahun. The account names
-    // come from the chart of tahunPerkiraan (0: the year of the working date
-    // FUtama()->TglTransaksi). User is Dmodul()->UserName; Tgl_Edit the time
-    // this writer was made.
+    // come from the chart of tahunPerkiraan (the year of the working date);
+    // user goes into the User column; Tgl_Edit is the time this writer was
+    // made.
     JournalWriter(QSqlDatabase db, const QString &noBukti, const QDate &tglValidasi,
                   const QString &sandiTransId, Rekening rekening, const QString &norek,
-                  int tahunPerkiraan = 0);
+                  int tahunPerkiraan, const QString &user);
 
     // The description of the lines written after this call.
     void setKeterangan(const QString &text) { keterangan_ = text; }
@@ -78,7 +78,7 @@ public:
         QString namaPerk;
         Currency debet, kredit;
         QDateTime tglEdit;      // also the save date Tgl_validasi; invalid: now
-        QString user;           // empty: Dmodul()->UserName
+        QString user;           // the User column
     };
     static void insertManual(QSqlDatabase db, const ManualLine &l);
 

@@ -364,7 +364,7 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
 
     h.jurnal = barisJurnal(sandi, r.jumlah, saldo, kas, r.perkiraan);
     JournalWriter jurnal(db_, h.noNota, tgl, sandi.id, JournalWriter::Rekening::Tabungan, r.norek,
-                         r.tglKerja.isValid() ? r.tglKerja.year() : 0);
+                         r.tglKerja.isValid() ? r.tglKerja.year() : tgl.year(), r.userName);
     jurnal.setKeterangan(keterangan(sandi, r.norek, nama));
     for (const BarisJurnalTabungan &b : h.jurnal) jurnal.add(b.kodePerk, b.debet, b.kredit);
     ++statements_;

@@ -23,7 +23,7 @@ TEST_F(JournalTest, WritesGeneratedLinesInTableFormat) {
     {
         Db::Transaction t(db());
         JournalWriter w(db(), "S0001215032026", QDate(2026, 3, 14), "01", JournalWriter::Rekening::Tabungan,
-                        "010.00012");
+                        "010.00012", 2026, "Kasir Satu");
         w.setKeterangan(JournalWriter::keterangan("SETORAN TUNAI", "Tabungan", "010.00012", "Siti Aminah"));
         EXPECT_EQ(w.line("11001", rp("150000.5"), {}), 1);
         EXPECT_EQ(w.line("21001", {}, rp("150000.5")), 2);
@@ -74,7 +74,7 @@ TEST_F(JournalTest, QueuedLinesAreWrittenTogetherAsLineWritesThem) {
     {
         Db::Transaction t(db());
         JournalWriter w(db(), "S0001215032026", QDate(2026, 3, 14), "01", JournalWriter::Rekening::Tabungan,
-                        "010.00012");
+                        "010.00012", 2026, "Kasir Satu");
         w.setKeterangan("Pertama");
         EXPECT_EQ(w.add("11001", rp("10.25"), {}), 1);
         w.setKeterangan(QString(100, 'x'));
@@ -112,7 +112,7 @@ TEST_F(JournalTest, AccountNumberGoesIntoTheColumnOfItsBusiness) {
     int n = 0;
     for (auto &c : cases) {
         QString bukti = QStringLiteral("B%1").arg(++n);
-        JournalWriter w(db(), bukti, QDate(2026, 3, 1), "20", c.r, "0101.00012");
+        JournalWriter w(db(), bukti, QDate(2026, 3, 1), "20", c.r, "0101.00012", 2026, "Kasir Satu");
         w.line("11001", rp("1"), {});
         QString sql = QStringLiteral("SELECT CONCAT(Norek_Simp, '|', Norek_Dep, '|', Norek_Pinj), %1 FROM tjurnal"
                                      " WHERE No_bukti = ?").arg(QLatin1String(c.col));
@@ -127,7 +127,8 @@ TEST_F(JournalTest, DescriptionIsCutToTheColumnWidth) {
     QString nama = QString(80, 'A');
     QString k = JournalWriter::keterangan("ANGSURAN PINJAMAN", "Pinjaman", "0101.00012", nama);
     ASSERT_GT(k.size(), 90);
-    JournalWriter w(db(), "P1", QDate(2026, 3, 1), "31", JournalWriter::Rekening::Pinjaman, "0101.00012");
+    JournalWriter w(db(), "P1", QDate(2026, 3, 1), "31", JournalWriter::Rekening::Pinjaman, "0101.00012", 2026,
+                    "Kasir Satu");
     w.setKeterangan(k);
     w.line("11001", rp("10"), {});
     EXPECT_EQ(Db::scalar(db(), "SELECT Keterangan FROM tjurnal WHERE No_bukti = 'P1'").toString(), k.left(90));
@@ -144,6 +145,7 @@ TEST_F(JournalTest, ManualLinesKeepTheirVoucherDate) {
     l.kodePerk = "11001";
     l.namaPerk = "KAS BESAR";
     l.kredit = rp("250000");
+    l.user = "Kasir Satu";
     JournalWriter::insertManual(db(), l);
     QSqlQuery q = Db::exec(db(), "SELECT Jns_Jurnal, Tanggal, Tahun, Tgl_validasi = CURDATE(), Status_Val, User, Pst"
                                  " FROM tjurnal");
@@ -220,7 +222,8 @@ TEST_F(JournalTest, LoansAreLockedOnTheDayOfAPostedLineWithTheSameCode) {
 TEST_F(JournalTest, LinesWrittenInARolledBackSaveAreGone) {
     {
         Db::Transaction t(db());
-        JournalWriter w(db(), "S9", QDate(2026, 3, 1), "01", JournalWriter::Rekening::Tabungan, "010.00001");
+        JournalWriter w(db(), "S9", QDate(2026, 3, 1), "01", JournalWriter::Rekening::Tabungan, "010.00001", 2026,
+                        "Kasir Satu");
         w.line("11001", rp("5"), {});
         // no commit: the save failed later
     }
