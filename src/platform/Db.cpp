@@ -41,6 +41,11 @@ void prepareSession(QSqlDatabase db) {
     exec(db, QStringLiteral("SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
 }
 
+bool isLockConflict(const DbError &e) {
+    const QString &m = e.message();
+    return m.contains(QLatin1String("Deadlock found")) || m.contains(QLatin1String("Lock wait timeout"));
+}
+
 bool ping(QSqlDatabase db) {
     if (!db.isOpen()) return false;
     QSqlQuery q(db);

@@ -11,6 +11,13 @@
 
 #include "platform/Currency.h"
 
+class DbError;
+namespace Db {
+// Whether the server refused a statement because of a deadlock or a lock
+// wait timeout (the save may run again).
+bool isLockConflict(const DbError &e);
+}
+
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString &message, const QString &sql = {})
@@ -77,5 +84,20 @@ private:
     QSqlDatabase db_;
     bool open_ = false;
 };
+
+// Runs a whole save: save() opens its own Transaction, does its reads (the
+// account row first, FOR UPDATE) and writes, and commits. When the server
+// reports a deadlock or a lock wait timeout the save is run again from the
+// start, a few times, before the error goes up to the caller.
+template <class F>
+decltype(auto) retryOnDeadlock(F &&save) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return save();
+        } catch (const DbError &e) {
+            if (attempt >= 5 || !isLockConflict(e)) throw;
+        }
+    }
+}
 
 }  // namespace Db
