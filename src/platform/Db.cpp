@@ -1,6 +1,7 @@
 #include "platform/Db.h"
 #include <QSqlError>
 #include <QSqlDriver>
+#include <QThread>
 #include <cmath>
 
 namespace Db {
@@ -41,15 +42,68 @@ void prepareSession(QSqlDatabase db) {
     exec(db, QStringLiteral("SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
 }
 
+namespace {
+// The server's error numbers the program acts on.
+constexpr int kLockWaitTimeout = 1205;
+constexpr int kDeadlock = 1213;
+constexpr int kServerGone = 2006;       // CR_SERVER_GONE_ERROR
+constexpr int kServerLost = 2013;       // CR_SERVER_LOST
+constexpr int kConnectionError = 2002;  // CR_CONNECTION_ERROR
+constexpr int kConnKilled = 1927;       // ER_CONNECTION_KILLED
+constexpr int kShutdown = 1053;         // ER_SERVER_SHUTDOWN
+}  // namespace
+
 bool isLockConflict(const DbError &e) {
-    const QString &m = e.message();
-    return m.contains(QLatin1String("Deadlock found")) || m.contains(QLatin1String("Lock wait timeout"));
+    return e.nativeCode() == kDeadlock || e.nativeCode() == kLockWaitTimeout;
+}
+
+bool isConnectionLost(const DbError &e) {
+    switch (e.nativeCode()) {
+    case kServerGone: case kServerLost: case kConnectionError: case kConnKilled: case kShutdown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString pesanKonflik() {
+    return QStringLiteral("Data sedang diproses oleh workstation lain, simpan dibatalkan dan tidak ada data yang tersimpan."
+                          " Silakan ulangi simpan ..!");
+}
+
+QString pesanHasilTidakPasti() {
+    return QStringLiteral("Hubungan ke database terputus saat menyimpan, belum pasti transaksi tersimpan."
+                          " Periksa daftar transaksi rekening ini sebelum menyimpan ulang ..!");
+}
+
+Hooks &hooks() {
+    static Hooks h;
+    return h;
+}
+
+void noteRetry(const DbError &e, int attempt) {
+    if (hooks().onRetry) hooks().onRetry(e, attempt);
+    // A short, growing pause lets the other transaction finish before the
+    // save reads the account row again.
+    QThread::msleep(unsigned(2 * attempt));
 }
 
 bool ping(QSqlDatabase db) {
     if (!db.isOpen()) return false;
     QSqlQuery q(db);
     return q.exec(QStringLiteral("SELECT 1"));
+}
+
+bool reconnect(QSqlDatabase db) {
+    db.close();
+    if (!db.open()) return false;
+    try {
+        prepareSession(db);
+    } catch (const DbError &) {
+        db.close();
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -187,7 +241,11 @@ QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &params) 
         QSqlError e = q.lastError();
         QString msg = e.databaseText().isEmpty() ? e.text() : e.databaseText();
         if (msg.trimmed().isEmpty()) msg = QStringLiteral("Database error");
-        throw DbError(msg, sql);
+        bool numbered = false;
+        int code = e.nativeErrorCode().toInt(&numbered);
+        // A connection that is not open has no number from the server.
+        if (!numbered) code = db.isOpen() ? 0 : kServerGone;
+        throw DbError(msg, sql, code);
     }
     return q;
 }
@@ -226,7 +284,14 @@ QString quote(const QString &s) {
 }
 
 Transaction::Transaction(QSqlDatabase db) : db_(db) {
-    exec(db_, QStringLiteral("Set autocommit=0"));
+    try {
+        exec(db_, QStringLiteral("Set autocommit=0"));
+    } catch (const DbError &e) {
+        // Lost since its last use (the server restarted, the session timed
+        // out): no transaction was open on it, so opening it again is safe.
+        if (!isConnectionLost(e) || !reconnect(db_)) throw;
+        exec(db_, QStringLiteral("Set autocommit=0"));
+    }
     open_ = true;
 }
 
@@ -237,16 +302,35 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    exec(db_, QStringLiteral("Commit"));
+    if (hooks().beforeCommit) hooks().beforeCommit(db_);
+    try {
+        exec(db_, QStringLiteral("Commit"));
+    } catch (const DbError &e) {
+        open_ = false;
+        if (!isConnectionLost(e)) {
+            // The server refused the commit and rolled the transaction back.
+            rollback();
+            throw;
+        }
+        // The answer never came: the server may have stored the save or
+        // not. Open the connection again so that the caller can look.
+        reconnect(db_);
+        throw CommitUnknown(e.message(), e.sql(), e.nativeCode());
+    }
     open_ = false;
-    exec(db_, QStringLiteral("Set autocommit=1"));
+    // From here on the save is stored, whatever happens to the connection.
+    if (hooks().afterCommit) hooks().afterCommit(db_);
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("Set autocommit=1"))) reconnect(db_);  // a new session starts with autocommit on
 }
 
 void Transaction::rollback() {
     open_ = false;
     QSqlQuery q(db_);
-    q.exec(QStringLiteral("Rollback"));
-    q.exec(QStringLiteral("Set autocommit=1"));
+    const bool sent = q.exec(QStringLiteral("Rollback"));
+    // A session that is gone has rolled back with it; one that did not take
+    // the rollback is closed, which ends its transaction on the server.
+    if (!q.exec(QStringLiteral("Set autocommit=1")) || !sent) reconnect(db_);
 }
 
 }  // namespace Db

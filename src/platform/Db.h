@@ -11,23 +11,46 @@
 
 #include "platform/Currency.h"
 
-class DbError;
+#include <atomic>
+#include <functional>
+
+// A statement the server (or the driver) refused. nativeCode is the
+// server's error number (1213 deadlock, 1205 lock wait timeout, 2006 / 2013
+// connection lost), 0 when there is none: decisions are made on the number,
+// never on the text, which depends on the server's language.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString &message, const QString &sql = {}, int nativeCode = 0)
+        : std::runtime_error(message.toStdString()), message_(message), sql_(sql), nativeCode_(nativeCode) {}
+    const QString &message() const { return message_; }
+    const QString &sql() const { return sql_; }
+    int nativeCode() const { return nativeCode_; }
+private:
+    QString message_;
+    QString sql_;
+    int nativeCode_ = 0;
+};
+
 namespace Db {
 // Whether the server refused a statement because of a deadlock or a lock
 // wait timeout (the save may run again).
 bool isLockConflict(const DbError &e);
-}
+// Whether the connection to the server was lost (or never there).
+bool isConnectionLost(const DbError &e);
 
-class DbError : public std::runtime_error {
+// "Commit" was sent and its answer never came: the save may or may not be
+// stored. The connection has been opened again; the caller reloads what the
+// save wrote from the server and tells the clerk to look before saving again.
+class CommitUnknown : public DbError {
 public:
-    explicit DbError(const QString &message, const QString &sql = {})
-        : std::runtime_error(message.toStdString()), message_(message), sql_(sql) {}
-    const QString &message() const { return message_; }
-    const QString &sql() const { return sql_; }
-private:
-    QString message_;
-    QString sql_;
+    using DbError::DbError;
 };
+
+// The text of a save given up after repeated lock conflicts.
+QString pesanKonflik();
+// What the clerk reads after CommitUnknown, above the reloaded account.
+QString pesanHasilTidakPasti();
+}
 
 struct ConnectionSettings {
     QString host = QStringLiteral("localhost");
@@ -48,6 +71,9 @@ void close(const QString &connectionName);
 void prepareSession(QSqlDatabase db);
 // Whether the server still answers on this connection.
 bool ping(QSqlDatabase db);
+// Opens a lost connection again with its own settings and session. False
+// when the server cannot be reached.
+bool reconnect(QSqlDatabase db);
 
 // One statement. Values are bound (positional "?"), never spliced in: each
 // goes to the server as a literal written by quote() (binary data through a
@@ -69,9 +95,15 @@ inline Currency money(const QVariant &v) { return Currency::fromVariant(v); }
 // A quoted SQL text literal, for the few statements that must be text.
 QString quote(const QString &s);
 
-// The guard of a save: begins with "Set autocommit=0"; commit() sends
+// The guard of a save: begins with "Set autocommit=0" (on a connection found
+// lost it first opens it again: nothing was open on it); commit() sends
 // "Commit" and "Set autocommit=1"; leaving the scope without commit() sends
 // "Rollback" and "Set autocommit=1". No connection is left half open.
+//
+// The save is done once "Commit" has answered: a failure after it (the
+// connection lost before "Set autocommit=1") only opens the connection again,
+// quietly. A "Commit" that fails because the connection was lost throws
+// CommitUnknown; one the server refused throws DbError (nothing stored).
 class Transaction {
 public:
     explicit Transaction(QSqlDatabase db);
@@ -89,15 +121,35 @@ private:
 // account row first, FOR UPDATE) and writes, and commits. When the server
 // reports a deadlock or a lock wait timeout the save is run again from the
 // start, a few times, before the error goes up to the caller.
+//
+// Nothing is written twice: the failed attempt's Transaction has rolled back
+// before the next begins, and the next reads the account row again. After
+// the last attempt the caller gets one DbError with pesanKonflik() (its
+// native code still that of the server).
+inline constexpr int kSaveAttempts = 5;
+void noteRetry(const DbError &e, int attempt);
 template <class F>
 decltype(auto) retryOnDeadlock(F &&save) {
     for (int attempt = 1;; ++attempt) {
         try {
             return save();
+        } catch (const CommitUnknown &) {
+            throw;
         } catch (const DbError &e) {
-            if (attempt >= 5 || !isLockConflict(e)) throw;
+            if (!isLockConflict(e)) throw;
+            if (attempt >= kSaveAttempts) throw DbError(pesanKonflik(), e.sql(), e.nativeCode());
+            noteRetry(e, attempt);
         }
     }
 }
+
+// Points where tests step in (a second connection kills this one, a
+// counter of retries). Empty in the program.
+struct Hooks {
+    std::function<void(QSqlDatabase)> beforeCommit;
+    std::function<void(QSqlDatabase)> afterCommit;
+    std::function<void(const DbError &, int attempt)> onRetry;
+};
+Hooks &hooks();
 
 }  // namespace Db

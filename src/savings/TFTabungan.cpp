@@ -358,7 +358,18 @@ void TFTabungan::btnSimpanClick() {
             Awal();
             return;
         }
-        auto hasil = aturan_.simpan(r);
+        std::variant<HasilSimpanTabungan, PenolakanTabungan> hasil;
+        try {
+            hasil = aturan_.simpan(r);
+        } catch (const Db::CommitUnknown &) {
+            // Whether the movement is stored is not known: show the account
+            // as the server has it now, so a second booking is seen before
+            // it is made.
+            tampilkanRekening();
+            Dialogs::warning(Db::pesanHasilTidakPasti());
+            fokus(FokusTabungan::Rekening);
+            return;
+        }
         if (auto *p = std::get_if<PenolakanTabungan>(&hasil)) {
             // Another workstation changed the account meanwhile: show it as it is now.
             tampilkanRekening();

@@ -28,7 +28,6 @@ const SandiTabungan *PengaturanTabungan::cariSandi(const QString &id) const {
 TransaksiTabungan::TransaksiTabungan(QSqlDatabase db) : db_(db) {}
 
 QSqlQuery TransaksiTabungan::exec(const QString &sql, const QVariantList &params) const {
-    ++statements_;
     return Db::exec(db_, sql, params);
 }
 
@@ -100,14 +99,24 @@ RekeningTabungan TransaksiTabungan::muatRekening(const QString &limaDigit) const
     return r;
 }
 
+std::optional<Currency> TransaksiTabungan::saldoHariTerakhir(const QString &norek, const QDate &sebelum) const {
+    // The latest date (before the given day) in one step down the index by
+    // date, then the highest row number among that day's rows: the cost is
+    // that day's rows, not the account's history.
+    const QVariant batas = Db::date(sebelum.isValid() ? sebelum : QDate(9999, 12, 31));
+    QSqlQuery q = exec(QStringLiteral("SELECT d.saldo FROM (SELECT DATE(MAX(tgl_trans)) AS hari FROM ts_simp_d"
+                                      " WHERE norek_simp = ? AND tgl_trans < ?) x"
+                                      " JOIN ts_simp_d d ON d.norek_simp = ? AND d.tgl_trans >= x.hari"
+                                      " AND d.tgl_trans < x.hari + INTERVAL 1 DAY"
+                                      " ORDER BY d.det_id DESC LIMIT 1"), {norek, batas, norek});
+    if (q.next()) return Db::money(q.value(0));
+    return std::nullopt;
+}
+
 TransaksiTabungan::SaldoSebelum TransaksiTabungan::SaldoAwal(const QString &norek, const QDate &tanggal) const {
     SaldoSebelum s;
-    QDate awalBulan(tanggal.year(), tanggal.month(), 1);
-    QSqlQuery q = exec(QStringLiteral("SELECT saldo FROM ts_simp_d WHERE norek_simp = ? AND tgl_trans < ? "
-                                               "ORDER BY DATE(tgl_trans) DESC, det_id DESC LIMIT 1"),
-                           {norek, Db::date(awalBulan)});
-    if (q.next()) {
-        s.saldo = Db::money(q.value(0));
+    if (auto saldo = saldoHariTerakhir(norek, QDate(tanggal.year(), tanggal.month(), 1))) {
+        s.saldo = *saldo;
         s.bulanLalu = true;
         return s;
     }
@@ -116,9 +125,7 @@ TransaksiTabungan::SaldoSebelum TransaksiTabungan::SaldoAwal(const QString &nore
 }
 
 Currency TransaksiTabungan::SaldoAkhir(const QString &norek) const {
-    QSqlQuery q = exec(QStringLiteral("SELECT saldo FROM ts_simp_d WHERE norek_simp = ? "
-                                               "ORDER BY DATE(tgl_trans) DESC, det_id DESC LIMIT 1"), {norek});
-    if (q.next()) return Db::money(q.value(0));
+    if (auto saldo = saldoHariTerakhir(norek, QDate())) return *saldo;
     return Db::money(scalar(QStringLiteral("SELECT saldo_awal FROM ts_simp_m WHERE norek_simp = ?"), {norek}));
 }
 
@@ -176,6 +183,7 @@ std::optional<PenolakanTabungan> TransaksiTabungan::cekMinimum(const QString &sa
 }
 
 std::optional<PenolakanTabungan> TransaksiTabungan::cek_tgl(const QDate &tanggal) const {
+    if (auto t = tolakTanggalTidakSah(QDateTime(tanggal, QTime(0, 0)))) return t;
     return cekTglTutup(tanggal, tanggalDari(scalar(QStringLiteral("SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1"))));
 }
 
@@ -203,11 +211,17 @@ PenolakanTabungan TransaksiTabungan::tolakTanggal(const QDate &terakhir) {
                 + QStringLiteral(" ..!"), FokusTabungan::Tanggal};
 }
 
+std::optional<PenolakanTabungan> TransaksiTabungan::tolakTanggalTidakSah(const QDateTime &tglTrans) {
+    if (tglTrans.isValid() && tglTrans.date().isValid()) return std::nullopt;
+    return PenolakanTabungan{QStringLiteral("Tanggal transaksi tidak valid ..!"), FokusTabungan::Tanggal};
+}
+
 PenolakanTabungan TransaksiTabungan::tolakTutup() {
     return {QStringLiteral("No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!"), FokusTabungan::Rekening};
 }
 
 std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabungan &r, const RekeningTabungan &rek) const {
+    if (auto t = tolakTanggalTidakSah(r.tglTrans)) return t;
     const QDate tgl = r.tglTrans.date();
     // What the checks look up, in one reading; they are then made in the
     // order of the save.
@@ -284,7 +298,7 @@ std::optional<PenolakanTabungan> TransaksiTabungan::tolakPosting(bool terkunci, 
 }
 
 std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(const PermintaanTabungan &r) const {
-    const QDate tgl = r.tglTrans.date();
+    if (auto t = tolakTanggalTidakSah(r.tglTrans)) return *t;
     const SandiTabungan *sp = p_.cariSandi(r.sandi);
     SandiTabungan sandi;
     if (sp) {
@@ -300,38 +314,50 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     }
     if (r.jumlah.isZero() || r.jumlah.isNegative())
         return PenolakanTabungan{QStringLiteral("Nilai jumlah tidak boleh 0 ..!"), FokusTabungan::Jumlah};
+    // A deadlock or lock wait rolls the attempt back; the next one starts
+    // again from the account row.
+    return Db::retryOnDeadlock([&] { return simpanSekali(r, sandi); });
+}
 
-    statements_ += 1;
+std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanSekali(const PermintaanTabungan &r,
+                                                                                     const SandiTabungan &sandi) const {
+    const QDate tgl = r.tglTrans.date();
     Db::Transaction tx(db_);
-    // The account row first: every save on this account waits here for the
-    // one before it, and then reads what that one wrote.
-    // The cash account comes along; its row is read, not locked.
-    QSqlQuery q = exec(QStringLiteral("SELECT m.saldo_awal, m.saldo_akhir, m.status_tutup, a.nama,"
-                                      " (SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1)"
-                                      " FROM ts_simp_m m LEFT JOIN tm_anggota a ON a.anggota_id = m.anggota_id"
-                                      " WHERE m.norek_simp = ? FOR UPDATE"), {r.norek});
+    // The account row first, alone: every save on this account waits here
+    // for the one before it. Nothing else may be read in this statement: a
+    // plain read would fix the transaction's snapshot before the wait, and
+    // the next statement would not see the save that held the row.
+    QSqlQuery q = exec(QStringLiteral("SELECT saldo_awal, saldo_akhir, status_tutup, anggota_id FROM ts_simp_m"
+                                      " WHERE norek_simp = ? FOR UPDATE"), {r.norek});
     if (!q.next())
         return PenolakanTabungan{QStringLiteral("Nomor Rekening ") + r.norek + QStringLiteral(" tidak ada di data tabungan ..!"),
                                  FokusTabungan::Rekening};
     const Currency saldoAwal = Db::money(q.value(0));
     const Currency saldoAkhir = Db::money(q.value(1));
     const QString statusTutup = q.value(2).toString();
-    const QString nama = q.value(3).toString();
-    const QString kas = q.value(4).toString();
-    // Then, in one trip: the account's last row number and date (a locking
-    // read: it sees what the save before us committed, not the
-    // transaction's first snapshot), the posting lock (posting may have
-    // landed while the question was on screen) and the voucher number. A
-    // refusal below rolls the number's counter back with the rest.
-    QSqlQuery d = exec(QStringLiteral("SELECT MAX(det_id), DATE(MAX(tgl_trans)), ") + PostingLock::sqlTabungan()
-                           + QStringLiteral(", ") + NomorBukti::sqlSimpanan()
-                           + QStringLiteral(" FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
-                       PostingLock::paramTabungan(r.norek, tgl)
-                           + QVariantList{NomorBukti::awalanSimpanan(r.norek.right(5), tgl), r.norek});
+    const QString anggotaId = q.value(3).toString();
+    // Then, in one trip and as plain reads (the snapshot is taken now, after
+    // the wait, so it holds what the save before us committed): the last
+    // row by the key, newest first, one row, and the latest date the same
+    // way (the cost does not grow with the account's history; no row of
+    // the movements is locked, so a neighbour's insert never waits on us),
+    // the member's name, the cash account, the posting lock (posting may
+    // have landed while the question was on screen) and the voucher number.
+    // A refusal below rolls the number's counter back with the rest.
+    QSqlQuery d = exec(QStringLiteral("SELECT (SELECT det_id FROM ts_simp_d WHERE norek_simp = ? ORDER BY det_id DESC LIMIT 1),"
+                                      " (SELECT DATE(tgl_trans) FROM ts_simp_d WHERE norek_simp = ?"
+                                      " ORDER BY tgl_trans DESC LIMIT 1),"
+                                      " (SELECT nama FROM tm_anggota WHERE anggota_id = ?),"
+                                      " (SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1), ")
+                           + PostingLock::sqlTabungan() + QStringLiteral(", ") + NomorBukti::sqlSimpanan(),
+                       QVariantList{r.norek, r.norek, anggotaId} + PostingLock::paramTabungan(r.norek, tgl)
+                           + QVariantList{NomorBukti::awalanSimpanan(r.norek.right(5), tgl)});
     if (!d.next()) throw DbError(QStringLiteral("Nomor bukti tidak didapat dari database"));
     const bool adaMutasi = !d.value(0).isNull();
     const int detId = adaMutasi ? d.value(0).toInt() + 1 : 1;
     const QDate terakhir = tanggalDari(d.value(1));
+    const QString nama = d.value(2).toString();
+    const QString kas = d.value(3).toString();
     const Currency saldo = adaMutasi ? saldoAkhir : saldoAwal;
 
     // The checks that depend on the account, again on what is now committed.
@@ -339,10 +365,10 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     if (statusTutup == QLatin1String("1")) return tolakTutup();
     if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
     if (auto t = cekMinimum(sandi.id, saldo, r.jumlah)) return *t;
-    if (auto t = tolakPosting(d.value(2).toInt() != 0, r.norek, tgl)) return *t;
+    if (auto t = tolakPosting(d.value(4).toInt() != 0, r.norek, tgl)) return *t;
 
     HasilSimpanTabungan h;
-    h.noNota = d.value(3).toString();
+    h.noNota = d.value(5).toString();
     h.detId = detId;
 
     const bool tambah = sandi.dk == QLatin1String("K");
@@ -367,10 +393,7 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
                          r.tglKerja.isValid() ? r.tglKerja.year() : tgl.year(), r.userName);
     jurnal.setKeterangan(keterangan(sandi, r.norek, nama));
     for (const BarisJurnalTabungan &b : h.jurnal) jurnal.add(b.kodePerk, b.debet, b.kredit);
-    ++statements_;
     jurnal.flush();
-
-    statements_ += 2;
     tx.commit();
     h.validasi.waktu = r.tglTrans.toString(QStringLiteral("dd-MM-yyyy   HH:mm:ss"));
     h.validasi.norek = r.norek;
@@ -398,14 +421,20 @@ QString TransaksiTabungan::pertanyaanHapus(const QString &norek, const MutasiTab
 }
 
 std::variant<Currency, PenolakanTabungan> TransaksiTabungan::hapus(const QString &norek, const MutasiTabungan &m) const {
+    return Db::retryOnDeadlock([&] { return hapusSekali(norek, m); });
+}
+
+std::variant<Currency, PenolakanTabungan> TransaksiTabungan::hapusSekali(const QString &norek, const MutasiTabungan &m) const {
     Db::Transaction tx(db_);
+    // The account row first, alone (see simpanSekali); then, as a plain read
+    // after the wait, its last row by the key: still the row to undo?
     exec(QStringLiteral("SELECT norek_simp FROM ts_simp_m WHERE norek_simp = ? FOR UPDATE"), {norek});
-    // Still the last row, and its voucher still unposted: the posting run
-    // waits for these lines until the undo is done.
-    int terakhir = scalar(QStringLiteral("SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
-                              {norek}).toInt();
+    int terakhir = scalar(QStringLiteral("SELECT det_id FROM ts_simp_d WHERE norek_simp = ? ORDER BY det_id DESC LIMIT 1"),
+                          {norek}).toInt();
     if (m.detId < terakhir)
         return PenolakanTabungan{QStringLiteral("Data yang dihapus harus data terakhir diinput ..!"), FokusTabungan::Tanggal};
+    // Its voucher still unposted: the posting run waits for these lines
+    // until the undo is done.
     const QVariant tgl = Db::date(m.tglTrans.date());
     QSqlQuery q = exec(QStringLiteral("SELECT pst FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? FOR UPDATE"),
                            {m.noNota, tgl});

@@ -146,9 +146,12 @@ public:
 
     // Every check of a save before its question, in the order of the save.
     std::optional<PenolakanTabungan> periksa(const PermintaanTabungan &r, const RekeningTabungan &rek) const;
-    // The save, after the user said yes: one transaction on rows read for
-    // update. A refusal (another workstation changed the account meanwhile)
-    // writes nothing; a database error throws DbError and writes nothing.
+    // The save, after the user said yes: one transaction, the account row
+    // read for update first. A refusal (another workstation changed the
+    // account meanwhile) writes nothing; a deadlock or lock wait runs the
+    // whole save again a few times; a database error throws DbError and
+    // writes nothing, except Db::CommitUnknown: "Commit" got no answer and
+    // the movement may be stored (reload the account before saving again).
     std::variant<HasilSimpanTabungan, PenolakanTabungan> simpan(const PermintaanTabungan &r) const;
 
     // The journal lines of a movement, by the rules of its code.
@@ -164,10 +167,6 @@ public:
     // balance. Returns the refusal when the row is no longer removable.
     std::variant<Currency, PenolakanTabungan> hapus(const QString &norek, const MutasiTabungan &m) const;
 
-    // Statements sent to the server since the last reset (benchmarks).
-    int statements() const { return statements_; }
-    void resetStatements() { statements_ = 0; }
-
 private:
     QSqlQuery exec(const QString &sql, const QVariantList &params = {}) const;
     static std::optional<PenolakanTabungan> cekTglTutup(const QDate &tanggal, const QDate &tutup);
@@ -176,8 +175,16 @@ private:
     std::optional<PenolakanTabungan> cekSaldo(const SandiTabungan *s, const Currency &saldo, const Currency &jumlah) const;
     static PenolakanTabungan tolakTanggal(const QDate &terakhir);
     static PenolakanTabungan tolakTutup();
+    // A date the calendar does not have (31-02-2026) or none at all.
+    static std::optional<PenolakanTabungan> tolakTanggalTidakSah(const QDateTime &tglTrans);
+    // The balance of the last row of the latest day before the given one
+    // (invalid: of all), none without rows.
+    std::optional<Currency> saldoHariTerakhir(const QString &norek, const QDate &sebelum) const;
+    std::variant<Currency, PenolakanTabungan> hapusSekali(const QString &norek, const MutasiTabungan &m) const;
+    // One attempt of the save, in its own transaction.
+    std::variant<HasilSimpanTabungan, PenolakanTabungan> simpanSekali(const PermintaanTabungan &r,
+                                                                     const SandiTabungan &sandi) const;
 
     QSqlDatabase db_;
     PengaturanTabungan p_;
-    mutable int statements_ = 0;
 };
