@@ -62,6 +62,9 @@ TEST_F(Tabungan, EveryRefusalOfASaveWritesNothing) {
         {"two months after the closing", minta(a, "01", "10000", QDate(2027, 1, 5)),
          "Transaksi tanggal 05/01/2027 tidak dapat dilanjutkan, Tgl Tutup Buku: 30/11/2026, lakukan proses tutup buku ..!",
          FokusTabungan::Tanggal, N},
+        {"a date the calendar does not have", minta(a, "01", "10000", QDate(2026, 2, 31)),
+         "Tanggal transaksi tidak valid ..!", FokusTabungan::Tanggal, Y},
+        {"no date", minta(a, "01", "10000", QDate()), "Tanggal transaksi tidak valid ..!", FokusTabungan::Tanggal, Y},
         {"amount zero", minta(a, "01", "0"), "Nilai jumlah tidak boleh 0 ..!", FokusTabungan::Jumlah, Y},
         {"negative amount", minta(a, "01", "-50000"), "Nilai jumlah tidak boleh 0 ..!", FokusTabungan::Jumlah, Y},
         {"one unit more than the balance", minta(a, "02", "120000.0001"), "Nilai saldo tidak mencukupi ..!",
@@ -112,6 +115,8 @@ TEST_F(Tabungan, TheClosingDateRule) {
     EXPECT_FALSE(t.cek_tgl(QDate(2026, 12, 31)).has_value());
     EXPECT_FALSE(t.cek_tgl(QDate(2026, 10, 15)).has_value());
     EXPECT_FALSE(t.cek_tgl(QDate(2025, 1, 2)).has_value());
+    ASSERT_TRUE(t.cek_tgl(QDate(2026, 2, 31)).has_value());
+    EXPECT_EQ(t.cek_tgl(QDate(2026, 2, 31))->pesan, "Tanggal transaksi tidak valid ..!");
     ASSERT_TRUE(t.cek_tgl(QDate(2027, 1, 1)).has_value());
     // Without any closing date nothing passes.
     TestDb::runSql("UPDATE mkonfigurasi SET TglProsesTtpBuku = '0000-00-00'");

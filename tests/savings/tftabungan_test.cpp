@@ -313,3 +313,33 @@ TEST_F(TabunganWindow, Screenshot) {
     EXPECT_EQ(grid().size(), 2);
     saveScreenshot(utama, "TFTabungan");
 }
+
+// "Commit" sent and its answer lost after the server stored the movement:
+// the clerk is told the result is not known and sees the account as the
+// server has it, the new movement included, so it is not booked twice.
+TEST_F(TabunganWindow, ACommitWithoutAnswerShowsTheAccountAsTheServerHasIt) {
+    struct TanpaHook {
+        ~TanpaHook() { Db::hooks() = {}; }
+    } tanpaHook;
+    QSqlDatabase lain = TestDb::connection("lain");
+    masuk("00001");
+    sandi("01");
+    w->dbJumlah->setValue(Rp("30000"));
+    Db::hooks().beforeCommit = [&](QSqlDatabase d) {
+        Db::exec(d, "Commit");
+        Db::exec(lain, "KILL CONNECTION ?", {Db::scalar(d, "SELECT CONNECTION_ID()")});
+    };
+    answer({Yes});
+    w->btnSimpan->click();
+    Db::hooks() = {};
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?", Db::pesanHasilTidakPasti()}));
+    EXPECT_EQ(grid(), QStringList({"21/12 01 0 30000 155000"}));
+    EXPECT_EQ(w->rekening().saldo, Rp("155000"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 2);
+    // The window goes on with the connection opened again.
+    sandi("01");
+    w->dbJumlah->setValue(Rp("5000"));
+    answer({Yes, No});
+    w->btnSimpan->click();
+    EXPECT_EQ(grid(), QStringList({"21/12 01 0 30000 155000", "21/12 01 0 5000 160000"}));
+}
