@@ -35,6 +35,21 @@ QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans) {
     return {norekSimp, Db::date(awalBulan(tglTrans)), Db::date(akhirBulan(tglTrans))};
 }
 
+QString sqlTabungan(const QStringList &kodeTutupBuku) {
+    // No closing code: never locked (the three values are never NULL).
+    if (kodeTutupBuku.isEmpty()) return QStringLiteral("(? IS NULL AND ? IS NULL AND ? IS NULL)");
+    QStringList marks;
+    for (qsizetype i = 0; i < kodeTutupBuku.size(); ++i) marks << QStringLiteral("?");
+    return QStringLiteral("EXISTS(SELECT 1 FROM tjurnal WHERE Norek_Simp = ? AND Pst = 1 AND Tgl_validasi BETWEEN ? AND ?"
+                          " AND Sandi_Trans_Id IN (%1))").arg(marks.join(QStringLiteral(", ")));
+}
+
+QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans, const QStringList &kodeTutupBuku) {
+    QVariantList v = paramTabungan(norekSimp, tglTrans);
+    for (const QString &k : kodeTutupBuku) v << k;
+    return v;
+}
+
 QString tabungan(QSqlDatabase db, const QString &norekSimp, const QDate &tglTrans) {
     if (!tglTrans.isValid()) return {};
     bool locked = Db::scalar(db, QStringLiteral("SELECT ") + sqlTabungan(), paramTabungan(norekSimp, tglTrans)).toInt() != 0;

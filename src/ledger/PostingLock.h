@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace PostingLock {
@@ -25,6 +26,11 @@ QString tabungan(QSqlDatabase db, const QString &norekSimp, const QDate &tglTran
 // the caller tests the date before it reads the flag.
 QString sqlTabungan();
 QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans);
+// The same with the month-end closing codes the caller already holds
+// (PengaturanTabungan::sandiTutupBuku), so the server has no code table to
+// join: cheaper to plan on every save.
+QString sqlTabungan(const QStringList &kodeTutupBuku);
+QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans, const QStringList &kodeTutupBuku);
 
 // Time deposits: a posted line of this deposit (Norek_Dep) with one of the
 // interest-booking codes (category '2', pros_ttp_buku 'Y') and a

@@ -224,22 +224,23 @@ std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabu
     if (auto t = tolakTanggalTidakSah(r.tglTrans)) return t;
     const QDate tgl = r.tglTrans.date();
     // What the checks look up, in one reading; they are then made in the
-    // order of the save.
+    // order of the save. The codes are those read at show (the save reads a
+    // code it does not know again).
+    const bool adaSandi = p_.cariSandi(r.sandi) != nullptr;
     QSqlQuery q = exec(QStringLiteral(
         "SELECT (SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1),"
         " (SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?),"
-        " EXISTS(SELECT 1 FROM ts_simp_m WHERE norek_simp = ?),"
-        " EXISTS(SELECT 1 FROM tm_sandi_trans WHERE kategori_id = '1' AND sandi_trans_id = ?),"
-        " EXISTS(SELECT 1 FROM mperkiraan WHERE kode_perk = ?), ")
-        + PostingLock::sqlTabungan(),
-        QVariantList{r.norek, r.norek, r.sandi, r.perkiraan} + PostingLock::paramTabungan(r.norek, tgl));
+        " EXISTS(SELECT 1 FROM ts_simp_m WHERE norek_simp = ?), ")
+        + (r.pakaiPerkiraan ? QStringLiteral("EXISTS(SELECT 1 FROM mperkiraan WHERE kode_perk = ?), ")
+                            : QStringLiteral("? IS NOT NULL, "))
+        + PostingLock::sqlTabungan(p_.sandiTutupBuku),
+        QVariantList{r.norek, r.norek, r.perkiraan} + PostingLock::paramTabungan(r.norek, tgl, p_.sandiTutupBuku));
     q.next();
     const QDate tutup = tanggalDari(q.value(0));
     const QDate terakhir = tanggalDari(q.value(1));
     const bool adaRekening = q.value(2).toInt() != 0;
-    const bool adaSandi = q.value(3).toInt() != 0;
-    const bool adaPerkiraan = q.value(4).toInt() != 0;
-    const bool terkunci = q.value(5).toInt() != 0;
+    const bool adaPerkiraan = q.value(3).toInt() != 0;
+    const bool terkunci = q.value(4).toInt() != 0;
 
     if (auto t = cekTglTutup(tgl, tutup)) return t;
     // A negative amount would turn a deposit into a withdrawal past every
@@ -338,19 +339,18 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanSe
     const QString anggotaId = q.value(3).toString();
     // Then, in one trip and as plain reads (the snapshot is taken now, after
     // the wait, so it holds what the save before us committed): the last
-    // row by the key, newest first, one row, and the latest date the same
-    // way (the cost does not grow with the account's history; no row of
-    // the movements is locked, so a neighbour's insert never waits on us),
+    // row number and the latest date, each one step to the end of its index
+    // (the cost does not grow with the account's history; no row of the
+    // movements is locked, so a neighbour's insert never waits on us),
     // the member's name, the cash account, the posting lock (posting may
     // have landed while the question was on screen) and the voucher number.
     // A refusal below rolls the number's counter back with the rest.
-    QSqlQuery d = exec(QStringLiteral("SELECT (SELECT det_id FROM ts_simp_d WHERE norek_simp = ? ORDER BY det_id DESC LIMIT 1),"
-                                      " (SELECT DATE(tgl_trans) FROM ts_simp_d WHERE norek_simp = ?"
-                                      " ORDER BY tgl_trans DESC LIMIT 1),"
+    QSqlQuery d = exec(QStringLiteral("SELECT (SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ?),"
+                                      " (SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?),"
                                       " (SELECT nama FROM tm_anggota WHERE anggota_id = ?),"
                                       " (SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1), ")
-                           + PostingLock::sqlTabungan() + QStringLiteral(", ") + NomorBukti::sqlSimpanan(),
-                       QVariantList{r.norek, r.norek, anggotaId} + PostingLock::paramTabungan(r.norek, tgl)
+                           + PostingLock::sqlTabungan(p_.sandiTutupBuku) + QStringLiteral(", ") + NomorBukti::sqlSimpanan(),
+                       QVariantList{r.norek, r.norek, anggotaId} + PostingLock::paramTabungan(r.norek, tgl, p_.sandiTutupBuku)
                            + QVariantList{NomorBukti::awalanSimpanan(r.norek.right(5), tgl)});
     if (!d.next()) throw DbError(QStringLiteral("Nomor bukti tidak didapat dari database"));
     const bool adaMutasi = !d.value(0).isNull();
