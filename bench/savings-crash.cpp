@@ -65,7 +65,7 @@ void workstation(int s, Catatan &catat, std::atomic<int> &progress) {
             r.userName = r.userId;
             Hasil &h = catat.hasil[size_t(s * kSaves + k)];
             try {
-                RekeningTabungan rek = t.muatRekening(r.norek.right(5));
+                RekeningTabungan rek = t.muatRekening(r.norek.right(5), kTanggal);
                 if (t.periksa(r, rek)) {
                     h = Hasil::Ditolak;
                     continue;

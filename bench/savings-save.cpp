@@ -196,7 +196,7 @@ struct Figure {
 // One figure: rounds of `perRound` saves on each side, accounts taken in turn.
 Figure measure(QSqlDatabase db, TransaksiTabungan &t, int ours, int theirs, int n, int perRound, int history) {
     std::vector<RekeningTabungan> rek(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) rek[size_t(i)] = t.muatRekening(anggota(ours + i));
+    for (int i = 0; i < n; ++i) rek[size_t(i)] = t.muatRekening(anggota(ours + i), kTanggal);
     Bare bare(db);
     std::vector<double> program, ref, ratios;
     double checksMs = 0;
@@ -218,8 +218,10 @@ Figure measure(QSqlDatabase db, TransaksiTabungan &t, int ours, int theirs, int 
             auto h = t.simpan(r);
             auto *ok = std::get_if<HasilSimpanTabungan>(&h);
             if (!ok) gagal(QStringLiteral("refused: ") + std::get<PenolakanTabungan>(h).pesan);
+            // What the window keeps of the account after a save.
             rek[size_t(a)].saldo = ok->saldo;
             rek[size_t(a)].adaMutasi = true;
+            rek[size_t(a)].keadaan.tglTerakhir = r.tglTrans.date();
             ++saves;
         }
         program.push_back(double(clock.nsecsElapsed()) / 1e6 / perRound);

@@ -47,7 +47,14 @@ void JournalWriter::flush() {
     insert(lines);
 }
 
-void JournalWriter::insert(const std::vector<Queued> &lines) {
+void JournalWriter::flush(Db::Statement &prepared) {
+    if (queue_.empty()) return;
+    std::vector<Queued> lines;
+    lines.swap(queue_);
+    insert(lines, &prepared);
+}
+
+void JournalWriter::insert(const std::vector<Queued> &lines, Db::Statement *prepared) {
     QString sql = QString::fromLatin1(kColumns);
     QVariantList v;
     v.reserve(int(lines.size()) * 18);
@@ -63,7 +70,8 @@ void JournalWriter::insert(const std::vector<Queued> &lines) {
           << Db::money(l.debet) << Db::money(l.kredit) << edit << QVariant(user_) << QVariant(sandiTransId_)
           << norek(Rekening::Tabungan) << norek(Rekening::Pinjaman) << norek(Rekening::SimpBerjangka);
     }
-    Db::exec(db_, sql, v);
+    if (prepared) prepared->exec(db_, sql, v);
+    else Db::exec(db_, sql, v);
 }
 
 QString JournalWriter::keterangan(const QString &namaSandi, const QString &usaha, const QString &norek,

@@ -22,6 +22,7 @@
 #include <QString>
 #include <vector>
 #include "platform/Currency.h"
+#include "platform/Db.h"
 
 class JournalWriter {
 public:
@@ -53,6 +54,9 @@ public:
     // Writes every queued line in one statement (none queued: nothing is
     // sent) and empties the queue. Throws DbError.
     void flush();
+    // The same through a statement the caller keeps prepared on this
+    // connection (a save that books on every movement).
+    void flush(Db::Statement &prepared);
     int pending() const { return int(queue_.size()); }
     int lastRowId() const { return rowId_; }
     const QDateTime &tglEdit() const { return tglEdit_; }
@@ -100,6 +104,6 @@ private:
         int rowId;
         QString keterangan;
     };
-    void insert(const std::vector<Queued> &lines);
+    void insert(const std::vector<Queued> &lines, Db::Statement *prepared = nullptr);
     std::vector<Queued> queue_;
 };

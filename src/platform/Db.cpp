@@ -1,10 +1,28 @@
 #include "platform/Db.h"
 #include <QSqlError>
 #include <QSqlDriver>
+#include <QHash>
+#include <QMutex>
 #include <QThread>
 #include <cmath>
 
 namespace Db {
+
+namespace {
+// How often each named connection has been opened: a statement prepared on
+// an earlier session of the name must be prepared again.
+QMutex g_epochLock;
+QHash<QString, quint64> g_epochs;
+quint64 epoch(const QString &name) {
+    QMutexLocker l(&g_epochLock);
+    return g_epochs.value(name);
+}
+void nextEpoch(const QString &name) {
+    QMutexLocker l(&g_epochLock);
+    ++g_epochs[name];
+}
+DbError errorOf(const QSqlQuery &q, QSqlDatabase db, const QString &sql);
+}  // namespace
 
 QString open(const QString &name, const ConnectionSettings &s) {
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
@@ -23,6 +41,7 @@ QString open(const QString &name, const ConnectionSettings &s) {
     }
     db.setConnectOptions(opts);
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    nextEpoch(name);
     if (!db.open()) return db.lastError().text();
     try {
         prepareSession(db);
@@ -95,6 +114,7 @@ bool ping(QSqlDatabase db) {
 }
 
 bool reconnect(QSqlDatabase db) {
+    nextEpoch(db.connectionName());
     db.close();
     if (!db.open()) return false;
     try {
@@ -237,15 +257,46 @@ QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &params) 
             ok = q.exec();
         }
     }
-    if (!ok) {
-        QSqlError e = q.lastError();
-        QString msg = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        if (msg.trimmed().isEmpty()) msg = QStringLiteral("Database error");
-        bool numbered = false;
-        int code = e.nativeErrorCode().toInt(&numbered);
-        // A connection that is not open has no number from the server.
-        if (!numbered) code = db.isOpen() ? 0 : kServerGone;
-        throw DbError(msg, sql, code);
+    if (!ok) throw errorOf(q, db, sql);
+    return q;
+}
+
+namespace {
+DbError errorOf(const QSqlQuery &q, QSqlDatabase db, const QString &sql) {
+    QSqlError e = q.lastError();
+    QString msg = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    if (msg.trimmed().isEmpty()) msg = QStringLiteral("Database error");
+    bool numbered = false;
+    int code = e.nativeErrorCode().toInt(&numbered);
+    // A connection that is not open has no number from the server.
+    if (!numbered) code = db.isOpen() ? 0 : kServerGone;
+    return DbError(msg, sql, code);
+}
+}  // namespace
+
+QSqlQuery &Statement::exec(QSqlDatabase db, const QString &sql, const QVariantList &params) {
+    const quint64 e = epoch(db.connectionName());
+    if (!q_ || sql != sql_ || connection_ != db.connectionName() || e != epoch_) {
+        q_.reset();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.prepare(sql)) throw errorOf(q, db, sql);
+        q_ = q;
+        sql_ = sql;
+        connection_ = db.connectionName();
+        epoch_ = e;
+    }
+    QSqlQuery &q = *q_;
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params[i];
+        q.bindValue(i, v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QStringLiteral("")) : v);
+    }
+    if (!q.exec()) {
+        DbError err = errorOf(q, db, sql);
+        // A statement of a session that is gone is prepared again next time.
+        if (isConnectionLost(err)) q_.reset();
+        throw err;
     }
     return q;
 }
@@ -285,12 +336,12 @@ QString quote(const QString &s) {
 
 Transaction::Transaction(QSqlDatabase db) : db_(db) {
     try {
-        exec(db_, QStringLiteral("Set autocommit=0"));
+        exec(db_, QStringLiteral("Start transaction"));
     } catch (const DbError &e) {
         // Lost since its last use (the server restarted, the session timed
         // out): no transaction was open on it, so opening it again is safe.
         if (!isConnectionLost(e) || !reconnect(db_)) throw;
-        exec(db_, QStringLiteral("Set autocommit=0"));
+        exec(db_, QStringLiteral("Start transaction"));
     }
     open_ = true;
 }
@@ -318,19 +369,18 @@ void Transaction::commit() {
         throw CommitUnknown(e.message(), e.sql(), e.nativeCode());
     }
     open_ = false;
-    // From here on the save is stored, whatever happens to the connection.
+    // The save is stored. Nothing is sent after "Commit": autocommit was
+    // never switched off, so there is nothing to switch back on, and no
+    // later failure can make a stored save look failed.
     if (hooks().afterCommit) hooks().afterCommit(db_);
-    QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("Set autocommit=1"))) reconnect(db_);  // a new session starts with autocommit on
 }
 
 void Transaction::rollback() {
     open_ = false;
     QSqlQuery q(db_);
-    const bool sent = q.exec(QStringLiteral("Rollback"));
     // A session that is gone has rolled back with it; one that did not take
     // the rollback is closed, which ends its transaction on the server.
-    if (!q.exec(QStringLiteral("Set autocommit=1")) || !sent) reconnect(db_);
+    if (!q.exec(QStringLiteral("Rollback"))) reconnect(db_);
 }
 
 }  // namespace Db

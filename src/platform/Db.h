@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/Currency.h"
@@ -81,6 +82,22 @@ bool reconnect(QSqlDatabase db);
 // session's sql_mode (prepareSession) has no NO_BACKSLASH_ESCAPES, which
 // quote() relies on.
 QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &params = {});
+// A statement prepared once on the server and run many times with new
+// values, for the statements a save sends on every movement: one trip per
+// run and nothing parsed again. Hold it beside the connection (it must not
+// outlive it); after the connection was opened again (reconnect()) it
+// prepares itself anew. Values as for exec(); errors throw DbError.
+class Statement {
+public:
+    Statement() = default;
+    QSqlQuery &exec(QSqlDatabase db, const QString &sql, const QVariantList &params);
+private:
+    QString sql_;
+    QString connection_;
+    quint64 epoch_ = 0;
+    std::optional<QSqlQuery> q_;
+};
+
 // First column of the first row, or an invalid QVariant.
 QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &params = {});
 
@@ -95,15 +112,14 @@ inline Currency money(const QVariant &v) { return Currency::fromVariant(v); }
 // A quoted SQL text literal, for the few statements that must be text.
 QString quote(const QString &s);
 
-// The guard of a save: begins with "Set autocommit=0" (on a connection found
-// lost it first opens it again: nothing was open on it); commit() sends
-// "Commit" and "Set autocommit=1"; leaving the scope without commit() sends
-// "Rollback" and "Set autocommit=1". No connection is left half open.
-//
-// The save is done once "Commit" has answered: a failure after it (the
-// connection lost before "Set autocommit=1") only opens the connection again,
-// quietly. A "Commit" that fails because the connection was lost throws
-// CommitUnknown; one the server refused throws DbError (nothing stored).
+// The guard of a save: begins with "Start transaction" (on a connection
+// found lost it first opens it again: nothing was open on it); commit()
+// sends "Commit"; leaving the scope without commit() sends "Rollback". The
+// session's autocommit stays on throughout, so no connection is ever left
+// half open and nothing follows "Commit": a save is done once "Commit" has
+// answered. A "Commit" that fails because the connection was lost throws
+// CommitUnknown (the connection is opened again); one the server refused
+// throws DbError (nothing stored).
 class Transaction {
 public:
     explicit Transaction(QSqlDatabase db);
@@ -116,6 +132,20 @@ private:
     QSqlDatabase db_;
     bool open_ = false;
 };
+
+// Runs a read again, once, on the connection opened anew when it was lost.
+// For reads only (a write whose answer was lost may have been done): the
+// window's refresh after a save, which must not turn a stored save into an
+// error on screen.
+template <class F>
+decltype(auto) readAgainIfLost(QSqlDatabase db, F &&read) {
+    try {
+        return read();
+    } catch (const DbError &e) {
+        if (!isConnectionLost(e) || !reconnect(db)) throw;
+    }
+    return read();
+}
 
 // Runs a whole save: save() opens its own Transaction, does its reads (the
 // account row first, FOR UPDATE) and writes, and commits. When the server

@@ -234,7 +234,7 @@ void TFTabungan::dbNorekKeyDown() {
 void TFTabungan::tampilkanRekening() {
     QString entry = TransaksiTabungan::padNorek(dbNorek->text());
     dbNorek->setText(entry);
-    rek_ = aturan_.muatRekening(entry);
+    rek_ = aturan_.muatRekening(entry, dbTgl_trans->date());
     lblNama->setText(rek_.nama);
     lblAlamat->setText(rek_.alamat);
     lblSaldoAkhir->clear();
@@ -379,10 +379,15 @@ void TFTabungan::btnSimpanClick() {
         const HasilSimpanTabungan &h = std::get<HasilSimpanTabungan>(hasil);
         rek_.saldo = h.saldo;
         rek_.adaMutasi = true;
+        rek_.keadaan.tglTerakhir = qMax(rek_.keadaan.tglTerakhir, r.tglTrans.date());
         if (h.ditutup) rek_.statusTutup = QStringLiteral("1");
         validasi_ = h.validasi;
-        SaldoAwal();
-        RefreshGrid();
+        // The movement is stored: a connection lost since then is opened
+        // again for the refresh instead of showing an error.
+        Db::readAgainIfLost(Dmodul()->dbVyx(), [this] {
+            SaldoAwal();
+            RefreshGrid();
+        });
         Awal();
     } catch (const DbError &e) {
         Dialogs::error(e.message());
@@ -421,7 +426,7 @@ void TFTabungan::Hapus() {
             tolak(*p);
             return;
         }
-        rek_ = aturan_.muatRekening(dbNorek->text());
+        rek_ = aturan_.muatRekening(dbNorek->text(), dbTgl_trans->date());
         RefreshGrid();
         SaldoAwal();
     } catch (const DbError &e) {

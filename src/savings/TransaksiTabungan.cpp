@@ -79,13 +79,20 @@ QString TransaksiTabungan::padNorek(const QString &entry) {
     return QString::number(n).rightJustified(5, '0');
 }
 
-RekeningTabungan TransaksiTabungan::muatRekening(const QString &limaDigit) const {
+RekeningTabungan TransaksiTabungan::muatRekening(const QString &limaDigit, const QDate &tanggal) const {
     RekeningTabungan r;
+    const QString norek = norekPenuh(limaDigit);
+    const bool denganKeadaan = tanggal.isValid();
     QSqlQuery q = exec(QStringLiteral(
         "SELECT m.norek_simp, m.anggota_id, a.nama, a.alamat, m.saldo_awal, m.saldo_akhir, m.status_tutup, "
-        " EXISTS(SELECT 1 FROM ts_simp_d d WHERE d.norek_simp = m.norek_simp) "
-        "FROM ts_simp_m m JOIN tm_anggota a ON a.anggota_id = m.anggota_id "
-        "WHERE m.norek_simp = ? AND m.produk_id = ?"), {norekPenuh(limaDigit), p_.prefix});
+        " EXISTS(SELECT 1 FROM ts_simp_d d WHERE d.norek_simp = m.norek_simp),"
+        " (SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1),"
+        " (SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d d WHERE d.norek_simp = m.norek_simp), ")
+        + (denganKeadaan ? PostingLock::sqlTabungan(p_.sandiTutupBuku) : QStringLiteral("0"))
+        + QStringLiteral(" FROM ts_simp_m m JOIN tm_anggota a ON a.anggota_id = m.anggota_id"
+                         " WHERE m.norek_simp = ? AND m.produk_id = ?"),
+        (denganKeadaan ? PostingLock::paramTabungan(norek, tanggal, p_.sandiTutupBuku) : QVariantList())
+            + QVariantList{norek, p_.prefix});
     if (!q.next()) return r;
     r.ada = true;
     r.norek = q.value(0).toString();
@@ -96,6 +103,12 @@ RekeningTabungan TransaksiTabungan::muatRekening(const QString &limaDigit) const
     r.adaMutasi = q.value(7).toInt() != 0;
     r.saldo = r.adaMutasi ? Db::money(q.value(5)) : r.saldoAwal;
     r.statusTutup = q.value(6).toString();
+    if (denganKeadaan) {
+        r.keadaan.bulan = QDate(tanggal.year(), tanggal.month(), 1);
+        r.keadaan.tglTutupBuku = tanggalDari(q.value(8));
+        r.keadaan.tglTerakhir = tanggalDari(q.value(9));
+        r.keadaan.terkunci = q.value(10).toInt() != 0;
+    }
     return r;
 }
 
@@ -223,47 +236,54 @@ PenolakanTabungan TransaksiTabungan::tolakTutup() {
 std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabungan &r, const RekeningTabungan &rek) const {
     if (auto t = tolakTanggalTidakSah(r.tglTrans)) return t;
     const QDate tgl = r.tglTrans.date();
-    // What the checks look up, in one reading; they are then made in the
-    // order of the save. The codes are those read at show (the save reads a
-    // code it does not know again).
-    const bool adaSandi = p_.cariSandi(r.sandi) != nullptr;
-    QSqlQuery q = exec(QStringLiteral(
+    // What the account was loaded with serves when it is for this account
+    // and month; a refusal on it is made only after looking again.
+    const bool dimuat = rek.ada && rek.norek == r.norek && rek.keadaan.bulan == QDate(tgl.year(), tgl.month(), 1);
+    if (dimuat && !r.pakaiPerkiraan) {
+        CekSimpan c{rek.keadaan.tglTutupBuku, rek.keadaan.tglTerakhir, true, true, rek.keadaan.terkunci};
+        if (!periksaDengan(r, rek, c)) return std::nullopt;
+    }
+    // In one reading; the checks are then made in the order of the save.
+    QSqlQuery &q = stPeriksa_.exec(db_, QStringLiteral(
         "SELECT (SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1),"
         " (SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?),"
-        " EXISTS(SELECT 1 FROM ts_simp_m WHERE norek_simp = ?), ")
-        + (r.pakaiPerkiraan ? QStringLiteral("EXISTS(SELECT 1 FROM mperkiraan WHERE kode_perk = ?), ")
-                            : QStringLiteral("? IS NOT NULL, "))
+        " EXISTS(SELECT 1 FROM ts_simp_m WHERE norek_simp = ?),"
+        " EXISTS(SELECT 1 FROM mperkiraan WHERE kode_perk = ?), ")
         + PostingLock::sqlTabungan(p_.sandiTutupBuku),
         QVariantList{r.norek, r.norek, r.perkiraan} + PostingLock::paramTabungan(r.norek, tgl, p_.sandiTutupBuku));
     q.next();
-    const QDate tutup = tanggalDari(q.value(0));
-    const QDate terakhir = tanggalDari(q.value(1));
-    const bool adaRekening = q.value(2).toInt() != 0;
-    const bool adaPerkiraan = q.value(3).toInt() != 0;
-    const bool terkunci = q.value(4).toInt() != 0;
+    CekSimpan c{tanggalDari(q.value(0)), tanggalDari(q.value(1)), q.value(2).toInt() != 0, q.value(3).toInt() != 0,
+                q.value(4).toInt() != 0};
+    return periksaDengan(r, rek, c);
+}
 
-    if (auto t = cekTglTutup(tgl, tutup)) return t;
+std::optional<PenolakanTabungan> TransaksiTabungan::periksaDengan(const PermintaanTabungan &r, const RekeningTabungan &rek,
+                                                                  const CekSimpan &c) const {
+    const QDate tgl = r.tglTrans.date();
+    if (auto t = cekTglTutup(tgl, c.tutup)) return t;
     // A negative amount would turn a deposit into a withdrawal past every
     // balance check: it is refused like an empty one.
     if (r.jumlah.isZero() || r.jumlah.isNegative())
         return PenolakanTabungan{QStringLiteral("Nilai jumlah tidak boleh 0 ..!"), FokusTabungan::Jumlah};
+    // The codes are those read at show (the save reads a code it does not
+    // know again).
     const SandiTabungan *s = p_.cariSandi(r.sandi);
     if (auto t = cekSaldo(s, rek.saldo, r.jumlah)) return t;
     if (rek.statusTutup == QLatin1String("1")) return tolakTutup();
     if (r.sandi.trimmed().isEmpty()) return PenolakanTabungan{QStringLiteral("Sandi tidak boleh blank ..!"), FokusTabungan::Sandi};
-    if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
-    if (!adaRekening)
+    if (c.terakhir.isValid() && tgl < c.terakhir) return tolakTanggal(c.terakhir);
+    if (!c.adaRekening)
         return PenolakanTabungan{QStringLiteral("Nomor Rekening ") + r.norek + QStringLiteral(" tidak ada di data tabungan ..!"),
                                  FokusTabungan::Rekening};
-    if (!adaSandi)
+    if (!s)
         return PenolakanTabungan{QStringLiteral("Kode transaksi ") + r.sandi
                                      + QStringLiteral(" tidak ada di master sandi transaksi untuk tabungan..!"),
                                  FokusTabungan::Sandi};
     if (auto t = cekMinimum(r.sandi, rek.saldo, r.jumlah)) return t;
-    if (r.pakaiPerkiraan && !adaPerkiraan)
+    if (r.pakaiPerkiraan && !c.adaPerkiraan)
         return PenolakanTabungan{QStringLiteral("Kode perkiraan ") + r.perkiraan + QStringLiteral(" tidak ada di master perkiraan..!"),
                                  FokusTabungan::Perkiraan};
-    return tolakPosting(terkunci, r.norek, tgl);
+    return tolakPosting(c.terkunci, r.norek, tgl);
 }
 
 std::vector<BarisJurnalTabungan> TransaksiTabungan::barisJurnal(const SandiTabungan &s, const Currency &jumlah,
@@ -328,8 +348,8 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanSe
     // for the one before it. Nothing else may be read in this statement: a
     // plain read would fix the transaction's snapshot before the wait, and
     // the next statement would not see the save that held the row.
-    QSqlQuery q = exec(QStringLiteral("SELECT saldo_awal, saldo_akhir, status_tutup, anggota_id FROM ts_simp_m"
-                                      " WHERE norek_simp = ? FOR UPDATE"), {r.norek});
+    QSqlQuery &q = stRekening_.exec(db_, QStringLiteral("SELECT saldo_awal, saldo_akhir, status_tutup, anggota_id"
+                                                        " FROM ts_simp_m WHERE norek_simp = ? FOR UPDATE"), {r.norek});
     if (!q.next())
         return PenolakanTabungan{QStringLiteral("Nomor Rekening ") + r.norek + QStringLiteral(" tidak ada di data tabungan ..!"),
                                  FokusTabungan::Rekening};
@@ -343,13 +363,15 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanSe
     // (the cost does not grow with the account's history; no row of the
     // movements is locked, so a neighbour's insert never waits on us),
     // the member's name, the cash account, the posting lock (posting may
-    // have landed while the question was on screen) and the voucher number.
+    // have landed while the question was on screen), the voucher number and
+    // the last closing.
     // A refusal below rolls the number's counter back with the rest.
-    QSqlQuery d = exec(QStringLiteral("SELECT (SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ?),"
+    QSqlQuery &d = stBaca_.exec(db_, QStringLiteral("SELECT (SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ?),"
                                       " (SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?),"
                                       " (SELECT nama FROM tm_anggota WHERE anggota_id = ?),"
                                       " (SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1), ")
-                           + PostingLock::sqlTabungan(p_.sandiTutupBuku) + QStringLiteral(", ") + NomorBukti::sqlSimpanan(),
+                           + PostingLock::sqlTabungan(p_.sandiTutupBuku) + QStringLiteral(", ") + NomorBukti::sqlSimpanan()
+                           + QStringLiteral(", (SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1)"),
                        QVariantList{r.norek, r.norek, anggotaId} + PostingLock::paramTabungan(r.norek, tgl, p_.sandiTutupBuku)
                            + QVariantList{NomorBukti::awalanSimpanan(r.norek.right(5), tgl)});
     if (!d.next()) throw DbError(QStringLiteral("Nomor bukti tidak didapat dari database"));
@@ -360,7 +382,9 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanSe
     const QString kas = d.value(3).toString();
     const Currency saldo = adaMutasi ? saldoAkhir : saldoAwal;
 
-    // The checks that depend on the account, again on what is now committed.
+    // The checks that depend on the database, again on what is now
+    // committed (those before the question may have used older values).
+    if (auto t = cekTglTutup(tgl, tanggalDari(d.value(6)))) return *t;
     if (auto t = cekSaldo(&sandi, saldo, r.jumlah)) return *t;
     if (statusTutup == QLatin1String("1")) return tolakTutup();
     if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
@@ -378,22 +402,22 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanSe
     h.saldo = tutup ? Currency() : (tambah ? saldo + gerak : saldo - gerak);
     h.ditutup = tutup;
 
-    exec(QStringLiteral("INSERT INTO ts_simp_d (norek_simp, det_id, tgl_trans, tgl_edit, no_nota, setor, tarik, saldo, "
-                        "sandi_trans_id, staff_id, no_akun, status_replikasi, status_cetak) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '0', '000000')"),
-         {r.norek, detId, Db::dateTime(r.tglTrans), Db::dateTime(r.tglEdit), h.noNota, Db::money(h.setor),
-          Db::money(h.tarik), Db::money(h.saldo), sandi.id, r.userId});
-    exec(tutup ? QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = ?, status_tutup = '1' "
-                                "WHERE norek_simp = ?")
-               : QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = ? WHERE norek_simp = ?"),
-         {Db::money(h.saldo), Db::dateTime(r.tglEdit), r.norek});
+    stBaris_.exec(db_, QStringLiteral("INSERT INTO ts_simp_d (norek_simp, det_id, tgl_trans, tgl_edit, no_nota, setor, tarik,"
+                                      " saldo, sandi_trans_id, staff_id, no_akun, status_replikasi, status_cetak)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '0', '000000')"),
+                  {r.norek, detId, Db::dateTime(r.tglTrans), Db::dateTime(r.tglEdit), h.noNota, Db::money(h.setor),
+                   Db::money(h.tarik), Db::money(h.saldo), sandi.id, r.userId});
+    // A closure also closes the account.
+    stSaldo_.exec(db_, QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = ?,"
+                                      " status_tutup = IF(?, '1', status_tutup) WHERE norek_simp = ?"),
+                  {Db::money(h.saldo), Db::dateTime(r.tglEdit), tutup ? 1 : 0, r.norek});
 
     h.jurnal = barisJurnal(sandi, r.jumlah, saldo, kas, r.perkiraan);
     JournalWriter jurnal(db_, h.noNota, tgl, sandi.id, JournalWriter::Rekening::Tabungan, r.norek,
                          r.tglKerja.isValid() ? r.tglKerja.year() : tgl.year(), r.userName);
     jurnal.setKeterangan(keterangan(sandi, r.norek, nama));
     for (const BarisJurnalTabungan &b : h.jurnal) jurnal.add(b.kodePerk, b.debet, b.kredit);
-    jurnal.flush();
+    jurnal.flush(stJurnal_);
     tx.commit();
     h.validasi.waktu = r.tglTrans.toString(QStringLiteral("dd-MM-yyyy   HH:mm:ss"));
     h.validasi.norek = r.norek;

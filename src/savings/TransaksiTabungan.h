@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 #include "platform/Currency.h"
+#include "platform/Db.h"
 #include "savings/ValidasiTabungan.h"
 
 // A transaction code of the savings business (tm_sandi_trans, category "1").
@@ -51,6 +52,17 @@ struct RekeningTabungan {
     Currency saldo;         // the current balance
     QString statusTutup;    // "0" open, "1" closed
     bool adaMutasi = false;
+    // What the checks before the question need from the database, read with
+    // the account for the month of the date it was loaded for (bulan, the
+    // first day; invalid: not read). A check that refuses on these looks at
+    // the database again first, and the save checks them all again on the
+    // locked rows, so values that aged only cost a read.
+    struct Keadaan {
+        QDate bulan;
+        QDate tglTutupBuku;   // the last month-end closing
+        QDate tglTerakhir;    // the account's latest movement date
+        bool terkunci = false;  // posted closing lines in that month
+    } keadaan;
 };
 
 // One movement row as the grid shows it.
@@ -118,7 +130,8 @@ public:
     static QString padNorek(const QString &entry);
     QString norekPenuh(const QString &limaDigit) const { return p_.prefix + '.' + limaDigit; }
     // The account of a five-digit entry; ada is false when there is none.
-    RekeningTabungan muatRekening(const QString &limaDigit) const;
+    // With a date, also what the checks of a save in its month look up.
+    RekeningTabungan muatRekening(const QString &limaDigit, const QDate &tanggal = QDate()) const;
 
     // Balance before the month of the date, and whether it is "Saldo Bulan
     // Lalu" (a movement before the month) or the opening balance.
@@ -181,10 +194,19 @@ private:
     // (invalid: of all), none without rows.
     std::optional<Currency> saldoHariTerakhir(const QString &norek, const QDate &sebelum) const;
     std::variant<Currency, PenolakanTabungan> hapusSekali(const QString &norek, const MutasiTabungan &m) const;
+    // What the checks before the question look up.
+    struct CekSimpan {
+        QDate tutup, terakhir;
+        bool adaRekening = false, adaPerkiraan = false, terkunci = false;
+    };
+    std::optional<PenolakanTabungan> periksaDengan(const PermintaanTabungan &r, const RekeningTabungan &rek,
+                                                   const CekSimpan &c) const;
     // One attempt of the save, in its own transaction.
     std::variant<HasilSimpanTabungan, PenolakanTabungan> simpanSekali(const PermintaanTabungan &r,
                                                                      const SandiTabungan &sandi) const;
 
     QSqlDatabase db_;
     PengaturanTabungan p_;
+    // The statements of every save, prepared once on db_.
+    mutable Db::Statement stPeriksa_, stRekening_, stBaca_, stBaris_, stSaldo_, stJurnal_;
 };

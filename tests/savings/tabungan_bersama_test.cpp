@@ -3,7 +3,7 @@
 // first movements and its neighbour's insert deadlocking on gap locks; a
 // deadlock or lock wait reaching the clerk instead of running the save
 // again; a save stored by "Commit" and reported as failed because the
-// connection dropped before "Set autocommit=1"; the save's cost growing with
+// connection dropped right after it; the save's cost growing with
 // the account's history (it read and locked every row of the account).
 #include <QMap>
 #include <QMutex>
@@ -205,21 +205,24 @@ TEST_F(TabunganBersama, ALockWaitTimeoutIsRunAgain) {
 }
 
 // The session is killed from a second connection right after "Commit"
-// answered: the save is stored, so it is reported as done, and the
-// connection is there again for the next save.
+// answered: the save is stored, so it is reported as done, and the next
+// save opens the connection again by itself.
 TEST_F(TabunganBersama, AConnectionKilledRightAfterCommitReportsTheSaveAsDone) {
     const QString a = buka("00001", "100000");
     QSqlDatabase lain = TestDb::connection("lain");
     const qlonglong sesi = Workstations::sessionId(db());
     Db::hooks().afterCommit = [&](QSqlDatabase) { Db::exec(lain, "KILL CONNECTION ?", {sesi}); };
     TransaksiTabungan t = aturan();
-    HasilSimpanTabungan h = simpanOk(t, minta(a, "01", "5000"));
-    EXPECT_EQ(h.detId, 1);
+    auto h = t.simpan(minta(a, "01", "5000"));
     Db::hooks() = {};
+    ASSERT_TRUE(std::holds_alternative<HasilSimpanTabungan>(h));
+    EXPECT_EQ(std::get<HasilSimpanTabungan>(h).detId, 1);
+    EXPECT_EQ(Db::scalar(lain, "SELECT COUNT(*) FROM ts_simp_d WHERE no_nota = ?",
+                         {std::get<HasilSimpanTabungan>(h).noNota}).toInt(), 1);
+    auto h2 = t.simpan(minta(a, "01", "5000"));
+    ASSERT_TRUE(std::holds_alternative<HasilSimpanTabungan>(h2));
     EXPECT_NE(Workstations::sessionId(db()), sesi);
     EXPECT_EQ(Db::scalar(db(), "SELECT @@autocommit").toInt(), 1);
-    EXPECT_EQ(Db::scalar(lain, "SELECT COUNT(*) FROM ts_simp_d WHERE no_nota = ?", {h.noNota}).toInt(), 1);
-    simpanOk(t, minta(a, "01", "5000"));
     barisUtuh(a, Rp("100000"), 2);
 }
 
@@ -281,7 +284,7 @@ TEST_F(TabunganBersama, TheWorkOfASaveDoesNotGrowWithTheAccountsHistory) {
         RekeningTabungan rek;
         QList<MutasiTabungan> bulan;
         const std::pair<const char *, std::function<void()>> steps[] = {
-            {"account entered", [&] { rek = t.muatRekening(norek.right(5)); }},
+            {"account entered", [&] { rek = t.muatRekening(norek.right(5), r.tglTrans.date()); }},
             {"checks before the question", [&] { ASSERT_FALSE(t.periksa(r, rek).has_value()); }},
             {"save", [&] {
                  auto h = t.simpan(r);
@@ -317,8 +320,8 @@ TEST_F(TabunganBersama, TheWorkOfASaveDoesNotGrowWithTheAccountsHistory) {
         EXPECT_EQ(kecil.perintah, besar.perintah) << kecil.semua << "\n" << besar.semua;
         EXPECT_LE(besar.dibaca, kecil.dibaca) << kecil.semua << "\n" << besar.semua;
     }
-    // The save: "Set autocommit=0", the account row, the reads of the save,
-    // the row, the balance, the journal lines, "Commit", "Set autocommit=1"
-    // (and the reading of the counters).
-    EXPECT_EQ(pertanyaan, 8 + 1);
+    // The save: "Start transaction", the account row, the reads of the
+    // save, the row, the balance, the journal lines, "Commit" (and the
+    // reading of the counters).
+    EXPECT_EQ(pertanyaan, 7 + 1);
 }

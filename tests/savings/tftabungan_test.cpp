@@ -343,3 +343,25 @@ TEST_F(TabunganWindow, ACommitWithoutAnswerShowsTheAccountAsTheServerHasIt) {
     w->btnSimpan->click();
     EXPECT_EQ(grid(), QStringList({"21/12 01 0 30000 155000", "21/12 01 0 5000 160000"}));
 }
+
+// The connection is killed right after "Commit" answered: the clerk sees
+// the save done (the grid refreshed over a connection opened again, the
+// validation question), never an error.
+TEST_F(TabunganWindow, AConnectionLostRightAfterCommitStillShowsTheSaveAsDone) {
+    struct TanpaHook {
+        ~TanpaHook() { Db::hooks() = {}; }
+    } tanpaHook;
+    QSqlDatabase lain = TestDb::connection("lain");
+    masuk("00001");
+    sandi("01");
+    w->dbJumlah->setValue(Rp("30000"));
+    Db::hooks().afterCommit = [&](QSqlDatabase d) {
+        Db::exec(lain, "KILL CONNECTION ?", {Db::scalar(d, "SELECT CONNECTION_ID()")});
+    };
+    answer({Yes, No});
+    w->btnSimpan->click();
+    Db::hooks() = {};
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?", "Cetak Validasi ..?"}));
+    EXPECT_EQ(grid(), QStringList({"21/12 01 0 30000 155000"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 2);
+}
