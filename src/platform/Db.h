@@ -7,13 +7,11 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/Currency.h"
-
-#include <atomic>
-#include <functional>
 
 // A statement the server (or the driver) refused. nativeCode is the
 // server's error number (1213 deadlock, 1205 lock wait timeout, 2006 / 2013

@@ -350,7 +350,9 @@ void TFTabungan::btnSimpanClick() {
         r.userId = Dmodul()->UserId;
         r.userName = Dmodul()->UserName;
 
-        if (auto p = aturan_.periksa(r, rek_)) {
+        // The checks read only: a connection lost since the last save is
+        // opened again for them.
+        if (auto p = Db::readAgainIfLost(Dmodul()->dbVyx(), [&] { return aturan_.periksa(r, rek_); })) {
             tolak(*p);
             return;
         }
