@@ -23,6 +23,8 @@ int GagalLogin = 0;
 static TFUtama *g_utama = nullptr;
 TFUtama *FUtama() { return g_utama; }
 
+QDate tanggalKerja() { return g_utama ? g_utama->tanggalKerja() : Sesi::tanggalKerjaAtauHariIni(QDate()); }
+
 namespace {
 // The whole menu, in order. parent "" is the menu bar; kind 'G' a group
 // (submenu), 'I' an item, 'C' a check item, 'S' a separator before the item.
@@ -237,6 +239,10 @@ const int kPanelWidths[5] = {280, 150, 150, 120, 100};
 
 TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
     g_utama = this;
+    // A new main window starts from the defaults; only the user stays.
+    const Sesi::Pengguna pengguna = sesi_->pengguna;
+    *sesi_ = Sesi{};
+    sesi_->pengguna = pengguna;
     setObjectName(QStringLiteral("FUtama"));
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("clientArea"));

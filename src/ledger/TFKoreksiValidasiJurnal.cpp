@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
+#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 
@@ -24,9 +26,9 @@ TFKoreksiValidasiJurnal::TFKoreksiValidasiJurnal(QWidget *parent) : QWidget(pare
     auto *top = new QWidget(this);
     auto *tl = new QGridLayout(top);
     tl->addWidget(new QLabel(QStringLiteral("Tanggal"), top), 0, 0);
-    dbTanggal = LedgerUi::tanggal(top, QStringLiteral("dbTanggal"), LedgerUi::tanggalKerja());
+    dbTanggal = LedgerUi::tanggal(top, QStringLiteral("dbTanggal"), tanggalKerja());
     tl->addWidget(dbTanggal, 0, 1);
-    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("Filter"));
+    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("Filter"));
     tl->addWidget(btnFilter, 0, 2);
     tl->setColumnStretch(4, 1);
 
@@ -36,11 +38,11 @@ TFKoreksiValidasiJurnal::TFKoreksiValidasiJurnal(QWidget *parent) : QWidget(pare
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    btnPilih = LedgerUi::tombol(bottom, QStringLiteral("btnPilih"), kSemua);
+    btnPilih = WindowStyle::button(bottom, QStringLiteral("btnPilih"), kSemua);
     btnPilih->setMinimumWidth(150);
-    btnValidasi = LedgerUi::tombol(bottom, QStringLiteral("btnValidasi"), QStringLiteral("F9 - &Koreksi Validasi"));
+    btnValidasi = WindowStyle::button(bottom, QStringLiteral("btnValidasi"), QStringLiteral("F9 - &Koreksi Validasi"));
     btnValidasi->setMinimumWidth(150);
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     bl->addWidget(btnPilih);
     bl->addStretch(1);
     bl->addWidget(btnValidasi);

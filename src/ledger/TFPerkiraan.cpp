@@ -15,6 +15,7 @@
 #include "app/dm.h"
 #include "ledger/BalanceBuilder.h"
 #include "ledger/LedgerUi.h"
+#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/LookupCombo.h"
@@ -36,7 +37,7 @@ QComboBox *pilihan(QWidget *parent, const QString &name, const QStringList &item
 TFPerkiraan::TFPerkiraan(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FPerkiraan"));
     setWindowTitle(QStringLiteral("Master Perkiraan"));
-    tahun_ = LedgerUi::tanggalKerja().year();
+    tahun_ = tanggalKerja().year();
     if (FUtama()) {
         panjang_ = FUtama()->PanjangKodePerk;
         panjangSub_ = FUtama()->PanjangSubKodePerk;
@@ -115,10 +116,10 @@ TFPerkiraan::TFPerkiraan(QWidget *parent) : QWidget(parent) {
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    BtDelete = LedgerUi::tombol(bottom, QStringLiteral("BtDelete"), QStringLiteral("&Hapus 1 Data"));
-    btnHapusTampil = LedgerUi::tombol(bottom, QStringLiteral("btnHapusTampil"), QStringLiteral("&Hapus Tampil"));
-    btnSimpan = LedgerUi::tombol(bottom, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    BtDelete = WindowStyle::button(bottom, QStringLiteral("BtDelete"), QStringLiteral("&Hapus 1 Data"));
+    btnHapusTampil = WindowStyle::button(bottom, QStringLiteral("btnHapusTampil"), QStringLiteral("&Hapus Tampil"));
+    btnSimpan = WindowStyle::button(bottom, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     bl->addWidget(BtDelete);
     bl->addWidget(btnHapusTampil);
     bl->addStretch(1);

@@ -4,17 +4,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
+#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 
 TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FProsesPosting"));
     setWindowTitle(QStringLiteral("Proses Posting"));
-    const QDate hariIni = LedgerUi::tanggalKerja();
+    const QDate hariIni = tanggalKerja();
     const bool super = Dmodul() && Dmodul()->isSuperUser();
 
     auto *top = new QWidget(this);
@@ -26,9 +28,9 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     tl->addWidget(lblTanggal1, 0, 2);
     dbTanggal1 = LedgerUi::tanggal(top, QStringLiteral("dbTanggal1"), hariIni);
     tl->addWidget(dbTanggal1, 0, 3);
-    btnDisplay = LedgerUi::tombol(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
+    btnDisplay = WindowStyle::button(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
     tl->addWidget(btnDisplay, 0, 4);
-    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
     tl->addWidget(btnFilter, 0, 5);
     tl->setColumnStretch(6, 1);
     lblTanggal1->setVisible(super);
@@ -41,9 +43,9 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    btnUnPosting = LedgerUi::tombol(bottom, QStringLiteral("btnUnPosting"), QStringLiteral("&UnPosting"));
-    btnPosting = LedgerUi::tombol(bottom, QStringLiteral("btnPosting"), QStringLiteral("F9 - &Posting"));
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnUnPosting = WindowStyle::button(bottom, QStringLiteral("btnUnPosting"), QStringLiteral("&UnPosting"));
+    btnPosting = WindowStyle::button(bottom, QStringLiteral("btnPosting"), QStringLiteral("F9 - &Posting"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     btnUnPosting->setVisible(super);
     bl->addWidget(btnUnPosting);
     bl->addStretch(1);
@@ -72,7 +74,7 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
 }
 
 QDate TFProsesPosting::tanggalAkhir() const {
-    return Dmodul() && Dmodul()->isSuperUser() ? dbTanggal1->date() : LedgerUi::tanggalKerja();
+    return Dmodul() && Dmodul()->isSuperUser() ? dbTanggal1->date() : tanggalKerja();
 }
 
 void TFProsesPosting::RefreshGrid() {

@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
+#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 
@@ -19,7 +21,7 @@ const QString kTidakSemua = QStringLiteral("F8 - Tidak Semua");
 TFValidasiJurnal::TFValidasiJurnal(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FValidasiJurnal"));
     setWindowTitle(QStringLiteral("Validasi Jurnal"));
-    const QDate hariIni = LedgerUi::tanggalKerja();
+    const QDate hariIni = tanggalKerja();
 
     auto *top = new QWidget(this);
     auto *tl = new QGridLayout(top);
@@ -29,9 +31,9 @@ TFValidasiJurnal::TFValidasiJurnal(QWidget *parent) : QWidget(parent) {
     tl->addWidget(new QLabel(QStringLiteral("Tanggal Akhir"), top), 0, 2);
     dbTanggal1 = LedgerUi::tanggal(top, QStringLiteral("dbTanggal1"), hariIni);
     tl->addWidget(dbTanggal1, 0, 3);
-    btnDisplay = LedgerUi::tombol(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
+    btnDisplay = WindowStyle::button(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
     tl->addWidget(btnDisplay, 0, 4);
-    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
     tl->addWidget(btnFilter, 0, 5);
     tl->setColumnStretch(6, 1);
 
@@ -41,9 +43,9 @@ TFValidasiJurnal::TFValidasiJurnal(QWidget *parent) : QWidget(parent) {
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    btnPilih = LedgerUi::tombol(bottom, QStringLiteral("btnPilih"), kSemua);
-    btnValidasi = LedgerUi::tombol(bottom, QStringLiteral("btnValidasi"), QStringLiteral("F9 - &Validasi"));
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnPilih = WindowStyle::button(bottom, QStringLiteral("btnPilih"), kSemua);
+    btnValidasi = WindowStyle::button(bottom, QStringLiteral("btnValidasi"), QStringLiteral("F9 - &Validasi"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     btnPilih->setMinimumWidth(150);
     bl->addWidget(btnPilih);
     bl->addStretch(1);

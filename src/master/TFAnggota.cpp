@@ -310,7 +310,7 @@ bool TFAnggota::eventFilter(QObject *watched, QEvent *event) {
 bool TFAnggota::superUser() { return Dmodul() && Dmodul()->isSuperUser(); }
 
 void TFAnggota::FormShow() {
-    dbTahun->setDate(FUtama() ? FUtama()->tglTransaksi() : QDate::currentDate());
+    dbTahun->setDate(tanggalKerja());
     Awal();
     try {
         QSqlDatabase db = Dmodul()->dbVyx();

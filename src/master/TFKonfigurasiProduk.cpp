@@ -296,8 +296,7 @@ void TFKonfigurasiProduk::showEvent(QShowEvent *e) {
 }
 
 int TFKonfigurasiProduk::tahun() const {
-    QDate d = FUtama() ? FUtama()->tglTransaksi() : QDate();
-    return d.isValid() ? d.year() : QDate::currentDate().year();
+    return tanggalKerja().year();
 }
 
 void TFKonfigurasiProduk::FormShow() {

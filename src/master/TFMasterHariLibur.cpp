@@ -113,8 +113,7 @@ bool TFMasterHariLibur::eventFilter(QObject *o, QEvent *e) {
 }
 
 void TFMasterHariLibur::FormShow() {
-    QDate kerja = FUtama() ? FUtama()->tglTransaksi() : QDate::currentDate();
-    if (!kerja.isValid()) kerja = QDate::currentDate();
+    const QDate kerja = tanggalKerja();
     dbTahun->setText(QString::number(kerja.year()));
     dbHariLibur->setDate(kerja);
     RefreshGrid();

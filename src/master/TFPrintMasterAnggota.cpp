@@ -26,7 +26,7 @@ TFPrintMasterAnggota::TFPrintMasterAnggota(QWidget *parent) : QDialog(parent) {
     dbTahun = new QDateEdit(this);
     dbTahun->setDisplayFormat(QStringLiteral("yyyy"));
     dbTahun->setCalendarPopup(true);
-    dbTahun->setDate(FUtama() ? FUtama()->tglTransaksi() : QDate::currentDate());
+    dbTahun->setDate(tanggalKerja());
     dbTahun->setEnabled(false);
 
     auto *grp = new QGroupBox(QStringLiteral("Diurutkan Berdasarkan"), this);

@@ -152,7 +152,7 @@ void TFTabungan::FormShow() {
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }
-    QDate kerja = u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
+    QDate kerja = u->tanggalKerja();
     dbTgl_trans->setDate(kerja);
     btnHapus->setVisible(Dmodul()->isSuperUser());
     u->setStatusPanel(3, QString());
@@ -180,7 +180,7 @@ void TFTabungan::muatPerkiraan() {
     QSqlQuery q = Db::exec(Dmodul()->dbVyx(),
                            QStringLiteral("SELECT kode_perk, nama_perk FROM mperkiraan WHERE sub_perk = 'True' AND tahun = ? "
                                           "ORDER BY kode_perk"),
-                           {FUtama()->tglTransaksi().isValid() ? FUtama()->tglTransaksi().year() : QDate::currentDate().year()});
+                           {tanggalKerja().year()});
     while (q.next())
         dbPerkiraan->addItem(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString(), q.value(0).toString());
     int i = dbPerkiraan->findData(dipilih);

@@ -109,7 +109,7 @@ void TFTambahAcTab::FormShow() {
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }
-    dbTanggal_buka->setDate(u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
+    dbTanggal_buka->setDate(u->tanggalKerja());
     jamBuka_ = QTime(0, 0);
     dbSaldo_awal->setValue(Currency());
     RefreshGrid();

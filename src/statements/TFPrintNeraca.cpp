@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include "app/Laporan.h"
+#include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/LedgerUi.h"
@@ -64,7 +65,7 @@ TFPrintNeraca::TFPrintNeraca(QWidget *parent) : TFMasterPrint(parent) {
     setObjectName(QStringLiteral("FPrintNeraca"));
     setWindowTitle(QStringLiteral("Cetak Neraca"));
     lblForm->setText(QStringLiteral("Cetak Neraca"));
-    dbTanggal = LedgerUi::tanggal(pnlIsi, QStringLiteral("dbTanggal"), LedgerUi::tanggalKerja());
+    dbTanggal = LedgerUi::tanggal(pnlIsi, QStringLiteral("dbTanggal"), tanggalKerja());
     formIsi->addRow(QStringLiteral("Tanggal"), dbTanggal);
     btnDesign = new QPushButton(QStringLiteral("&Design"), FlatPanel1);
     btnDesign->setObjectName(QStringLiteral("btnDesign"));
@@ -76,7 +77,7 @@ TFPrintNeraca::TFPrintNeraca(QWidget *parent) : TFMasterPrint(parent) {
 }
 
 void TFPrintNeraca::FormShow() {
-    dbTanggal->setDate(LedgerUi::tanggalKerja());
+    dbTanggal->setDate(tanggalKerja());
     Laporan::muatLayout(ppReport1, QStringLiteral("LapNeraca"), layoutBawaan());
     btnDesign->setVisible(Laporan::bolehDesain());
     dbTanggal->setFocus();

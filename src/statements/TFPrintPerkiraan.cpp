@@ -9,6 +9,7 @@
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "app/Laporan.h"
+#include "app/TFUtama.h"
 
 TFQrPerkiraan::TFQrPerkiraan(QObject *owner) : TFQrMasterPrint(owner) {
     const double w = lebar();
@@ -30,7 +31,7 @@ TFPrintPerkiraan::TFPrintPerkiraan(QWidget *parent) : TFMasterPrint(parent) {
     setObjectName(QStringLiteral("FPrintPerkiraan"));
     setWindowTitle(QStringLiteral("Cetak Perkiraan"));
     lblForm->setText(QStringLiteral("Cetak Perkiraan"));
-    dbTahun = LedgerUi::tahun(pnlIsi, QStringLiteral("dbTahun"), LedgerUi::tanggalKerja());
+    dbTahun = LedgerUi::tahun(pnlIsi, QStringLiteral("dbTahun"), tanggalKerja());
     formIsi->addRow(QStringLiteral("Tahun"), dbTahun);
     connect(btnCetak, &QPushButton::clicked, this, &TFPrintPerkiraan::btnCetakClick);
     dbTahun->setFocus();
