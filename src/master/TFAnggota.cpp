@@ -295,16 +295,8 @@ TFAnggota::TFAnggota(QWidget *parent) : TFMasterEdit(parent) {
     connect(btnOpenPicture, &QPushButton::clicked, this, [this] { btnOpenPictureClick(); });
     connect(btnDeletePicture, &QPushButton::clicked, this, [this] { btnDeletePictureClick(); });
     connect(this, &TFMasterEdit::closed, this, [this] { FormClose(); });
-    dbTahun->installEventFilter(this);
+    keys()->onEnter(dbTahun, [this] { dbTahunKeyDown(); });
     onFirstShow([this] { FormShow(); });
-}
-
-bool TFAnggota::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == dbTahun && event->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) dbTahunKeyDown();
-    }
-    return TFMasterEdit::eventFilter(watched, event);
 }
 
 bool TFAnggota::superUser() { return Dmodul() && Dmodul()->isSuperUser(); }

@@ -89,7 +89,6 @@ public:
     void setFields(const Anggota &a);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void kosongkanIsian();

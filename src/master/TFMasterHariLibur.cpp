@@ -31,7 +31,6 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     g->setContentsMargins(12, 10, 12, 10);
     g->setHorizontalSpacing(10);
     dbHariLibur = new DatePicker(top);
-    dbHariLibur->installEventFilter(this);
     dbHariLibur->setObjectName(QStringLiteral("dbHariLibur"));
     dbKet_HariLibur = new QLineEdit(top);
     dbKet_HariLibur->setObjectName(QStringLiteral("dbKet_HariLibur"));
@@ -79,6 +78,8 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     l->addWidget(bar);
 
     keys_ = new EntryKeys(this);
+    // Enter in the date loads its row; the focus still moves on.
+    keys_->onEnter(dbHariLibur, [this] { EditKode(); });
     keys_->bindButton(Qt::Key_F9, btnSimpan);
     keys_->bindButton(Qt::Key_F10, btnKeluar);
     connect(btnSimpan, &QPushButton::clicked, this, &TFMasterHariLibur::btnSimpanClick);
@@ -105,8 +106,6 @@ bool TFMasterHariLibur::eventFilter(QObject *o, QEvent *e) {
                 GridListDblClick();
                 return true;
             }
-            // Enter in the date loads its row; the focus still moves on.
-            if (o == dbHariLibur) EditKode();
         }
     }
     return QWidget::eventFilter(o, e);

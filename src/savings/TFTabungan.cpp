@@ -17,6 +17,7 @@
 #include "app/dm.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/EntryKeys.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
@@ -26,21 +27,6 @@
 
 namespace {
 // Enter in a field runs its handler; the base keys still move the focus on.
-class EnterFilter : public QObject {
-public:
-    EnterFilter(QObject *parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::KeyPress) {
-            int k = static_cast<QKeyEvent *>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) f_();
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> f_;
-};
-
 QString uang(const QVariant &v) { return FormatUang(0, Db::money(v)); }
 }  // namespace
 
@@ -127,8 +113,8 @@ TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()
     bindKey(Qt::Key_F8, [this] { if (btnCetak->isEnabled()) btnCetakClick(); });
     connect(btnNorek, &QToolButton::clicked, this, [this] { dbNorekCustomDlg(); });
     connect(btnCetak, &QPushButton::clicked, this, [this] { btnCetakClick(); });
-    dbNorek->installEventFilter(new EnterFilter(this, [this] { dbNorekKeyDown(); }));
-    dbTgl_trans->installEventFilter(new EnterFilter(this, [this] { dbTgl_transKeyDown(); }));
+    keys()->onEnter(dbNorek, [this] { dbNorekKeyDown(); });
+    keys()->onEnter(dbTgl_trans, [this] { dbTgl_transKeyDown(); });
     connect(dbSandiTrans, qOverload<int>(&QComboBox::activated), this, [this] { dbSandiTransCloseUp(); });
     connect(dbPerkiraan, qOverload<int>(&QComboBox::activated), this, [this] { dbPerkiraanCloseUp(); });
     connect(dbJumlah, &QLineEdit::editingFinished, this, [this] { dbJumlahExit(); });

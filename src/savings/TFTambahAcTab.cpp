@@ -18,6 +18,7 @@
 #include "platform/DatePicker.h"
 #include "platform/LookupCombo.h"
 #include "platform/Dialogs.h"
+#include "platform/EntryKeys.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
 
@@ -37,17 +38,6 @@ protected:
     }
 };
 
-class KeyFilter : public QObject {
-public:
-    KeyFilter(QObject *parent, std::function<void(int)> f) : QObject(parent), f_(std::move(f)) {}
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::KeyPress) f_(static_cast<QKeyEvent *>(e)->key());
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void(int)> f_;
-};
 }  // namespace
 
 TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()->dbVyx()) {
@@ -92,12 +82,8 @@ TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dm
     bindHapus([this] { btnHapusClick(); });
     bindKey(Qt::Key_F1, [this] { dbNoregCustomDlg(); });
     connect(btnNoreg, &QToolButton::clicked, this, [this] { dbNoregCustomDlg(); });
-    dbNoreg->installEventFilter(new KeyFilter(this, [this](int k) {
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) dbNoregKeyDown();
-    }));
-    dbTanggal_buka->installEventFilter(new KeyFilter(this, [this](int) {
-        QMetaObject::invokeMethod(this, [this] { dbTanggal_bukaKeyDown(); }, Qt::QueuedConnection);
-    }));
+    keys()->onEnter(dbNoreg, [this] { dbNoregKeyDown(); });
+    keys()->afterKey(dbTanggal_buka, [this] { dbTanggal_bukaKeyDown(); });
     connect(this, &TFMasterEdit::closed, this, [this] { FormClose(); });
     onFirstShow([this] { FormShow(); });
 }
