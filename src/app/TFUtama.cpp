@@ -2,6 +2,7 @@
 #include "app/TFViewFile.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/NavigationBar.h"
@@ -552,11 +553,9 @@ void TFUtama::BukaMenu() {
     allowed_ = granted;
     applyVisibility();
     if (dm) {
-        try {
+        jagaDb([&] {
             CatatLogUser(QStringLiteral("Login"), dm->UserName + QStringLiteral(" - ") + dm->UserId);
-        } catch (const DbError &e) {
-            Dialogs::error(e.message());
-        }
+        });
         setStatusPanel(1, QStringLiteral(" :: ") + dm->UserName + QStringLiteral(" ::"));
         setStatusPanel(2, QStringLiteral("CABANG: ") + Cabang + QStringLiteral(" - ") + NamaCabang);
     }

@@ -10,6 +10,7 @@
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
 #include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -82,12 +83,7 @@ bool TFKoreksiValidasiJurnal::eventFilter(QObject *o, QEvent *e) {
 }
 
 void TFKoreksiValidasiJurnal::RefreshGrid() {
-    try {
-        dmdData_ = JurnalProses::daftarKoreksi(Dmodul()->dbVyx(), dbTanggal->date());
-    } catch (const DbError &e) {
-        dmdData_.clear();
-        Dialogs::error(e.message());
-    }
+    if (!jagaDb([&] { dmdData_ = JurnalProses::daftarKoreksi(Dmodul()->dbVyx(), dbTanggal->date()); })) dmdData_.clear();
     QList<QStringList> rows;
     QList<bool> ticks;
     for (const JurnalVoucher &v : dmdData_) {
@@ -106,11 +102,9 @@ void TFKoreksiValidasiJurnal::btnFilterClick() { panel->btnFilterClick(); }
 
 void TFKoreksiValidasiJurnal::TampilDetil(int row) {
     if (row < 0 || row >= dmdData_.size()) return;
-    try {
+    jagaDb([&] {
         panel->showLines(JurnalProses::barisKoreksi(Dmodul()->dbVyx(), dmdData_[row].tglValidasi, dmdData_[row].noBukti));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFKoreksiValidasiJurnal::btnPilihClick() {
@@ -129,11 +123,9 @@ void TFKoreksiValidasiJurnal::btnPilihClick() {
 }
 
 void TFKoreksiValidasiJurnal::btnValidasiClick() {
-    try {
+    jagaDb([&] {
         JurnalProses::koreksi(Dmodul()->dbVyx(), panel->shownVouchers(dmdData_));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     RefreshGrid();
     dbTanggal->setFocus();
 }

@@ -15,6 +15,7 @@
 #include "app/dm.h"
 #include "ledger/BalanceBuilder.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
 #include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -185,14 +186,12 @@ void TFPerkiraan::FormShow() {
 }
 
 void TFPerkiraan::RefreshGrid() {
-    try {
+    jagaDb([&] {
         QKodeRek->load(Dmodul()->dbVyx(),
                        QStringLiteral("SELECT kode_perk, nama_perk, saldo_awal, sub_perk, neraca, dk, sub"
                                       " FROM mperkiraan WHERE tahun = ? ORDER BY kode_perk"),
                        {tahun_});
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     Grid1->setColumnHidden(KNeraca, true);
     Grid1->resizeColumnsToContents();
     if (Grid1->columnWidth(KNama) < 320) Grid1->setColumnWidth(KNama, 320);
@@ -242,12 +241,9 @@ void TFPerkiraan::dbCodeKeyDown() {
         return;
     }
     std::optional<PerkiraanRecord> ada;
-    try {
+    if (!jagaDb([&] {
         ada = Perkiraan::baca(Dmodul()->dbVyx(), tahun_, kode);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (!Perkiraan::panjangBenar(kode, panjang_, panjangSub_)) {
         Dialogs::warning(QStringLiteral("Pengisian Kode Perkiraan Salah ..!"));
         Kosong();
@@ -271,12 +267,9 @@ void TFPerkiraan::dbcodeCloseUp(int row) {
     if (row < 0) return;
     const QString kode = QKodeRek->value(row, KKode).toString();
     std::optional<PerkiraanRecord> ada;
-    try {
+    if (!jagaDb([&] {
         ada = Perkiraan::baca(Dmodul()->dbVyx(), tahun_, kode);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (ada) {
         muat(*ada);
     } else if (Dialogs::confirm(QStringLiteral("Menambah data baru ?"))) {
@@ -296,24 +289,19 @@ void TFPerkiraan::Grid1DblClick() {
     QString kode = kodeTerpilih();
     if (kode.isEmpty()) return;
     if (!Dialogs::confirm(QStringLiteral("Edit perkiraan ") + kode + QStringLiteral("..?"))) return;
-    try {
+    jagaDb([&] {
         if (auto r = Perkiraan::baca(Dmodul()->dbVyx(), tahun_, kode)) {
             muat(*r);
             dbNamaPerk->setFocus();
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFPerkiraan::btnSimpanClick() {
     QSqlDatabase db = Dmodul()->dbVyx();
-    try {
+    if (!jagaDb([&] {
         BalanceBuilder(db).KosongkanNeracaAwal();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     PerkiraanRecord r = rec_;
     r.kodePerk = dbCode->text().trimmed();
     r.namaPerk = dbNamaPerk->text().trimmed();
@@ -340,15 +328,14 @@ void TFPerkiraan::btnSimpanClick() {
     }
     r.saldoAwal = *saldoAwal;
     r.sub = r.sub.trimmed();
-    try {
+    if (!jagaDb([&] {
         bool ada = Perkiraan::baca(db, tahun_, r.kodePerk).has_value();
         if (!Dialogs::confirm(ada ? QStringLiteral("Simpan Edit Data..?") : QStringLiteral("Simpan Data Baru..?")))
-            return;
+            return false;
         Perkiraan::simpan(db, r, rbSubPerkiraan->isChecked());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     Kosong();
     RefreshGrid();
 }
@@ -359,12 +346,9 @@ void TFPerkiraan::hapusSatu(const QString &pertanyaan) {
     if (kode.isEmpty()) return;
     if (!Dialogs::confirm(pertanyaan + QStringLiteral(" '") + kode + QStringLiteral("'..?"), Dialogs::Buttons::OkCancel))
         return;
-    try {
+    if (!jagaDb([&] {
         Perkiraan::hapus(Dmodul()->dbVyx(), tahun_, kode);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     Kosong();
     RefreshGrid();
 }
@@ -379,12 +363,9 @@ void TFPerkiraan::btnHapusTampilClick() {
                               QStringLiteral(") ..?"),
                           Dialogs::Buttons::OkCancel))
         return;
-    try {
+    if (!jagaDb([&] {
         Perkiraan::hapusTahun(Dmodul()->dbVyx(), tahun_);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     Kosong();
     RefreshGrid();
 }

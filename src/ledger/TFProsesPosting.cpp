@@ -9,6 +9,7 @@
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
 #include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -79,12 +80,7 @@ QDate TFProsesPosting::tanggalAkhir() const {
 
 void TFProsesPosting::RefreshGrid() {
     panel->clearFilter();   // a new list starts unfiltered
-    try {
-        list_ = JurnalProses::daftarPosting(Dmodul()->dbVyx(), dbTanggal->date(), tanggalAkhir());
-    } catch (const DbError &e) {
-        list_.clear();
-        Dialogs::error(e.message());
-    }
+    if (!jagaDb([&] { list_ = JurnalProses::daftarPosting(Dmodul()->dbVyx(), dbTanggal->date(), tanggalAkhir()); })) list_.clear();
     QList<QStringList> rows;
     for (const PostingVoucher &v : list_)
         rows << QStringList{FormatTanggal(v.tanggal, QStringLiteral("dd/mm/yyyy")), v.noBukti, v.sandiTransId,
@@ -108,34 +104,26 @@ void TFProsesPosting::btnFilterClick() {
 
 void TFProsesPosting::TampilDetil(int row) {
     if (row < 0 || row >= list_.size()) return;
-    try {
+    jagaDb([&] {
         panel->showLines(JurnalProses::barisPosting(Dmodul()->dbVyx(), list_[row].tanggal, list_[row].noBukti));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFProsesPosting::btnPostingClick() {
     QList<PostingVoucher> pilih;
     for (int r : panel->shownRows()) pilih << list_[r];
-    try {
+    if (!jagaDb([&] {
         JurnalProses::posting(Dmodul()->dbVyx(), pilih);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     RefreshGrid();
     Dialogs::warning(QStringLiteral("Proses Posting sudah selesai"));
 }
 
 void TFProsesPosting::btnUnPostingClick() {
     if (!Dmodul() || !Dmodul()->isSuperUser()) return;
-    try {
+    if (!jagaDb([&] {
         JurnalProses::unPosting(Dmodul()->dbVyx(), dbTanggal->date(), dbTanggal1->date());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     RefreshGrid();
     Dialogs::information(QStringLiteral("Proses UnPosting sudah selesai"));
 }

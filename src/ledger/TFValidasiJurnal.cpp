@@ -9,6 +9,7 @@
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
 #include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -73,12 +74,7 @@ TFValidasiJurnal::TFValidasiJurnal(QWidget *parent) : QWidget(parent) {
 }
 
 void TFValidasiJurnal::RefreshGrid() {
-    try {
-        dmdData_ = JurnalProses::daftarValidasi(Dmodul()->dbVyx(), dbTanggal->date(), dbTanggal1->date());
-    } catch (const DbError &e) {
-        dmdData_.clear();
-        Dialogs::error(e.message());
-    }
+    if (!jagaDb([&] { dmdData_ = JurnalProses::daftarValidasi(Dmodul()->dbVyx(), dbTanggal->date(), dbTanggal1->date()); })) dmdData_.clear();
     QList<QStringList> rows;
     for (const JurnalVoucher &v : dmdData_)
         rows << QStringList{FormatTanggal(v.tanggal, QStringLiteral("dd/mm/yyyy")),
@@ -99,11 +95,9 @@ void TFValidasiJurnal::btnFilterClick() { panel->btnFilterClick(); }
 
 void TFValidasiJurnal::TampilDetil(int row) {
     if (row < 0 || row >= dmdData_.size()) return;
-    try {
+    jagaDb([&] {
         panel->showLines(JurnalProses::barisValidasi(Dmodul()->dbVyx(), dmdData_[row].tglValidasi, dmdData_[row].noBukti));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFValidasiJurnal::btnPilihClick() {
@@ -122,11 +116,9 @@ void TFValidasiJurnal::btnPilihClick() {
 
 void TFValidasiJurnal::btnValidasiClick() {
     // Only the vouchers the list shows take part.
-    try {
+    jagaDb([&] {
         JurnalProses::validasi(Dmodul()->dbVyx(), panel->shownVouchers(dmdData_));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     RefreshGrid();
     dbTanggal->setFocus();
 }

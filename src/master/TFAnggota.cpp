@@ -3,6 +3,8 @@
 #include "app/dm.h"
 #include "master/ListAnggota.h"
 #include "master/TFPrintMasterAnggota.h"
+#include "platform/JagaDb.h"
+#include "platform/PesanDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -304,14 +306,12 @@ bool TFAnggota::superUser() { return Dmodul() && Dmodul()->isSuperUser(); }
 void TFAnggota::FormShow() {
     dbTahun->setDate(tanggalKerja());
     Awal();
-    try {
+    jagaDb([&] {
         QSqlDatabase db = Dmodul()->dbVyx();
         QAgama->load(db, QStringLiteral("SELECT agama_id, agama FROM tm_agama ORDER BY agama_id"));
         QArea->load(db, QStringLiteral("SELECT area_id, area FROM tm_area ORDER BY area_id"));
         QJabatan->load(db, QStringLiteral("SELECT jab_id, jabatan FROM tm_jabatan ORDER BY jab_id"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     const bool su = superUser();
     btnHapus->setVisible(su);
     btnHapusTampil->setVisible(su);
@@ -323,12 +323,9 @@ void TFAnggota::Awal() {
 }
 
 void TFAnggota::RefreshGrid() {
-    try {
+    if (!jagaDb([&] {
         QAnggota->setQuery(Dmodul()->dbMydac(), QString::fromLatin1(kGrid), QStringLiteral("SELECT COUNT(*) FROM tm_anggota"), {});
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (FUtama()) FUtama()->setStatusPanel(3, QStringLiteral("Jumlah Tampil: ") + QString::number(QAnggota->total()));
     if (QAnggota->total() > 0) {
         QModelIndex last = QAnggota->index(QAnggota->total() - 1, 0);
@@ -390,12 +387,9 @@ void TFAnggota::dbAnggota_idKeyDown() {
     pendingFoto_.reset();
     pendingFile_.clear();
     std::optional<Anggota> row;
-    try {
+    if (!jagaDb([&] {
         row = load(Dmodul()->dbVyx(), *nomor);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     kosongkanIsian();
     if (row) {
         if (Dialogs::confirm(QStringLiteral("Edit Nomor Registrasi ") + *nomor + QStringLiteral("..?"))) {
@@ -428,11 +422,9 @@ void TFAnggota::wwDBGrid1DblClick() {
     if (Dialogs::confirm(QStringLiteral("Edit Nomor Registrasi ") + nomor + QStringLiteral("..?"))) {
         kosongkanIsian();
         std::optional<Anggota> row;
-        try {
+        jagaDb([&] {
             row = load(Dmodul()->dbVyx(), nomor);
-        } catch (const DbError &e) {
-            Dialogs::error(e.message());
-        }
+        });
         if (row) {
             row->jabatan = QAnggota->value(r, QStringLiteral("jab")).toString();
             setFields(*row);
@@ -519,30 +511,26 @@ void TFAnggota::btnSimpanClick() {
     Anggota a = fields();
     QSqlDatabase db = Dmodul()->dbVyx();
     bool ada = false;
-    try {
-        if (auto f = check(db, a)) {
-            Dialogs::warning(f->message);
-            focusField(f->field);
-            return;
-        }
-        // Stored as the five-digit text, whether or not Enter was pressed.
-        a.anggota_id = *padNomor(a.anggota_id);
-        dbAnggota_id->setText(a.anggota_id);
-        ada = exists(db, a.anggota_id);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+    if (!jagaDb([&] {
+            if (auto f = check(db, a)) {
+                Dialogs::warning(f->message);
+                focusField(f->field);
+                return false;
+            }
+            // Stored as the five-digit text, whether or not Enter was pressed.
+            a.anggota_id = *padNomor(a.anggota_id);
+            dbAnggota_id->setText(a.anggota_id);
+            ada = exists(db, a.anggota_id);
+            return true;
+        }))
         return;
-    }
     if (!Dialogs::confirm(ada ? QStringLiteral("Simpan Edit Data..?") : QStringLiteral("Simpan Data Baru..?"))) return;
     // A photo chosen for another member than this one is not stored for it.
     std::optional<QByteArray> foto;
     if (pendingFoto_ && (anggotaLayar_.isEmpty() || anggotaLayar_ == a.anggota_id)) foto = pendingFoto_;
-    try {
+    if (!jagaDb([&] {
         save(db, a, !ada, now, foto);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     anggotaLayar_ = a.anggota_id;
     pendingFoto_.reset();
     pendingFile_.clear();
@@ -555,12 +543,10 @@ void TFAnggota::btnHapusClick() {
     const QString nomor = r >= 0 ? QAnggota->value(r, QStringLiteral("anggota_id")).toString() : QString();
     if (!nomor.isEmpty() &&
         Dialogs::confirm(QStringLiteral("Yakin Hapus Nomor Anggota '") + nomor + QStringLiteral("'..?"), Dialogs::Buttons::OkCancel)) {
-        try {
+        jagaDb([&] {
             DeleteResult d = hapus(Dmodul()->dbVyx(), nomor);
             if (!d.refusal.isEmpty()) Dialogs::warning(d.refusal);
-        } catch (const DbError &e) {
-            Dialogs::error(e.message());
-        }
+        });
         Awal();
     }
     dbAnggota_id->clear();
@@ -574,12 +560,10 @@ void TFAnggota::btnHapusTampilClick() {
     if (Dialogs::confirm(QStringLiteral("Yakin Hapus Nomor Anggota Yang Tampil (Tahun ") + QString::number(year) +
                              QStringLiteral(")..?"),
                          Dialogs::Buttons::OkCancel)) {
-        try {
+        jagaDb([&] {
             DeleteResult d = hapusTahun(Dmodul()->dbVyx(), year);
             if (!d.refusal.isEmpty()) Dialogs::warning(d.refusal);
-        } catch (const DbError &e) {
-            Dialogs::error(e.message());
-        }
+        });
         Awal();
     }
     dbAnggota_id->clear();
@@ -600,11 +584,9 @@ void TFAnggota::tampilFoto(const QByteArray &jpeg) {
 
 void TFAnggota::EditFoto() {
     QByteArray jpeg;
-    try {
+    jagaDb([&] {
         if (!anggotaLayar_.isEmpty()) jpeg = readFoto(Dmodul()->dbVyx(), anggotaLayar_);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     tampilFoto(jpeg);
 }
 
@@ -616,7 +598,7 @@ void TFAnggota::btnOpenPictureClick() {
     try {
         data = readFotoFile(Dmodul()->dbVyx(), path, &error);
     } catch (const DbError &e) {
-        error = e.message();
+        error = PesanDb::untukPengguna(e);
     }
     if (!data) {
         Dialogs::warning(error);
@@ -633,12 +615,9 @@ void TFAnggota::btnDeletePictureClick() {
     if (!Dialogs::confirm(QStringLiteral("Yakin Hapus File Gambar Anggota '") + nomor + QStringLiteral("'..?"),
                           Dialogs::Buttons::OkCancel))
         return;
-    try {
+    if (!jagaDb([&] {
         if (!nomor.isEmpty()) clearFoto(Dmodul()->dbVyx(), nomor);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     imgFotoAnggota->clear();
     pendingFoto_.reset();
     pendingFile_.clear();

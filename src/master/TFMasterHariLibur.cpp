@@ -2,6 +2,7 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -120,7 +121,7 @@ void TFMasterHariLibur::FormShow() {
 }
 
 void TFMasterHariLibur::RefreshGrid() {
-    try {
+    jagaDb([&] {
         bool ok = false;
         int tahun = dbTahun->text().trimmed().toInt(&ok);
         QData->load(Dmodul()->dbMydac(), HariLibur::listSql(), {ok ? tahun : -1});
@@ -128,9 +129,7 @@ void TFMasterHariLibur::RefreshGrid() {
         GridList->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("Tahun")) + 30);
         GridList->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("Tanggal Libur")) + 30);
         GridList->setColumnWidth(2, fm.averageCharWidth() * 34);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     lblJumlah->setText(QStringLiteral("Jumlah Record : ") + FormatAngka(Currency::fromUnits(QData->rowCount()), 0));
 }
 
@@ -141,11 +140,9 @@ void TFMasterHariLibur::EditKode() {
         dbHariLibur->setFocus();
         return;
     }
-    try {
+    jagaDb([&] {
         dbKet_HariLibur->setText(rules_.keterangan(d).value_or(QString()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFMasterHariLibur::dbHariLiburExit() {
@@ -186,12 +183,10 @@ void TFMasterHariLibur::btnSimpanClick() {
         else dbHariLibur->setFocus();
         return;
     }
-    try {
+    jagaDb([&] {
         bool exists = rules_.keterangan(d).has_value();
         if (Dialogs::confirm(HariLibur::saveQuestion(exists))) rules_.save(d, ket);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     // Whatever the answer.
     RefreshGrid();
     dbHariLibur->setFocus();
@@ -206,11 +201,9 @@ void TFMasterHariLibur::btnHapusClick() {
         return;
     }
     if (!Dialogs::confirm(HariLibur::deleteQuestion(d), Dialogs::Buttons::OkCancel)) return;
-    try {
+    jagaDb([&] {
         rules_.remove(d);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbHariLibur->setFocus();
     RefreshGrid();
 }

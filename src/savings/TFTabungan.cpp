@@ -15,6 +15,7 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -131,13 +132,11 @@ TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()
 void TFTabungan::FormShow() {
     TFUtama *u = FUtama();
     lblPrefix->setText(u->PrefixRekTabungan + '.');
-    try {
+    jagaDb([&] {
         aturan_.muatPengaturan(u->ProdukTabungan, u->PrefixRekTabungan);
         muatSandi();
         muatPerkiraan();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     QDate kerja = u->tanggalKerja();
     dbTgl_trans->setDate(kerja);
     btnHapus->setVisible(Dmodul()->isSuperUser());
@@ -209,12 +208,10 @@ void TFTabungan::tolak(const PenolakanTabungan &p) {
 }
 
 void TFTabungan::dbNorekKeyDown() {
-    try {
+    jagaDb([&] {
         tampilkanRekening();
         dbJumlah->setValue(Currency());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTabungan::tampilkanRekening() {
@@ -271,11 +268,9 @@ void TFTabungan::dbSandiTransCloseUp() {
     const QString id = sandiDipilih();
     const SandiTabungan *s = aturan_.pengaturan().cariSandi(id);
     lblNamaSandi->setText(s ? s->nama : QString());
-    try {
+    jagaDb([&] {
         muatPerkiraan();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     const bool ob = !id.isEmpty() && id == aturan_.pengaturan().sandiOB;
     lblPerkiraan->setVisible(ob);
     dbPerkiraan->setVisible(ob);
@@ -300,11 +295,9 @@ void TFTabungan::dbJumlahExit() {
 }
 
 void TFTabungan::dbTgl_transKeyDown() {
-    try {
+    jagaDb([&] {
         if (auto p = aturan_.cek_tgl(dbTgl_trans->date())) tolak(*p);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTabungan::Awal() {
@@ -317,7 +310,7 @@ void TFTabungan::Awal() {
 
 void TFTabungan::btnSimpanClick() {
     TFMasterEdit::btnSimpanClick();
-    try {
+    if (!jagaDb([&] {
         // An account typed but not yet entered is loaded first, so that the
         // checks see the account the save is for.
         const QString entry = TransaksiTabungan::padNorek(dbNorek->text());
@@ -338,18 +331,18 @@ void TFTabungan::btnSimpanClick() {
 
         if (auto p = aturan_.periksa(r, rek_)) {
             tolak(*p);
-            return;
+            return false;
         }
         if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) {
             Awal();
-            return;
+            return false;
         }
         auto hasil = aturan_.simpan(r);
         if (auto *p = std::get_if<PenolakanTabungan>(&hasil)) {
             // Another workstation changed the account meanwhile: show it as it is now.
             tampilkanRekening();
             tolak(*p);
-            return;
+            return false;
         }
         const HasilSimpanTabungan &h = std::get<HasilSimpanTabungan>(hasil);
         rek_.saldo = h.saldo;
@@ -359,10 +352,9 @@ void TFTabungan::btnSimpanClick() {
         SaldoAwal();
         RefreshGrid();
         Awal();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     if (Dialogs::confirm(QStringLiteral("Cetak Validasi ..?"))) CetakValidasi(QStringLiteral("Cetak"));
 }
 
@@ -385,7 +377,7 @@ void TFTabungan::Hapus() {
     if (baris_.isEmpty() || !rek_.ada) return;
     const MutasiTabungan m = baris_.last();
     const QString norek = rek_.norek;
-    try {
+    jagaDb([&] {
         if (auto p = aturan_.periksaHapus(norek, m)) {
             tolak(*p);
             return;
@@ -399,7 +391,5 @@ void TFTabungan::Hapus() {
         rek_ = aturan_.muatRekening(dbNorek->text());
         RefreshGrid();
         SaldoAwal();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }

@@ -15,6 +15,7 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "master/ListAnggota.h"
+#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/LookupCombo.h"
 #include "platform/Dialogs.h"
@@ -90,11 +91,9 @@ TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dm
 
 void TFTambahAcTab::FormShow() {
     TFUtama *u = FUtama();
-    try {
+    jagaDb([&] {
         aturan_.muatProduk(u->ProdukTabungan);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbTanggal_buka->setDate(u->tanggalKerja());
     jamBuka_ = QTime(0, 0);
     dbSaldo_awal->setValue(Currency());
@@ -111,7 +110,7 @@ void TFTambahAcTab::FormClose() {
 QDateTime TFTambahAcTab::tanggalBuka() const { return QDateTime(dbTanggal_buka->date(), jamBuka_); }
 
 void TFTambahAcTab::RefreshGrid() {
-    try {
+    jagaDb([&] {
         FUtama()->setStatusPanel(2, QStringLiteral("Jumlah Record: ") + QString::number(aturan_.jumlahRekening()));
         QEditData->load(Dmodul()->dbVyx(), PembukaanTabungan::sqlGrid(),
                         PembukaanTabungan::paramGrid(dbTanggal_buka->date().year()));
@@ -120,9 +119,7 @@ void TFTambahAcTab::RefreshGrid() {
                         QStringLiteral("BUNGA")},
                        {12, 8, 26, 40, 11, 16, 8});
         FUtama()->setStatusPanel(3, QStringLiteral("Jumlah Tampil: ") + QString::number(QEditData->rowCount()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 int TFTambahAcTab::jumlahTampil() const { return QEditData->rowCount(); }
@@ -142,7 +139,7 @@ void TFTambahAcTab::Awal() { dbNoreg->setFocus(); }
 
 void TFTambahAcTab::dbNoregKeyDown() {
     const QString nomor = dbNoreg->text().trimmed();
-    try {
+    jagaDb([&] {
         AnggotaTabungan a = aturan_.cariAnggota(nomor);
         if (!a.ada) {
             lblNama->clear();
@@ -169,9 +166,7 @@ void TFTambahAcTab::dbNoregKeyDown() {
         dbTanggal_buka->setEnabled(false);
         Dialogs::warning(PembukaanTabungan::pesanSudahAda(nomor));
         Awal();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTambahAcTab::dbNoregCustomDlg() {
@@ -195,7 +190,7 @@ void TFTambahAcTab::btnSimpanClick() {
         return;
     }
     const QString nomor = dbNoreg->text().trimmed();
-    try {
+    jagaDb([&] {
         QString pesan;
         PembukaanTabungan::Hasil h = aturan_.simpan(FUtama()->PrefixRekTabungan, nomor, tanggalBuka(),
                                                     dbSaldo_awal->value().value_or(Currency()), Dmodul()->UserId, &pesan);
@@ -206,9 +201,7 @@ void TFTambahAcTab::btnSimpanClick() {
         }
         RefreshGrid();
         Awal();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 QString TFTambahAcTab::norekTerpilih() const {
@@ -222,7 +215,7 @@ void TFTambahAcTab::btnHapusClick() { Hapus(); }
 void TFTambahAcTab::Hapus() {
     const QString norek = norekTerpilih();
     if (norek.isEmpty()) return;
-    try {
+    jagaDb([&] {
         if (auto p = aturan_.periksaHapus(norek)) {
             Dialogs::warning(*p);
             Awal();
@@ -235,7 +228,5 @@ void TFTambahAcTab::Hapus() {
             return;
         }
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }

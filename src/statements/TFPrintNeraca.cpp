@@ -9,6 +9,7 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/report/LayoutBuilder.h"
@@ -110,22 +111,18 @@ void TFPrintNeraca::siapkanLaporan() {
 void TFPrintNeraca::btnCetakClick() {
     const int tahun = dbTanggal->date().year();
     QSqlDatabase db = Dmodul()->dbVyx();
-    try {
+    if (!jagaDb([&] {
         if (!NeracaBuilder(db).adaTahun(tahun)) {
             Dialogs::warning(NeracaBuilder::pesanBelumAda(tahun));
-            return;
+            return false;
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     Laporan::CetakGuard guard(btnCetak);
-    try {
+    if (!jagaDb([&] {
         btnProsesClick();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (!hasil_.balance()) Dialogs::warning(NeracaBuilder::pesanTidakBalance());
     siapkanLaporan();
     Laporan::pratinjau(this, ppReport1);

@@ -9,6 +9,7 @@
 #include "app/TFUtama.h"
 #include "app/dm.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
 #include "platform/WindowStyle.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
@@ -148,12 +149,9 @@ void TFPrintNeracaSaldo::siapkanLaporan(const NeracaSaldoHasil &h) {
 void TFPrintNeracaSaldo::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     NeracaSaldoHasil h;
-    try {
+    if (!jagaDb([&] {
         h = NeracaSaldo::hitung(Dmodul()->dbMydac(), dbTanggal->date());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     siapkanLaporan(h);
     Laporan::pratinjau(this, ppReport1);
 }

@@ -6,6 +6,7 @@
 #include "app/dm.h"
 #include "ledger/LedgerUi.h"
 #include "ledger/Perkiraan.h"
+#include "platform/JagaDb.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "app/Laporan.h"
@@ -39,14 +40,12 @@ TFPrintPerkiraan::TFPrintPerkiraan(QWidget *parent) : TFMasterPrint(parent) {
 
 void TFPrintPerkiraan::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
-    try {
+    jagaDb([&] {
         TFQrPerkiraan page(this);
         page.setJudul(QStringLiteral("MASTER PERKIRAAN"));
         page.setPeriodeVisible(false);
         page.setTandaTanganVisible(false);
         page.isi(dbTahun->date().year());
         page.Preview(this);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
