@@ -218,8 +218,8 @@ void TFUser::btnSimpanClick() {
     if (existing) u.userId = dibaca_;
     QString password = dbPassword->text();
     if (auto f = SettingUser::check(u, password, !existing)) {
-        Dialogs::warning(*f);
-        (u.userId.trimmed().isEmpty() || u.userName.trimmed().isEmpty() ? static_cast<QWidget *>(dbUserId) : dbPassword)->setFocus();
+        Dialogs::warning(f->message);
+        (f->field == SettingUser::Field::Id ? static_cast<QWidget *>(dbUserId) : dbPassword)->setFocus();
         return;
     }
     QString refusal;

@@ -307,13 +307,12 @@ void TFPerkiraan::btnSimpanClick() {
     r.namaPerk = dbNamaPerk->text().trimmed();
     r.dk = dbDK->currentText();
     r.sub = dbSub->currentText();
-    Perkiraan::Check c = Perkiraan::periksa(r);
-    if (!c.ok()) {
-        Dialogs::warning(c.message);
-        if (c.field == Perkiraan::Field::Kode) {
+    if (auto c = Perkiraan::periksa(r)) {
+        Dialogs::warning(c->message);
+        if (c->field == Perkiraan::Field::Kode) {
             dbCode->setFocus();
         } else {
-            QComboBox *f = c.field == Perkiraan::Field::Dk ? dbDK : dbSub;
+            QComboBox *f = c->field == Perkiraan::Field::Dk ? dbDK : dbSub;
             f->setCurrentText(QString());
             f->setFocus();
         }

@@ -545,7 +545,7 @@ void TFAnggota::btnHapusClick() {
         Dialogs::confirm(QStringLiteral("Yakin Hapus Nomor Anggota '") + nomor + QStringLiteral("'..?"), Dialogs::Buttons::OkCancel)) {
         jagaDb([&] {
             DeleteResult d = hapus(Dmodul()->dbVyx(), nomor);
-            if (!d.refusal.isEmpty()) Dialogs::warning(d.refusal);
+            if (d.refusal) Dialogs::warning(d.refusal->message);
         });
         Awal();
     }
@@ -562,7 +562,7 @@ void TFAnggota::btnHapusTampilClick() {
                          Dialogs::Buttons::OkCancel)) {
         jagaDb([&] {
             DeleteResult d = hapusTahun(Dmodul()->dbVyx(), year);
-            if (!d.refusal.isEmpty()) Dialogs::warning(d.refusal);
+            if (d.refusal) Dialogs::warning(d.refusal->message);
         });
         Awal();
     }

@@ -203,8 +203,8 @@ void TFTabungan::fokus(FokusTabungan f) {
 }
 
 void TFTabungan::tolak(const PenolakanTabungan &p) {
-    Dialogs::warning(p.pesan);
-    fokus(p.fokus);
+    Dialogs::warning(p.message);
+    fokus(p.field);
 }
 
 void TFTabungan::dbNorekKeyDown() {

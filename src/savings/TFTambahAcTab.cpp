@@ -217,13 +217,13 @@ void TFTambahAcTab::Hapus() {
     if (norek.isEmpty()) return;
     jagaDb([&] {
         if (auto p = aturan_.periksaHapus(norek)) {
-            Dialogs::warning(*p);
+            Dialogs::warning(p->message);
             Awal();
             return;
         }
         if (!Dialogs::confirm(PembukaanTabungan::pertanyaanHapus(norek), Dialogs::Buttons::OkCancel)) return;
         if (auto p = aturan_.hapus(norek)) {
-            Dialogs::warning(*p);
+            Dialogs::warning(p->message);
             Awal();
             return;
         }

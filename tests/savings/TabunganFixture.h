@@ -83,7 +83,7 @@ protected:
     HasilSimpanTabungan simpanOk(TransaksiTabungan &t, const PermintaanTabungan &r) {
         auto h = simpan(t, r);
         if (auto *p = std::get_if<PenolakanTabungan>(&h)) {
-            ADD_FAILURE() << "refused: " << p->pesan.toStdString();
+            ADD_FAILURE() << "refused: " << p->message.toStdString();
             return {};
         }
         return std::get<HasilSimpanTabungan>(h);

@@ -88,14 +88,14 @@ TEST_F(Tabungan, EveryRefusalOfASaveWritesNothing) {
         RekeningTabungan rek = t.muatRekening(c.r.norek.right(5));
         auto p = t.periksa(c.r, rek);
         ASSERT_TRUE(p.has_value());
-        EXPECT_EQ(p->pesan.toStdString(), c.pesan);
-        EXPECT_EQ(int(p->fokus), int(c.fokus));
+        EXPECT_EQ(p->message.toStdString(), c.pesan);
+        EXPECT_EQ(int(p->field), int(c.fokus));
         // The save itself refuses too wherever the rule is the account's
         // state (the checks of the question may be stale by then).
         if (c.jugaSaatSimpan) {
             auto h = t.simpan(c.r);
             ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(h));
-            EXPECT_EQ(std::get<PenolakanTabungan>(h).pesan.toStdString(), c.pesan);
+            EXPECT_EQ(std::get<PenolakanTabungan>(h).message.toStdString(), c.pesan);
         }
         EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 0);
@@ -117,7 +117,7 @@ TEST_F(Tabungan, TheClosingDateRule) {
     TestDb::runSql("UPDATE mkonfigurasi SET TglProsesTtpBuku = '0000-00-00'");
     auto p = t.cek_tgl(QDate(2026, 12, 21));
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->pesan, "Transaksi tanggal 21/12/2026 tidak dapat dilanjutkan, Tgl Tutup Buku: , lakukan proses tutup buku ..!");
+    EXPECT_EQ(p->message, "Transaksi tanggal 21/12/2026 tidak dapat dilanjutkan, Tgl Tutup Buku: , lakukan proses tutup buku ..!");
     (void)a;
 }
 
@@ -271,7 +271,7 @@ TEST_F(Tabungan, AClosureMovesTheWholeBalanceAndTheAccountTakesNothingMore) {
     EXPECT_FALSE(t.periksa(r, lama).has_value());
     auto again = t.simpan(r);
     ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(again));
-    EXPECT_EQ(std::get<PenolakanTabungan>(again).pesan, "No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!");
+    EXPECT_EQ(std::get<PenolakanTabungan>(again).message, "No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 2);
 
     // Undoing the closure opens the account again with its balance.
@@ -292,10 +292,10 @@ TEST_F(Tabungan, TheMinimumRulesHoldAtTheSaveItself) {
     // Straight to the save, as when the amount field was never left.
     auto h = t.simpan(minta(a, "01", "1000"));
     ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(h));
-    EXPECT_EQ(std::get<PenolakanTabungan>(h).pesan, "Setoran harus lebih besar atau sama dengan 5.000 ..!");
+    EXPECT_EQ(std::get<PenolakanTabungan>(h).message, "Setoran harus lebih besar atau sama dengan 5.000 ..!");
     h = t.simpan(minta(a, "02", "95000"));
     ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(h));
-    EXPECT_EQ(std::get<PenolakanTabungan>(h).pesan, "Saldo tidak mencukupi (saldo minimal=10.000) ..!");
+    EXPECT_EQ(std::get<PenolakanTabungan>(h).message, "Saldo tidak mencukupi (saldo minimal=10.000) ..!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 0);
     // At the minimum exactly both pass.
     simpanOk(t, minta(a, "01", "5000"));
@@ -329,7 +329,7 @@ TEST_F(Tabungan, TheRunningBalanceOverSeveralMovementsAndAnUndo) {
     // Only the last row can be undone.
     auto p = t.periksaHapus(a, rows[2]);
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->pesan, "Data yang dihapus harus data terakhir diinput ..!");
+    EXPECT_EQ(p->message, "Data yang dihapus harus data terakhir diinput ..!");
     EXPECT_EQ(TransaksiTabungan::pertanyaanHapus(a, rows.last()),
               "Yakin Hapus No Rekening: '0101.00001', Data Tanggal:21-12-2026, Nomor Nota: '" + rows.last().noNota + "'..?");
     auto u = t.hapus(a, rows.last());
@@ -363,11 +363,11 @@ TEST_F(Tabungan, TheUndoOfAPostedMovementIsRefused) {
     QString pesan = "Jurnal untuk nobukti: " + h.noNota + ", sudah diposting, data tidak dapat dihapus ..!";
     auto p = t.periksaHapus(a, rows.last());
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->pesan, pesan);
+    EXPECT_EQ(p->message, pesan);
     // Posted between the question and the undo: the undo refuses too.
     auto u = t.hapus(a, rows.last());
     ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(u));
-    EXPECT_EQ(std::get<PenolakanTabungan>(u).pesan, pesan);
+    EXPECT_EQ(std::get<PenolakanTabungan>(u).message, pesan);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 2);
     EXPECT_EQ(saldoAkhir(a), Rp("150000"));
@@ -390,11 +390,11 @@ TEST_F(Tabungan, ThePostingLock) {
                     " karena data sudah di posting ..!";
     auto p = t.periksa(r, t.muatRekening("00001"));
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->pesan, pesan);
-    EXPECT_EQ(int(p->fokus), int(FokusTabungan::Rekening));
+    EXPECT_EQ(p->message, pesan);
+    EXPECT_EQ(int(p->field), int(FokusTabungan::Rekening));
     auto h = t.simpan(r);
     ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(h));
-    EXPECT_EQ(std::get<PenolakanTabungan>(h).pesan, pesan);
+    EXPECT_EQ(std::get<PenolakanTabungan>(h).message, pesan);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 1);
     // The unposted closing line of the month does not block.
     TestDb::runSql("UPDATE tjurnal SET pst = 0 WHERE no_bukti = 'SA122600001'");
