@@ -6,7 +6,7 @@
 #include "ledger/BalanceBuilder.h"
 #include "ledger/LedgerTestData.h"
 #include "ledger/LedgerWorkLock.h"
-#include "support/AppFixture.h"
+#include "support/DbFixture.h"
 
 using namespace LedgerTestData;
 
@@ -72,14 +72,13 @@ std::string saldo(QSqlDatabase db, int tahun) {
 
 }  // namespace
 
-class BalancesTest : public AppFixture {
+class BalancesTest : public DbFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        DbFixture::SetUp();
         konfigurasi();
         TestDb::clear({"tjurnal", "mperkiraan", "neracaawal", "bukubesarawal"});
         isiBukuBesar(db());
-        loginAs("admin", "Admin", true, QDate(2026, 3, 31));
     }
 };
 

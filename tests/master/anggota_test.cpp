@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include "master/AnggotaRules.h"
-#include "support/AppFixture.h"
+#include "support/DbFixture.h"
 
 using namespace AnggotaRules;
 
@@ -47,10 +47,10 @@ Anggota sample(const QString &id = "00012") {
     return a;
 }
 
-class AnggotaRulesTest : public AppFixture {
+class AnggotaRulesTest : public DbFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        DbFixture::SetUp();
         TestDb::runSql("CREATE TABLE IF NOT EXISTS tm_area (area_id VARCHAR(2) NOT NULL PRIMARY KEY, "
                        "area VARCHAR(50) NOT NULL DEFAULT '') ENGINE=InnoDB;"
                        "DELETE FROM tm_area; INSERT INTO tm_area (area_id, area) VALUES ('01','KOTA'),('02','DESA');");
