@@ -31,12 +31,9 @@ namespace {
 QString uang(const QVariant &v) { return FormatUang(0, Db::money(v)); }
 }  // namespace
 
-TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()->dbVyx()) {
+TFTabungan::TFTabungan(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()->dbVyx()) {
     setObjectName(QStringLiteral("FTabungan"));
     setWindowTitle(QStringLiteral("Transaksi Tabungan"));
-    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(dbCombo), static_cast<QWidget *>(dbNama)})
-        w->hide();
 
     QGridLayout *g = entryLayout();
     auto label = [this](const QString &t) { return new QLabel(t, Panel2); };
@@ -125,7 +122,7 @@ TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()
             RefreshGrid();
         }
     });
-    connect(this, &TFMasterEdit::closed, this, [this] { FormClose(); });
+    connect(this, &TFEditWindow::closed, this, [this] { FormClose(); });
     onFirstShow([this] { FormShow(); });
 }
 
@@ -309,7 +306,7 @@ void TFTabungan::Awal() {
 }
 
 void TFTabungan::btnSimpanClick() {
-    TFMasterEdit::btnSimpanClick();
+    TFEditWindow::btnSimpanClick();
     if (!jagaDb([&] {
         // An account typed but not yet entered is loaded first, so that the
         // checks see the account the save is for.

@@ -41,12 +41,9 @@ protected:
 
 }  // namespace
 
-TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()->dbVyx()) {
+TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()->dbVyx()) {
     setObjectName(QStringLiteral("FTambahAcTab"));
     setWindowTitle(QStringLiteral("Penambahan Rekening Tabungan"));
-    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(dbCombo), static_cast<QWidget *>(dbNama)})
-        w->hide();
 
     QGridLayout *g = entryLayout();
     auto label = [this](const QString &t) { return new QLabel(t, Panel2); };
@@ -85,7 +82,7 @@ TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dm
     connect(btnNoreg, &QToolButton::clicked, this, [this] { dbNoregCustomDlg(); });
     keys()->onEnter(dbNoreg, [this] { dbNoregKeyDown(); });
     keys()->afterKey(dbTanggal_buka, [this] { dbTanggal_bukaKeyDown(); });
-    connect(this, &TFMasterEdit::closed, this, [this] { FormClose(); });
+    connect(this, &TFEditWindow::closed, this, [this] { FormClose(); });
     onFirstShow([this] { FormShow(); });
 }
 
@@ -184,7 +181,7 @@ void TFTambahAcTab::dbNoregCustomDlg() {
 }
 
 void TFTambahAcTab::btnSimpanClick() {
-    TFMasterEdit::btnSimpanClick();
+    TFEditWindow::btnSimpanClick();
     if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) {
         Awal();
         return;
