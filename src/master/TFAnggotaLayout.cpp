@@ -2,6 +2,7 @@
 // key walks them, the photo box, the member grid and the extra buttons.
 #include "master/TFAnggota.h"
 #include "platform/DatePicker.h"
+#include "platform/WindowStyle.h"
 #include "platform/LookupCombo.h"
 #include "platform/PagedQueryModel.h"
 #include "platform/SqlRowsModel.h"
@@ -225,15 +226,9 @@ void TFAnggota::buatTampilan() {
     for (int i = 0; i < 8; ++i) wwDBGrid1->setColumnWidth(i, widths[i] * cw + 12);
 
     btnHapus->setText(QStringLiteral("&Hapus 1 Data"));
-    btnCetak = new QPushButton(QStringLiteral("F8 - &Cetak"), Panel1);
-    btnCetak->setObjectName(QStringLiteral("btnCetak"));
-    btnHapusTampil = new QPushButton(QStringLiteral("&Hapus Tampil"), Panel1);
-    btnHapusTampil->setObjectName(QStringLiteral("btnHapusTampil"));
+    btnCetak = WindowStyle::button(Panel1, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
+    btnHapusTampil = WindowStyle::button(Panel1, QStringLiteral("btnHapusTampil"), QStringLiteral("&Hapus Tampil"));
     if (auto *bl = qobject_cast<QHBoxLayout *>(Panel1->layout())) {
-        for (QPushButton *b : {btnCetak, btnHapusTampil}) {
-            b->setMinimumSize(120, 30);
-            b->setAutoDefault(false);
-        }
         bl->insertWidget(1, btnHapusTampil);
         bl->insertWidget(1, btnCetak);
     }

@@ -16,6 +16,7 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -92,10 +93,7 @@ TFTabungan::TFTabungan(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()
     g->addWidget(grpTransaksi, 7, 0, 1, 3);
     g->setColumnStretch(2, 1);
 
-    btnCetak = new QPushButton(QStringLiteral("F8 - &Cetak"), Panel1);
-    btnCetak->setObjectName(QStringLiteral("btnCetak"));
-    btnCetak->setMinimumSize(120, 30);
-    btnCetak->setAutoDefault(false);
+    btnCetak = WindowStyle::button(Panel1, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
     if (auto *bar = qobject_cast<QHBoxLayout *>(Panel1->layout())) bar->insertWidget(bar->indexOf(btnSimpan), btnCetak);
     // The passbook window opens from here once it exists.
     btnCetak->setEnabled(false);
