@@ -62,15 +62,18 @@ void EntryKeys::moveLater(QWidget *w, bool back) {
         QWidget *next = back ? start->previousInFocusChain() : start->nextInFocusChain();
         while (next && next != start &&
                (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled() ||
-                !win->isAncestorOf(next) || start->isAncestorOf(next) || isPartOfField(next)))
+                !win->isAncestorOf(next) || start->isAncestorOf(next) || next->isAncestorOf(start) ||
+                isPartOfField(next)))
             next = back ? next->previousInFocusChain() : next->nextInFocusChain();
         if (next && next != start) next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     });
 }
 
 bool EntryKeys::isPartOfField(QWidget *w) {
+    // The text of a date field or a drop-down, or the part a compound field
+    // hands its focus to (a code field with its list button).
     QWidget *p = w->parentWidget();
-    return p && (qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p));
+    return p && (qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p) || p->focusProxy() == w);
 }
 
 bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
