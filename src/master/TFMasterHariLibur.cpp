@@ -63,16 +63,12 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     lblJumlah = new QLabel(this);
     lblJumlah->setContentsMargins(8, 2, 8, 2);
 
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    WindowStyle::buttonBar(bar);
+    QFrame *bar = WindowStyle::newButtonBar(this);
     btnHapus = WindowStyle::addButton(bar, QStringLiteral("&Hapus"));
     btnSimpan = WindowStyle::addButton(bar, QStringLiteral("F9 - &Simpan"));
     btnKeluar = WindowStyle::addButton(bar, QStringLiteral("F10 - &Keluar"));
 
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    QVBoxLayout *l = WindowStyle::column(this);
     l->addWidget(top);
     l->addWidget(GridList, 1);
     l->addWidget(lblJumlah);
