@@ -1,9 +1,9 @@
 #include "admin/TFLevelUser.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
-#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

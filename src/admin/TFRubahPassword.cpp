@@ -2,11 +2,11 @@
 #include "admin/UserRules.h"
 #include "app/Umum.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
-#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/PasswordEdit.h"
+#include "platform/WindowStyle.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -2,14 +2,14 @@
 #include "admin/TFlistUser.h"
 #include "admin/UserRules.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
-#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/PasswordEdit.h"
 #include "platform/SqlRowsModel.h"
+#include "platform/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

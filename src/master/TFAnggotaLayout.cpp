@@ -2,10 +2,10 @@
 // key walks them, the photo box, the member grid and the extra buttons.
 #include "master/TFAnggota.h"
 #include "platform/DatePicker.h"
-#include "platform/WindowStyle.h"
 #include "platform/LookupCombo.h"
 #include "platform/PagedQueryModel.h"
 #include "platform/SqlRowsModel.h"
+#include "platform/WindowStyle.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>

@@ -15,11 +15,11 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "master/ListAnggota.h"
-#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
-#include "platform/LookupCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
+#include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
 
