@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces the ledger windows share: the date fields. (Their buttons are
-// WindowStyle::button, the working date tanggalKerja() of app/TFUtama.h.)
+// WindowStyle::button, the working date the main window's tanggalKerja().)
 #include <QDate>
 #include <QString>
 #include "platform/WindowStyle.h"
@@ -8,7 +8,7 @@ class QDateEdit;
 class QPushButton;
 class QWidget;
 
-// The working date, else today (the main window's, app/TFUtama.h).
+// The working date, else today (defined by the main window).
 QDate tanggalKerja();
 
 namespace LedgerUi {
