@@ -76,7 +76,7 @@ TFAnggota::TFAnggota(QWidget *parent) : TFEditWindow(parent) {
     connect(btnOpenPicture, &QPushButton::clicked, this, [this] { btnOpenPictureClick(); });
     connect(btnDeletePicture, &QPushButton::clicked, this, [this] { btnDeletePictureClick(); });
     connect(this, &TFEditWindow::closed, this, [this] { FormClose(); });
-    keys()->onEnter(dbTahun, [this] { dbTahunKeyDown(); });
+    EntryKeys::onEnter(dbTahun, [this] { dbTahunKeyDown(); });
     onFirstShow([this] { FormShow(); });
 }
 

@@ -76,7 +76,7 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
 
     keys_ = new EntryKeys(this);
     // Enter in the date loads its row; the focus still moves on.
-    keys_->onEnter(dbHariLibur, [this] { EditKode(); });
+    EntryKeys::onEnter(dbHariLibur, [this] { EditKode(); });
     keys_->bindButton(Qt::Key_F9, btnSimpan);
     keys_->bindButton(Qt::Key_F10, btnKeluar);
     connect(btnSimpan, &QPushButton::clicked, this, &TFMasterHariLibur::btnSimpanClick);

@@ -21,14 +21,19 @@ void EntryKeys::bind(int key, std::function<void()> action, QAbstractButton *onl
     keys_.insert(key, {std::move(action), onlyIfEnabled});
 }
 
-void EntryKeys::onEnter(QWidget *field, std::function<void()> fn) { enter_.push_back({field, std::move(fn)}); }
-
-void EntryKeys::afterKey(QWidget *field, std::function<void()> fn) { after_.push_back({field, std::move(fn)}); }
-
-EntryKeys *EntryKeys::of(QWidget *w) {
-    for (QWidget *p = w; p; p = p->parentWidget())
+EntryKeys *EntryKeys::of(QWidget *field) {
+    for (QWidget *p = field; p; p = p->parentWidget())
         if (auto *k = p->findChild<EntryKeys *>(QString(), Qt::FindDirectChildrenOnly)) return k;
+    qWarning("EntryKeys: %s has no window with entry keys", qPrintable(field->objectName()));
     return nullptr;
+}
+
+void EntryKeys::onEnter(QWidget *field, std::function<void()> fn) {
+    if (EntryKeys *k = of(field)) k->enter_.push_back({field, std::move(fn)});
+}
+
+void EntryKeys::afterKey(QWidget *field, std::function<void()> fn) {
+    if (EntryKeys *k = of(field)) k->after_.push_back({field, std::move(fn)});
 }
 
 const EntryKeys::Hook *EntryKeys::hookFor(const std::vector<Hook> &hooks, QWidget *w) {

@@ -109,8 +109,8 @@ TFTabungan::TFTabungan(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()
     bindKey(Qt::Key_F8, [this] { if (btnCetak->isEnabled()) btnCetakClick(); });
     connect(btnNorek, &QToolButton::clicked, this, [this] { dbNorekCustomDlg(); });
     connect(btnCetak, &QPushButton::clicked, this, [this] { btnCetakClick(); });
-    keys()->onEnter(dbNorek, [this] { dbNorekKeyDown(); });
-    keys()->onEnter(dbTgl_trans, [this] { dbTgl_transKeyDown(); });
+    EntryKeys::onEnter(dbNorek, [this] { dbNorekKeyDown(); });
+    EntryKeys::onEnter(dbTgl_trans, [this] { dbTgl_transKeyDown(); });
     connect(dbSandiTrans, qOverload<int>(&QComboBox::activated), this, [this] { dbSandiTransCloseUp(); });
     connect(dbPerkiraan, qOverload<int>(&QComboBox::activated), this, [this] { dbPerkiraanCloseUp(); });
     connect(dbJumlah, &QLineEdit::editingFinished, this, [this] { dbJumlahExit(); });
