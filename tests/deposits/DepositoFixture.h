@@ -110,6 +110,15 @@ protected:
         return QStringLiteral("<saved>");
     }
 
+    // Places a deposit on a date of an earlier month (the closing date is
+    // moved back for the placement only).
+    void tempatkan(const QString &norek, const QDate &tgl) {
+        TestDb::runSql(QStringLiteral("UPDATE mkonfigurasi SET TglProsesTtpBuku = '%1'")
+                           .arg(QDate(tgl.year(), tgl.month(), 1).addDays(-1).toString(Qt::ISODate)));
+        transaksiOk(minta(norek, "11", tgl));
+        TestDb::runSql("UPDATE mkonfigurasi SET TglProsesTtpBuku = '2026-11-30'");
+    }
+
     // Books a month as the payout does (cash: payable; savings: credited).
     void tandaiDiproses(const QString &norek, const QDate &tglBunga) {
         TestDb::runSql(QStringLiteral("UPDATE td_dep_d SET status_proses = '1' WHERE norek_dep = '%1' AND tgl_bunga = '%2'")

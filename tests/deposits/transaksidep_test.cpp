@@ -7,17 +7,7 @@
 #include <atomic>
 #include "deposits/DepositoFixture.h"
 
-class TransaksiDeposito : public DepositoFixture {
-protected:
-    // Places a deposit on a date of an earlier month (the closing date is
-    // moved back for the placement only).
-    void tempatkan(const QString &norek, const QDate &tgl) {
-        TestDb::runSql(QStringLiteral("UPDATE mkonfigurasi SET TglProsesTtpBuku = '%1'")
-                           .arg(QDate(tgl.year(), tgl.month(), 1).addDays(-1).toString(Qt::ISODate)));
-        transaksiOk(minta(norek, "11", tgl));
-        TestDb::runSql("UPDATE mkonfigurasi SET TglProsesTtpBuku = '2026-11-30'");
-    }
-};
+class TransaksiDeposito : public DepositoFixture {};
 
 TEST_F(TransaksiDeposito, EveryRefusalOfAMovementWritesNothing) {
     bukaTabungan("00004", "100000");
