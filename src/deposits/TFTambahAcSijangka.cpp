@@ -377,7 +377,8 @@ DataRekDep TFTambahAcSijangka::dataLayar() const {
     d.namaWaris = dbNamaWaris->text();
     d.alamatWaris = dbAlamatWaris->text();
     d.telpWaris = dbTelpWaris->text();
-    d.staffId = dbAo->currentData().toString();
+    // The officer chosen, else the user at the desk.
+    d.staffId = dbAo->currentIndex() >= 0 ? dbAo->currentData().toString() : Dmodul()->UserId;
     return d;
 }
 
