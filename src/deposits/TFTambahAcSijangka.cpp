@@ -132,6 +132,7 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
     gw->addWidget(dbTelpWaris, 2, 1);
     g->addWidget(waris, 9, 3, 3, 1);
     g->setColumnStretch(3, 1);
+    g->setRowStretch(12, 1);
 
     auto *bar = new QFrame(this);
     WindowStyle::buttonBar(bar);
