@@ -295,8 +295,10 @@ std::variant<HasilProses, QString> PindahBukuBunga::proses(const PermintaanBunga
               QStringLiteral(") v ON v.n = d.norek_dep AND v.i = d.det_id"
                              " SET d.status_proses = '1', d.tgl_realisasi = v.t, d.staff_id = v.s, d.no_nota = v.nn"),
               vDepM, nDepM, QStringLiteral(" UNION ALL "));
-        kirim(QStringLiteral("UPDATE td_dep_d SET status_proses = '1' WHERE (norek_dep, det_id) IN ("), QStringLiteral("(?, ?)"),
-              QStringLiteral(")"), vKas, nKas);
+        // By key, through a joined list (a row-value IN list is read as a scan).
+        kirim(QStringLiteral("UPDATE td_dep_d d JOIN ("), QStringLiteral("SELECT ? AS n, ? AS i"),
+              QStringLiteral(") v ON v.n = d.norek_dep AND v.i = d.det_id SET d.status_proses = '1'"), vKas, nKas,
+              QStringLiteral(" UNION ALL "));
         kirim(QStringLiteral("INSERT INTO td_dep_mutasi (NO_NOTA, NO_URUT, NOREK_DEP, PERPANJANGAN_KE, SANDI_TRANS_ID, TGL_TRANS,"
                              " NOMINAL, BUNGA, PAJAK, PINALTY, STAFF_ID, STATUS_REPLIKASI, TGL_EDIT) VALUES "),
               QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, '0', ?)"), QString(), vMutasi, nMutasi);
