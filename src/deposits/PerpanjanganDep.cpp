@@ -73,7 +73,7 @@ HasilProses PerpanjanganDep::proses(const QList<BarisJatuhTempo> &rows) const {
                                                        " AND STATUS_PINALTY = '0' FOR UPDATE"), {b.norek});
             // Closed, or rolled over by another workstation, since it was listed.
             if (!q.next() || tanggal(q.value(0)) != b.tglJtempo || q.value(1).toInt() != b.perpanjanganKe) {
-                h.pesan << QStringLiteral("No. Rek. ") + b.norek + QStringLiteral(" sudah berubah, tidak diproses ..!");
+                h.dilewati << QStringLiteral("No. Rek. ") + b.norek + QStringLiteral(" sudah berubah, tidak diproses ..!");
                 continue;
             }
             const Currency nominal = Db::money(q.value(2)), pajak = Db::money(q.value(3));
@@ -113,7 +113,7 @@ HasilProses PerpanjanganDep::batal(const QList<BarisJatuhTempo> &rows) const {
             QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT TGL_BUKA, PERPANJANGAN_KE, NOMINAL FROM td_dep_m WHERE NOREK_DEP = ?"
                                                        " AND STATUS_TUTUP = '0' AND STATUS_PINALTY = '0' FOR UPDATE"), {b.norek});
             if (!q.next() || q.value(1).toInt() != b.perpanjanganKe || b.perpanjanganKe <= 0) {
-                h.pesan << QStringLiteral("No. Rek. ") + b.norek + QStringLiteral(" sudah berubah, tidak diproses ..!");
+                h.dilewati << QStringLiteral("No. Rek. ") + b.norek + QStringLiteral(" sudah berubah, tidak diproses ..!");
                 continue;
             }
             const QDate tglBuka = tanggal(q.value(0));
@@ -121,7 +121,7 @@ HasilProses PerpanjanganDep::batal(const QList<BarisJatuhTempo> &rows) const {
             const int term = b.perpanjanganKe;
             if (Db::scalar(db_, QStringLiteral("SELECT 1 FROM td_dep_d WHERE norek_dep = ? AND perpanjangan_ke = ?"
                                                " AND status_proses = '1' LIMIT 1 FOR UPDATE"), {b.norek, term}).isValid()) {
-                h.pesan << QStringLiteral("Norek Simp. Berjangka") + b.norek
+                h.dilewati << QStringLiteral("Norek Simp. Berjangka") + b.norek
                                + QStringLiteral(" Sudah Diproses Bunga, Transaksi Tidak Dapat Dilanjutkan ..!");
                 continue;
             }

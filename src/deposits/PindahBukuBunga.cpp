@@ -226,7 +226,7 @@ std::variant<HasilProses, QString> PindahBukuBunga::proses(const PermintaanBunga
                     return QStringLiteral("Nomor Rekening ") + b.norekSimp + QStringLiteral(" tidak ada di data tabungan ..!");
                 t = &*it;
                 if (t->tutup) {
-                    h.pesan << QStringLiteral("Norek ") + b.norekSimp
+                    h.dilewati << QStringLiteral("Norek ") + b.norekSimp
                                    + QStringLiteral(" sudah ditutup, proses pemindah bukuan tidak dapat dilanjutkan..!");
                     continue;
                 }

@@ -30,7 +30,7 @@ struct BarisJatuhTempo {
 
 struct HasilProses {
     int diproses = 0;
-    QStringList pesan;    // rows left out, to be shown after the commit
+    QStringList dilewati;  // rows left out, to be shown after the commit
 };
 
 class PerpanjanganDep {

@@ -13,7 +13,7 @@
 #include "deposits/SimpBerjangka.h"
 
 enum class FokusRekDep { Produk, Norek, Anggota, Bilyet, Nominal, Bunga, NorekSimp };
-using PenolakanRekDep = Penolakan<FokusRekDep>;
+using PenolakanRekDep = Refusal<FokusRekDep>;
 
 // An account as the window holds it.
 struct DataRekDep {

@@ -8,13 +8,8 @@
 #include <QStringList>
 #include <optional>
 #include "platform/Currency.h"
+#include "platform/Refusal.h"
 
-// A refusal: the message the window shows and the field it puts the focus on.
-template <class Field>
-struct Penolakan {
-    QString pesan;
-    Field fokus;
-};
 
 namespace SimpBerjangka {
 

@@ -182,7 +182,7 @@ void TFProsesPerpanjanganDep::btnProsesClick() {
     }
     if (!Dialogs::confirm(QStringLiteral("Yakin Proses Perpanjangan Simpanan Berjangka ..?"))) return;
     try {
-        tunjukkan(aturan_.proses(l).pesan);
+        tunjukkan(aturan_.proses(l).dilewati);
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }
@@ -202,7 +202,7 @@ void TFProsesPerpanjanganDep::btnProsesBatalClick() {
     }
     if (!Dialogs::confirm(QStringLiteral("Yakin Proses Batal Perpanjangan Simpanan Berjangka ..?"))) return;
     try {
-        tunjukkan(aturan_.batal(l).pesan);
+        tunjukkan(aturan_.batal(l).dilewati);
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }
@@ -287,7 +287,7 @@ void TFProsesPindahBuku::btnProsesClick() {
             Dialogs::warning(*m);
             dtpAwal->setFocus();
         } else {
-            tunjukkan(std::get<HasilProses>(h).pesan);
+            tunjukkan(std::get<HasilProses>(h).dilewati);
         }
     } catch (const DbError &e) {
         Dialogs::error(e.message());

@@ -266,8 +266,8 @@ PermintaanDep TFSijangka::permintaan() const {
 }
 
 void TFSijangka::tolak(const PenolakanDep &p) {
-    Dialogs::warning(p.pesan);
-    switch (p.fokus) {
+    Dialogs::warning(p.message);
+    switch (p.field) {
     case FokusDep::Tanggal: dbTgl_Trans->setFocus(); break;
     case FokusDep::Rekening: dbNorek_dep->setFocus(); break;
     case FokusDep::Sandi: dbSandiTrans->setFocus(); break;

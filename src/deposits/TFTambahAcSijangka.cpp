@@ -417,16 +417,16 @@ void TFTambahAcSijangka::btnSimpanClick() {
     const DataRekDep d = dataLayar();
     try {
         if (auto t = aturan_.periksa(d)) {
-            Dialogs::warning(t->pesan);
-            fokus(t->fokus);
+            Dialogs::warning(t->message);
+            fokus(t->field);
             return;
         }
         const bool ya = Dialogs::confirm(QStringLiteral("Simpan Data ..?"));
         if (ya) {
             auto h = aturan_.simpan(d, QDateTime::currentDateTime());
             if (auto *t = std::get_if<PenolakanRekDep>(&h)) {
-                Dialogs::warning(t->pesan);
-                fokus(t->fokus);
+                Dialogs::warning(t->message);
+                fokus(t->field);
                 return;
             }
             dbNorek_dep->setText(std::get<QString>(h).right(5));

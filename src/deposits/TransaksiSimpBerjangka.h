@@ -17,7 +17,7 @@
 #include "deposits/SimpBerjangka.h"
 
 enum class FokusDep { Tanggal, Rekening, Sandi, Pinalty };
-using PenolakanDep = Penolakan<FokusDep>;
+using PenolakanDep = Refusal<FokusDep>;
 
 // The account loaded in the window.
 struct RekeningDep {

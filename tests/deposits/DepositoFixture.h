@@ -6,13 +6,11 @@
 // 21 December 2026. Cash is 11001, deposits 21002, interest expense 51002,
 // interest payable 22001, penalty 42005, savings 21101.
 #include <QSqlQuery>
-#include <QThread>
 #include "deposits/RekeningSimpBerjangka.h"
 #include "deposits/TransaksiSimpBerjangka.h"
 #include "savings/PembukaanTabungan.h"
 #include "support/AppFixture.h"
-
-inline Currency Rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
+#include "support/Workstations.h"
 
 class DepositoFixture : public AppFixture {
 protected:
@@ -42,7 +40,7 @@ protected:
         PembukaanTabungan p(db());
         p.muatProduk(utama->ProdukTabungan);
         EXPECT_EQ(p.simpan(utama->PrefixRekTabungan, QString::fromLatin1(anggota), QDateTime(QDate(2026, 6, 1), QTime(8, 0)),
-                           Rp(saldo), dm->UserId),
+                           rp(saldo), dm->UserId),
                   PembukaanTabungan::Hasil::Disimpan);
         return utama->PrefixRekTabungan + '.' + QString::fromLatin1(anggota);
     }
@@ -56,8 +54,8 @@ protected:
         d.anggotaId = QString::fromLatin1(anggota);
         d.noBilyet = QStringLiteral("B-") + d.anggotaId;
         d.tglBuka = buka;
-        d.nominal = Rp(nominal);
-        d.bungaPa = Rp(rate);
+        d.nominal = rp(nominal);
+        d.bungaPa = rp(rate);
         d.caraBayar = QString::fromLatin1(mode);
         d.norekSimp = simp;
         d.staffId = QStringLiteral("kasir");
@@ -68,7 +66,7 @@ protected:
     QString buka(const DataRekDep &d) {
         auto h = rekening().simpan(d, QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
         if (auto *p = std::get_if<PenolakanRekDep>(&h)) {
-            ADD_FAILURE() << "refused: " << p->pesan.toStdString();
+            ADD_FAILURE() << "refused: " << p->message.toStdString();
             return {};
         }
         return std::get<QString>(h);
@@ -82,7 +80,7 @@ protected:
         r.tglTrans = tgl;
         r.norek = norek;
         r.sandi = QString::fromLatin1(sandi);
-        r.pinalty = Rp(pinalty);
+        r.pinalty = rp(pinalty);
         r.tglEdit = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
         r.tahunKerja = 2026;
         r.userId = QStringLiteral("kasir");
@@ -99,14 +97,14 @@ protected:
     HasilDep transaksiOk(const PermintaanDep &r) {
         auto h = transaksi(r);
         if (auto *p = std::get_if<PenolakanDep>(&h)) {
-            ADD_FAILURE() << "refused: " << p->pesan.toStdString();
+            ADD_FAILURE() << "refused: " << p->message.toStdString();
             return {};
         }
         return std::get<HasilDep>(h);
     }
     QString ditolak(const PermintaanDep &r) {
         auto h = transaksi(r);
-        if (auto *p = std::get_if<PenolakanDep>(&h)) return p->pesan;
+        if (auto *p = std::get_if<PenolakanDep>(&h)) return p->message;
         return QStringLiteral("<saved>");
     }
 

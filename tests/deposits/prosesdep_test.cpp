@@ -58,7 +58,7 @@ TEST_F(ProsesDeposito, APayoutCreditsSavingsAndBooksCashAsPayable) {
     EXPECT_EQ(payout().daftar(QDate(2026, 10, 1), QDate(2026, 10, 31)).size(), 3);
     HasilProses h = bayarOk(QDate(2026, 10, 1), QDate(2026, 10, 31));
     EXPECT_EQ(h.diproses, 3);
-    EXPECT_TRUE(h.pesan.isEmpty());
+    EXPECT_TRUE(h.dilewati.isEmpty());
     // The second credit's balance includes the first.
     QSqlQuery q = Db::exec(db(), "SELECT CONCAT_WS('|', DET_ID, TGL_TRANS, SETOR, TARIK, SALDO, SANDI_TRANS_ID, NO_NOTA, STATUS_CETAK,"
                                  " STAFF_ID) FROM ts_simp_d ORDER BY DET_ID");
@@ -66,7 +66,7 @@ TEST_F(ProsesDeposito, APayoutCreditsSavingsAndBooksCashAsPayable) {
     while (q.next()) rows << q.value(0).toString();
     EXPECT_EQ(rows, QStringList({"1|2026-10-21 00:00:00|50000.0000|0.0000|150000.0000|15|DB10260400001|000000|kasir",
                                  "2|2026-10-21 00:00:00|50000.0000|0.0000|200000.0000|15|DB10260400002|000000|kasir"}));
-    EXPECT_EQ(uang("SELECT saldo_akhir FROM ts_simp_m WHERE norek_simp = ?", {simp}), Rp("200000"));
+    EXPECT_EQ(uang("SELECT saldo_akhir FROM ts_simp_m WHERE norek_simp = ?", {simp}), rp("200000"));
     EXPECT_EQ(jurnal("DB10260400001"), QStringList({"51002:50000:0", "21101:0:50000"}));
     EXPECT_EQ(jurnal("DB10260400003"), QStringList({"51002:50000:0", "22001:0:50000"}));
     EXPECT_EQ(text("SELECT CONCAT_WS('|', Tgl_validasi, Keterangan, Sandi_Trans_Id, Norek_Dep, User) FROM tjurnal"
@@ -128,7 +128,7 @@ TEST_F(ProsesDeposito, StopsBookNothingAndAClosedSavingsAccountOnlySkipsItsRow) 
     auto ok = payout().proses(bunga(QDate(2026, 10, 1), QDate(2026, 10, 31)));
     const HasilProses &hp = std::get<HasilProses>(ok);
     EXPECT_EQ(hp.diproses, 1);
-    EXPECT_EQ(hp.pesan, QStringList({"Norek " + simp + " sudah ditutup, proses pemindah bukuan tidak dapat dilanjutkan..!",
+    EXPECT_EQ(hp.dilewati, QStringList({"Norek " + simp + " sudah ditutup, proses pemindah bukuan tidak dapat dilanjutkan..!",
                                      "Norek " + simp + " sudah ditutup, proses pemindah bukuan tidak dapat dilanjutkan..!"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_d WHERE status_proses = '1'"), 1);
@@ -164,7 +164,7 @@ TEST_F(ProsesDeposito, CancellationAndUndoOfABookedMonth) {
     setor.tglEdit = setor.tglTrans;
     setor.norek = simp;
     setor.sandi = "01";
-    setor.jumlah = Rp("10000");
+    setor.jumlah = rp("10000");
     setor.tglKerja = QDate(2026, 12, 21);
     setor.userId = "kasir";
     setor.userName = "Kasir Satu";
@@ -176,7 +176,7 @@ TEST_F(ProsesDeposito, CancellationAndUndoOfABookedMonth) {
     // Neither can the deposit's undo take it.
     auto u = t.periksaHapus(m2);
     ASSERT_TRUE(std::holds_alternative<PenolakanDep>(u));
-    EXPECT_EQ(std::get<PenolakanDep>(u).pesan,
+    EXPECT_EQ(std::get<PenolakanDep>(u).message,
               "Data Tidak Dapat Dihapus, Karena Transaksi BUNGA SIMPANAN BERJANGKA Dari Tabungan No. Rek. " + simp
                   + " a.n SITI AMINAH, Bukan Transaksi Terakhir ..!");
     // The savings undo leaves the deposit's credit alone.
@@ -185,10 +185,10 @@ TEST_F(ProsesDeposito, CancellationAndUndoOfABookedMonth) {
     ASSERT_TRUE(std::holds_alternative<Currency>(tab.hapus(simp, bulan.last())));
     auto ps = tab.periksaHapus(simp, tab.mutasiBulan(simp, QDate(2026, 10, 21)).last());
     ASSERT_TRUE(ps.has_value());
-    EXPECT_EQ(ps->pesan, "Data Tidak Dapat Dihapus, Karena Transaksi BUNGA SIMPANAN BERJANGKA Dari Simpanan Berjangka ..!");
+    EXPECT_EQ(ps->message, "Data Tidak Dapat Dihapus, Karena Transaksi BUNGA SIMPANAN BERJANGKA Dari Simpanan Berjangka ..!");
     // Now the deposit's undo takes its credit back, and the balance drops.
     ASSERT_EQ(t.hapus(m2, std::get<HapusDep>(t.periksaHapus(m2)).mutasi), std::nullopt);
-    EXPECT_EQ(uang("SELECT saldo_akhir FROM ts_simp_m"), Rp("150000"));
+    EXPECT_EQ(uang("SELECT saldo_akhir FROM ts_simp_m"), rp("150000"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 1);
     EXPECT_EQ(text("SELECT CONCAT_WS('|', status_proses, IFNULL(no_nota, '-')) FROM td_dep_d WHERE norek_dep = ? AND nomor = 1", {m2}),
               "0|-");
@@ -197,7 +197,7 @@ TEST_F(ProsesDeposito, CancellationAndUndoOfABookedMonth) {
     auto b = p.batal(QDate(2026, 10, 21), QDate(2026, 10, 31));
     EXPECT_EQ(std::get<HasilProses>(b).diproses, 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 0);
-    EXPECT_EQ(uang("SELECT saldo_akhir FROM ts_simp_m"), Rp("100000"));
+    EXPECT_EQ(uang("SELECT saldo_akhir FROM ts_simp_m"), rp("100000"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_d WHERE status_proses = '1'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_mutasi WHERE SANDI_TRANS_ID = '15'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal WHERE Sandi_Trans_Id = '15'"), 0);
@@ -230,10 +230,10 @@ TEST_F(ProsesDeposito, ACashMonthLeftAcrossARollOverAtANewRateNetsThePayable) {
     PerpanjanganDep r(db());
     QList<BarisJatuhTempo> l = r.daftar(QDate(2026, 11, 1), QDate(2026, 11, 30));
     ASSERT_EQ(l.size(), 1);
-    l[0].bungaPa = Rp("5.5");
+    l[0].bungaPa = rp("5.5");
     l[0].noBilyet = "B2";
     EXPECT_EQ(r.proses(l).diproses, 1);
-    EXPECT_EQ(uang("SELECT BUNGA FROM td_dep_m"), Rp("45833"));
+    EXPECT_EQ(uang("SELECT BUNGA FROM td_dep_m"), rp("45833"));
     HasilDep dn = transaksiOk(minta(a, "12"));
     EXPECT_EQ(dn.noNota, "DN11260400001");
     EXPECT_EQ(jurnal(dn.noNota), QStringList({"22001:50000:0", "11001:0:50000"}));
@@ -253,7 +253,7 @@ TEST_F(ProsesDeposito, RollOverAndItsCancellation) {
     PerpanjanganDep r(db());
     QList<BarisJatuhTempo> l = r.daftar(QDate(2008, 1, 1), QDate(2008, 1, 31));
     ASSERT_EQ(l.size(), 2);   // closed early: never listed
-    l[1].bungaPa = Rp("5.5");
+    l[1].bungaPa = rp("5.5");
     l[1].noBilyet = "C2";
     l[0].noBilyet = "B2";
     EXPECT_EQ(PerpanjanganDep::periksa({l[0], [&] { auto b = l[1]; b.noBilyet = " "; return b; }()}),
@@ -265,16 +265,16 @@ TEST_F(ProsesDeposito, RollOverAndItsCancellation) {
               "6|1|3|2008-04-30|50000.0000|1000.0000|B2|6.0000");
     EXPECT_EQ(text("SELECT CONCAT_WS('|', DATE(TGL_BUKA), DATE(TGL_JTEMPO), PERPANJANGAN_KE, BUNGA, NO_BILYET) FROM td_dep_m"
                    " WHERE NOREK_DEP = '0401.00001'"), "2008-01-31|2008-04-30|1|50000.0000|B2");
-    EXPECT_EQ(uang("SELECT BUNGA FROM td_dep_m WHERE NOREK_DEP = '0401.00002'"), Rp("45833"));
+    EXPECT_EQ(uang("SELECT BUNGA FROM td_dep_m WHERE NOREK_DEP = '0401.00002'"), rp("45833"));
     // Once a month of the new term is booked, its roll-over stays.
     TestDb::runSql("UPDATE td_dep_d SET status_proses = '1' WHERE norek_dep = '0401.00002' AND perpanjangan_ke = 1 AND nomor = 1");
     QList<BarisJatuhTempo> b = r.daftarBatal(QDate(2008, 1, 31), QDate(2008, 1, 31));
     ASSERT_EQ(b.size(), 2);
-    b[0].bungaPa = Rp("6");
+    b[0].bungaPa = rp("6");
     b[0].noBilyet = "B1";
     HasilProses h = r.batal(b);
     EXPECT_EQ(h.diproses, 1);
-    EXPECT_EQ(h.pesan, QStringList({"Norek Simp. Berjangka0401.00002 Sudah Diproses Bunga, Transaksi Tidak Dapat Dilanjutkan ..!"}));
+    EXPECT_EQ(h.dilewati, QStringList({"Norek Simp. Berjangka0401.00002 Sudah Diproses Bunga, Transaksi Tidak Dapat Dilanjutkan ..!"}));
     EXPECT_EQ(text("SELECT CONCAT_WS('|', DATE(TGL_BUKA), DATE(TGL_JTEMPO), PERPANJANGAN_KE, BUNGA, NO_BILYET) FROM td_dep_m"
                    " WHERE NOREK_DEP = '0401.00001'"), "2007-10-31|2008-01-31|0|50000.0000|B1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_d WHERE norek_dep = '0401.00001'"), 3);
@@ -287,50 +287,37 @@ TEST_F(ProsesDeposito, PayingOutDuringSavingsSaves) {
     tigaDeposito();
     std::atomic<int> failures{0};
     const QString produk = utama->ProdukTabungan, prefix = utama->PrefixRekTabungan, s = simp;
-    auto work = [&](int i) {
-        QString name = QStringLiteral("ws%1").arg(i);
-        {
-            QSqlDatabase c = TestDb::connection(name);
-            try {
-                if (i == 0) {
-                    PindahBukuBunga p(c, produk);
-                    for (const QDate &d : {QDate(2026, 10, 21), QDate(2026, 11, 21)})
-                        if (!std::holds_alternative<HasilProses>(p.proses(bunga(d, d)))) ++failures;
-                } else {
-                    TransaksiTabungan t(c);
-                    t.muatPengaturan(produk, prefix);
-                    for (int k = 0; k < 10; ++k) {
-                        PermintaanTabungan r;
-                        r.tglTrans = QDateTime(QDate(2026, 12, 1), QTime(9, 0));
-                        r.tglEdit = r.tglTrans;
-                        r.norek = s;
-                        r.sandi = "01";
-                        r.jumlah = Rp("5000");
-                        r.tglKerja = QDate(2026, 12, 21);
-                        r.userId = "kasir";
-                        r.userName = "Kasir";
-                        if (!std::holds_alternative<HasilSimpanTabungan>(t.simpan(r))) ++failures;
-                    }
+    Workstations::bersamaan([&](int i, QSqlDatabase c) {
+        try {
+            if (i == 0) {
+                PindahBukuBunga p(c, produk);
+                for (const QDate &d : {QDate(2026, 10, 21), QDate(2026, 11, 21)})
+                    if (!std::holds_alternative<HasilProses>(p.proses(bunga(d, d)))) ++failures;
+            } else {
+                TransaksiTabungan t(c);
+                t.muatPengaturan(produk, prefix);
+                for (int k = 0; k < 10; ++k) {
+                    PermintaanTabungan r;
+                    r.tglTrans = QDateTime(QDate(2026, 12, 1), QTime(9, 0));
+                    r.tglEdit = r.tglTrans;
+                    r.norek = s;
+                    r.sandi = "01";
+                    r.jumlah = rp("5000");
+                    r.tglKerja = QDate(2026, 12, 21);
+                    r.userId = "kasir";
+                    r.userName = "Kasir";
+                    if (!std::holds_alternative<HasilSimpanTabungan>(t.simpan(r))) ++failures;
                 }
-            } catch (const DbError &e) {
-                ADD_FAILURE() << e.message().toStdString();
-                ++failures;
             }
-            c.close();
+        } catch (const DbError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+            ++failures;
         }
-        QSqlDatabase::removeDatabase(name);
-    };
-    QThread *a = QThread::create(work, 0), *b = QThread::create(work, 1);
-    a->start();
-    b->start();
-    a->wait();
-    b->wait();
-    delete a;
-    delete b;
+    });
     // A payout that met a later savings movement stops (its own rule), and
     // books nothing; whatever was booked chains.
     QSqlQuery q = Db::exec(db(), "SELECT SETOR, SALDO FROM ts_simp_d WHERE NOREK_SIMP = ? ORDER BY DET_ID", {simp});
-    Currency saldo = Rp("100000");
+    Currency saldo = rp("100000");
     while (q.next()) {
         saldo += Db::money(q.value(0));
         EXPECT_EQ(Db::money(q.value(1)), saldo);

@@ -21,7 +21,7 @@ TEST_F(RekeningDeposito, MonthlyInterestIsRoundedOnceHalfToEven) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nominal);
-        EXPECT_EQ(SimpBerjangka::bungaBulanan(Rp(c.nominal), Rp(c.rate)), Rp(c.bunga));
+        EXPECT_EQ(SimpBerjangka::bungaBulanan(rp(c.nominal), rp(c.rate)), rp(c.bunga));
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(RekeningDeposito, EveryRefusalOfASaveWritesNothing) {
         {"unknown member", ubah(ok, [](DataRekDep &d) { d.anggotaId = "00099"; }), "Nomor Register 00099 Tidak Ada ..!", FokusRekDep::Anggota},
         {"blank certificate", ubah(ok, [](DataRekDep &d) { d.noBilyet = "   "; }), "No Bilyet Tidak Boleh Blank ..!", FokusRekDep::Bilyet},
         {"no principal", ubah(ok, [](DataRekDep &d) { d.nominal = {}; }), "Nilai Nominal Tidak Boleh Nol ..!", FokusRekDep::Nominal},
-        {"negative principal", ubah(ok, [](DataRekDep &d) { d.nominal = Rp("-5"); }), "Nilai Nominal Tidak Boleh Nol ..!", FokusRekDep::Nominal},
+        {"negative principal", ubah(ok, [](DataRekDep &d) { d.nominal = rp("-5"); }), "Nilai Nominal Tidak Boleh Nol ..!", FokusRekDep::Nominal},
         {"no rate", ubah(ok, [](DataRekDep &d) { d.bungaPa = {}; }), "Nilai Bunga Tidak Boleh Nol ..!", FokusRekDep::Bunga},
         {"savings payout without an account", ubah(ok, [](DataRekDep &d) { d.caraBayar = "M"; d.norekSimp = "0101.00001"; }),
          "Nomor Rekening 0101.00001 tidak ada di data tabungan ..!", FokusRekDep::NorekSimp},
@@ -66,8 +66,8 @@ TEST_F(RekeningDeposito, EveryRefusalOfASaveWritesNothing) {
         SCOPED_TRACE(c.name);
         auto p = r.periksa(c.d);
         ASSERT_TRUE(p.has_value());
-        EXPECT_EQ(p->pesan.toStdString(), c.pesan);
-        EXPECT_EQ(int(p->fokus), int(c.fokus));
+        EXPECT_EQ(p->message.toStdString(), c.pesan);
+        EXPECT_EQ(int(p->field), int(c.fokus));
         // The save refuses it by itself too.
         auto h = r.simpan(c.d, QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
         ASSERT_TRUE(std::holds_alternative<PenolakanRekDep>(h));
@@ -105,13 +105,13 @@ TEST_F(RekeningDeposito, AnEditKeepsTheTermTheFlagsAndOncePlacedTheTerms) {
     RekeningSimpBerjangka r = rekening();
     // Before the placement the principal may still change.
     DataRekDep d = *r.muat(a);
-    d.nominal = Rp("12000000");
+    d.nominal = rp("12000000");
     ASSERT_TRUE(std::holds_alternative<QString>(r.simpan(d, QDateTime::currentDateTime())));
-    EXPECT_EQ(uang("SELECT BUNGA FROM td_dep_m WHERE NOREK_DEP = ?", {a}), Rp("60000"));
+    EXPECT_EQ(uang("SELECT BUNGA FROM td_dep_m WHERE NOREK_DEP = ?", {a}), rp("60000"));
     TestDb::runSql("UPDATE td_dep_m SET STATUS_SETOR = '1', PERPANJANGAN_KE = 2, STATUS_PROSES = '1'");
     d = *r.muat(a);
-    d.nominal = Rp("1");
-    d.bungaPa = Rp("1");
+    d.nominal = rp("1");
+    d.bungaPa = rp("1");
     d.tglBuka = QDate(2020, 1, 1);
     d.noBilyet = "B-BARU";
     d.namaWaris = "AHMAD";
@@ -124,7 +124,7 @@ TEST_F(RekeningDeposito, AnEditKeepsTheTermTheFlagsAndOncePlacedTheTerms) {
     TestDb::runSql("DELETE FROM td_dep_m");
     auto h = r.simpan(d, QDateTime::currentDateTime());
     ASSERT_TRUE(std::holds_alternative<PenolakanRekDep>(h));
-    EXPECT_EQ(std::get<PenolakanRekDep>(h).pesan, "Nomor Rekening 0201.00001 tidak ada di data simpanan berjangka ..!");
+    EXPECT_EQ(std::get<PenolakanRekDep>(h).message, "Nomor Rekening 0201.00001 tidak ada di data simpanan berjangka ..!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_m"), 0);
 }
 
@@ -143,31 +143,17 @@ TEST_F(RekeningDeposito, AnAccountWithInterestRowsIsNotDeleted) {
 TEST_F(RekeningDeposito, TwoWorkstationsOpeningAccountsOfOneProductAtOnce) {
     const int perStation = 15;
     std::atomic<int> failures{0};
-    auto work = [&](int i) {
-        QString name = QStringLiteral("ws%1").arg(i);
-        {
-            QSqlDatabase c = TestDb::connection(name);
-            RekeningSimpBerjangka r(c, QStringLiteral("01"));
-            for (int k = 0; k < perStation; ++k) {
-                try {
-                    auto h = r.simpan(data("02", i ? "00002" : "00001", QDate(2026, 12, 21), "1000000"),
-                                      QDateTime::currentDateTime());
-                    if (!std::holds_alternative<QString>(h)) ++failures;
-                } catch (const DbError &) {
-                    ++failures;
-                }
+    Workstations::bersamaan([&](int i, QSqlDatabase c) {
+        RekeningSimpBerjangka r(c, QStringLiteral("01"));
+        for (int k = 0; k < perStation; ++k) {
+            try {
+                auto h = r.simpan(data("02", i ? "00002" : "00001", QDate(2026, 12, 21), "1000000"), QDateTime::currentDateTime());
+                if (!std::holds_alternative<QString>(h)) ++failures;
+            } catch (const DbError &) {
+                ++failures;
             }
-            c.close();
         }
-        QSqlDatabase::removeDatabase(name);
-    };
-    QThread *t0 = QThread::create(work, 0), *t1 = QThread::create(work, 1);
-    t0->start();
-    t1->start();
-    t0->wait();
-    t1->wait();
-    delete t0;
-    delete t1;
+    });
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_m"), 2 * perStation);
     EXPECT_EQ(text("SELECT MAX(NOREK_DEP) FROM td_dep_m"), QStringLiteral("0201.%1").arg(2 * perStation, 5, 10, QChar('0')));

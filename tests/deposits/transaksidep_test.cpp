@@ -93,12 +93,12 @@ TEST_F(TransaksiDeposito, EveryRefusalOfAMovementWritesNothing) {
         const QString sebelum = keadaan(c.r.norek);
         auto p = t.periksa(c.r, t.muatRekening(c.r.norek));
         ASSERT_TRUE(p.has_value());
-        EXPECT_EQ(p->pesan.toStdString(), c.pesan.toStdString());
-        EXPECT_EQ(int(p->fokus), int(c.fokus));
+        EXPECT_EQ(p->message.toStdString(), c.pesan.toStdString());
+        EXPECT_EQ(int(p->field), int(c.fokus));
         // The save refuses on its own as well, on the locked rows.
         auto h = t.simpan(c.r);
         ASSERT_TRUE(std::holds_alternative<PenolakanDep>(h));
-        EXPECT_EQ(std::get<PenolakanDep>(h).pesan.toStdString(), c.pesan.toStdString());
+        EXPECT_EQ(std::get<PenolakanDep>(h).message.toStdString(), c.pesan.toStdString());
         EXPECT_EQ(keadaan(c.r.norek), sebelum);
         EXPECT_EQ(count("SELECT @@autocommit"), 1);
     }
@@ -152,8 +152,8 @@ TEST_F(TransaksiDeposito, TheJournalMatrix) {
         SimpBerjangka::Kode k{"x", "", c.dk, c.huruf};
         QStringList got;
         for (const BarisJurnalDep &b :
-             TransaksiSimpBerjangka::barisJurnal(k, QString(c.huruf) == "DN", QString(c.huruf) == "DP", p, "11001", Rp("1000"),
-                                                 Rp("5"), Rp(c.pinalty)))
+             TransaksiSimpBerjangka::barisJurnal(k, QString(c.huruf) == "DN", QString(c.huruf) == "DP", p, "11001", rp("1000"),
+                                                 rp("5"), rp(c.pinalty)))
             got << b.kodePerk + ':' + b.debet.toSql() + ':' + b.kredit.toSql();
         EXPECT_EQ(got, c.lines);
     }
@@ -219,24 +219,11 @@ TEST_F(TransaksiDeposito, AChartAccountMissingOrAFailureAtTheLastLineLeavesNothi
 TEST_F(TransaksiDeposito, TwoWorkstationsPlacingOneDeposit) {
     const QString a = buka(data("02", "00001", QDate(2026, 12, 1), "10000000"));
     std::atomic<int> saved{0}, refused{0};
-    auto work = [&](int i) {
-        QString name = QStringLiteral("ws%1").arg(i);
-        {
-            QSqlDatabase c = TestDb::connection(name);
-            TransaksiSimpBerjangka t(c);
-            auto h = t.simpan(minta(a, "11"));
-            (std::holds_alternative<HasilDep>(h) ? saved : refused)++;
-            c.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    };
-    QThread *t0 = QThread::create(work, 0), *t1 = QThread::create(work, 1);
-    t0->start();
-    t1->start();
-    t0->wait();
-    t1->wait();
-    delete t0;
-    delete t1;
+    Workstations::bersamaan([&](int, QSqlDatabase c) {
+        TransaksiSimpBerjangka t(c);
+        auto h = t.simpan(minta(a, "11"));
+        (std::holds_alternative<HasilDep>(h) ? saved : refused)++;
+    });
     EXPECT_EQ(saved.load(), 1);
     EXPECT_EQ(refused.load(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_d"), 12);
@@ -278,8 +265,8 @@ TEST_F(TransaksiDeposito, UndoOfAPlacementAndOfACashWithdrawal) {
     // Nothing left to undo.
     auto n = t.periksaHapus(a);
     ASSERT_TRUE(std::holds_alternative<PenolakanDep>(n));
-    EXPECT_EQ(std::get<PenolakanDep>(n).pesan, "Tidak Ada Data Yang Akan Dihapus ..!");
-    EXPECT_EQ(std::get<PenolakanDep>(t.periksaHapus(" ")).pesan, "No Rekening Tidak Boleh Blank ...!");
+    EXPECT_EQ(std::get<PenolakanDep>(n).message, "Tidak Ada Data Yang Akan Dihapus ..!");
+    EXPECT_EQ(std::get<PenolakanDep>(t.periksaHapus(" ")).message, "No Rekening Tidak Boleh Blank ...!");
 }
 
 TEST_F(TransaksiDeposito, UndoOfTheOnlyMovementOfARolledTermTakesTheRollOverBack) {
