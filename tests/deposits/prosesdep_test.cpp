@@ -8,7 +8,9 @@
 #include <atomic>
 #include "deposits/DepositoFixture.h"
 #include "deposits/ProsesSimpBerjangka.h"
+#include "ledger/JurnalProses.h"
 #include "savings/TransaksiTabungan.h"
+#include "statements/NeracaSaldo.h"
 
 class ProsesDeposito : public DepositoFixture {
 protected:
@@ -326,4 +328,24 @@ TEST_F(ProsesDeposito, PayingOutDuringSavingsSaves) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d WHERE SANDI_TRANS_ID = '01'"), 10);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d WHERE SANDI_TRANS_ID = '15'"),
               count("SELECT COUNT(DISTINCT NO_NOTA) FROM td_dep_mutasi WHERE SANDI_TRANS_ID = '15' AND NOREK_DEP <> ?", {t1}));
+}
+
+// The deposits' lines go through validation and posting like any voucher,
+// and the trial balance stays balanced; a posted interest month then locks
+// new movements of its deposit in that month.
+TEST_F(ProsesDeposito, TheLinesPassValidationAndPostingIntoTheTrialBalance) {
+    tigaDeposito();
+    bayarOk(QDate(2026, 10, 1), QDate(2026, 12, 21));
+    transaksiOk(minta(t1, "12"));
+    const int lines = count("SELECT COUNT(*) FROM tjurnal");
+    auto v = JurnalProses::daftarValidasi(db(), QDate(2026, 9, 1), QDate(2026, 12, 31));
+    ASSERT_EQ(v.size(), 3 + 9 + 1);   // three placements, three months of three deposits, one withdrawal
+    for (auto &x : v) x.ticked = true;
+    EXPECT_EQ(JurnalProses::validasi(db(), v), lines);
+    EXPECT_EQ(JurnalProses::posting(db(), JurnalProses::daftarPosting(db(), QDate(2026, 9, 1), QDate(2026, 12, 31))), lines);
+    NeracaSaldoHasil s = NeracaSaldo::hitung(db(), QDate(2026, 12, 31));
+    EXPECT_EQ(s.debetN, s.kreditN);
+    EXPECT_EQ(ditolak(minta(m1, "14", QDate(2026, 12, 20), "0")).toStdString(),
+              ("Simpan data untuk nomor rekening : '" + m1 + "' periode transaksi : Des 2026, tidak dapat dilanjutkan karena data "
+               "sudah di posting ..!").toStdString());
 }
