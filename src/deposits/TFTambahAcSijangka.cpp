@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -28,6 +30,11 @@ namespace {
 QDate hariKerja() {
     TFUtama *u = FUtama();
     return u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
+}
+// The key named beside a field's list button.
+QHBoxLayout *denganTombol(QHBoxLayout *row, const char *key) {
+    if (auto *l = qobject_cast<QLabel *>(row->itemAt(row->count() - 2)->widget())) l->setText(QLatin1String(key));
+    return row;
 }
 QLineEdit *teks(QWidget *p, const char *name, int max) {
     auto *e = new QLineEdit(p);
@@ -67,8 +74,8 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
     g->addLayout(SavingsUi::kodeDenganDaftar(panel, QStringLiteral("dbNorek_dep"), 5, QStringLiteral("List Simpanan Berjangka (F1)"),
                                              dbNorek_dep, btnNorek_dep, lblPrefix), row++, 1);
     g->addWidget(new QLabel(QStringLiteral("No. Registrasi"), panel), row, 0);
-    g->addLayout(SavingsUi::kodeDenganDaftar(panel, QStringLiteral("dbNoreg"), 5, QStringLiteral("List Anggota (F2)"), dbNoreg,
-                                             btnNoreg), row++, 1);
+    g->addLayout(denganTombol(SavingsUi::kodeDenganDaftar(panel, QStringLiteral("dbNoreg"), 5, QStringLiteral("List Anggota (F2)"),
+                                                          dbNoreg, btnNoreg), "F2"), row++, 1);
     dbTgl_buka = new DatePicker(panel);
     dbTgl_buka->setObjectName(QStringLiteral("dbTgl_buka"));
     baris(QStringLiteral("Tanggal Buka"), dbTgl_buka);
@@ -104,6 +111,11 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
         *slot = new QLabel(anggota);
         ga->addWidget(*slot, ra++, 1);
     }
+    lblFoto = new QLabel(anggota);
+    lblFoto->setObjectName(QStringLiteral("lblFoto"));
+    lblFoto->setFixedSize(110, 130);
+    lblFoto->setAlignment(Qt::AlignCenter);
+    ga->addWidget(lblFoto, 0, 2, 5, 1);
     g->addWidget(anggota, 0, 3, 6, 1);
     auto *bayar = new QGroupBox(QStringLiteral("Cara Bayar Bunga"), panel);
     auto *gb = new QGridLayout(bayar);
@@ -114,8 +126,9 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
     gb->addWidget(lblByrBunga, 0, 1);
     lblPrefixSimp = new QLabel(bayar);
     gb->addWidget(new QLabel(QStringLiteral("No. Rek."), bayar), 1, 0);
-    gb->addLayout(SavingsUi::kodeDenganDaftar(bayar, QStringLiteral("dbNorek_simp"), 5, QStringLiteral("List Tabungan (F3)"),
-                                              dbNorek_simp, btnNorek_simp, lblPrefixSimp), 1, 1);
+    gb->addLayout(denganTombol(SavingsUi::kodeDenganDaftar(bayar, QStringLiteral("dbNorek_simp"), 5,
+                                                           QStringLiteral("List Tabungan (F3)"), dbNorek_simp, btnNorek_simp,
+                                                           lblPrefixSimp), "F3"), 1, 1);
     lblNamaSimp = new QLabel(bayar);
     gb->addWidget(new QLabel(QStringLiteral("Nama"), bayar), 2, 0);
     gb->addWidget(lblNamaSimp, 2, 1);
@@ -252,10 +265,10 @@ void TFTambahAcSijangka::dbNoregExit() {
 }
 
 void TFTambahAcSijangka::OpenAnggota() {
-    for (QLabel *l : {lblNama, lblAlamat, lblTelp, lblJk, lblArea}) l->clear();
+    for (QLabel *l : {lblNama, lblAlamat, lblTelp, lblJk, lblArea, lblFoto}) l->clear();
     if (dbNoreg->text().isEmpty()) return;
     jagaDb([&]() -> bool {
-        QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT a.nama, a.alamat, a.no_telp, a.jk, r.area FROM tm_anggota a"
+        QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT a.nama, a.alamat, a.no_telp, a.jk, r.area, a.foto_anggota FROM tm_anggota a"
                                                                  " LEFT JOIN tm_area r ON r.area_id = a.area_id WHERE a.anggota_id = ?"),
                                {dbNoreg->text()});
         if (!q.next()) return false;
@@ -264,6 +277,11 @@ void TFTambahAcSijangka::OpenAnggota() {
         lblTelp->setText(q.value(2).toString());
         lblJk->setText(q.value(3).toString() == QLatin1String("L") ? QStringLiteral("Laki-Laki") : QStringLiteral("Perempuan"));
         lblArea->setText(q.value(4).toString());
+        // The photo's first byte is not part of the picture.
+        QPixmap foto;
+        const QByteArray b = q.value(5).toByteArray();
+        if (b.size() > 1 && foto.loadFromData(b.mid(1), "JPG"))
+            lblFoto->setPixmap(foto.scaled(lblFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return true;
     });
 }
