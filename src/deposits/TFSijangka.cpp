@@ -123,6 +123,7 @@ TFSijangka::TFSijangka(QWidget *parent) : QWidget(parent), aturan_(Dmodul()->dbV
     keys->bind(Qt::Key_F1, [this] { dbNorek_depCustomDlg(); });
     keys->bind(Qt::Key_F9, [this] { btnSimpanClick(); });
     keys->bind(Qt::Key_F10, [this] { close(); });
+    keys->onEnter(dbTgl_Trans, [this] { cek_tgl(); });
     connect(btnSimpan, &QPushButton::clicked, this, [this] { btnSimpanClick(); });
     connect(btnHapus, &QPushButton::clicked, this, [this] { btnHapusClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
