@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include "app/dm.h"
 #include "savings/TransaksiTabungan.h"
 #include "support/TestDb.h"
 
@@ -213,11 +212,11 @@ Figure measure(QSqlDatabase db, TransaksiTabungan &t, int ours, int theirs, int 
             QElapsedTimer ct;
             ct.start();
             // The window's path: the checks, then (the clerk said yes) the save.
-            if (auto p = t.periksa(r, rek[size_t(a)])) gagal(QStringLiteral("refused: ") + p->pesan);
+            if (auto p = t.periksa(r, rek[size_t(a)])) gagal(QStringLiteral("refused: ") + p->message);
             roundChecks += double(ct.nsecsElapsed()) / 1e6;
             auto h = t.simpan(r);
             auto *ok = std::get_if<HasilSimpanTabungan>(&h);
-            if (!ok) gagal(QStringLiteral("refused: ") + std::get<PenolakanTabungan>(h).pesan);
+            if (!ok) gagal(QStringLiteral("refused: ") + std::get<PenolakanTabungan>(h).message);
             // What the window keeps of the account after a save.
             rek[size_t(a)].saldo = ok->saldo;
             rek[size_t(a)].adaMutasi = true;
@@ -255,11 +254,8 @@ Figure measure(QSqlDatabase db, TransaksiTabungan &t, int ours, int theirs, int 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TestDb::settings();
-    TDmodul dm;
-    QString e = dm.connectTo(TestDb::settings());
-    if (!e.isEmpty()) gagal(e);
-    QSqlDatabase db = dm.dbVyx();
+    // The rules need a connection only; the user goes in with each request.
+    QSqlDatabase db = TestDb::connection(QStringLiteral("bench"));
     persiapan(db);
     TransaksiTabungan t(db);
     t.muatPengaturan(QStringLiteral("01"), QStringLiteral("0101"));

@@ -2,6 +2,8 @@
 #include "app/dm.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -99,15 +101,10 @@ TFLevelUser::TFLevelUser(QWidget *parent) : QWidget(parent) {
     wwDBGrid1->setColumnWidth(ColKode, 90);
     wwDBGrid1->setColumnWidth(ColAktive, 70);
 
-    btnPilih = new QPushButton(kPilihSemua, this);
-    btnPilih->setObjectName(QStringLiteral("btnPilih"));
-    XPButton3 = new QPushButton(QStringLiteral("&Hapus"), this);
-    XPButton3->setObjectName(QStringLiteral("XPButton3"));
-    btnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), this);
-    btnSimpan->setObjectName(QStringLiteral("btnSimpan"));
-    btnKeluar = new QPushButton(QStringLiteral("F10 - &Keluar"), this);
-    btnKeluar->setObjectName(QStringLiteral("btnKeluar"));
-    for (QPushButton *b : {btnPilih, XPButton3, btnSimpan, btnKeluar}) b->setMinimumWidth(110);
+    btnPilih = WindowStyle::button(this, QStringLiteral("btnPilih"), kPilihSemua);
+    XPButton3 = WindowStyle::button(this, QStringLiteral("XPButton3"), QStringLiteral("&Hapus"));
+    btnSimpan = WindowStyle::button(this, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
+    btnKeluar = WindowStyle::button(this, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
 
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(10);
@@ -157,12 +154,9 @@ bool TFLevelUser::checkSuperUser() {
 
 void TFLevelUser::dbUserlevelKeyDown() {
     LevelUser::Level level;
-    try {
+    if (!jagaDb([&] {
         level = LevelUser::muat(Dmodul()->dbVyx(), dbUserlevel->text());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     DmdTampil->setRows(level.rows);
     dbKet_level->setText(level.ketLevel);
     if (DmdTampil->rowCount() > 0) wwDBGrid1->setCurrentIndex(DmdTampil->index(0, 0));
@@ -185,13 +179,10 @@ void TFLevelUser::btnSimpanClick() {
         return;
     }
     const QString ket = dbKet_level->text();
-    try {
+    // The transaction is rolled back already: no row has changed.
+    if (!jagaDb([&] {
         LevelUser::simpan(Dmodul()->dbVyx(), level, ket, rows);
-    } catch (const DbError &e) {
-        // The transaction is rolled back already: no row has changed.
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     for (LevelUser::Row &row : DmdTampil->rows()) row.Ket_level = ket;
     Dialogs::information(QStringLiteral("Proses Simpan Sudah Selesai"));
     dbUserlevel->setFocus();
@@ -201,12 +192,9 @@ void TFLevelUser::XPButton3Click() {
     if (!checkSuperUser()) return;
     const QString level = dbUserlevel->text();
     if (!Dialogs::confirm(QStringLiteral("Yakin data level ") + level + QStringLiteral(" di hapus ..?"))) return;
-    try {
+    if (!jagaDb([&] {
         LevelUser::hapus(Dmodul()->dbVyx(), level);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     DmdTampil->setRows({});
     dbUserlevel->setFocus();
 }

@@ -4,7 +4,9 @@
 #include "app/dm.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/PasswordEdit.h"
+#include "platform/WindowStyle.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -35,14 +37,8 @@ TFRubahPassword::TFRubahPassword(QWidget *parent) : QWidget(parent) {
     dbPasswordBaru->setObjectName(QStringLiteral("dbPasswordBaru"));
     dbUlangiPassword = new PasswordEdit(frame);
     dbUlangiPassword->setObjectName(QStringLiteral("dbUlangiPassword"));
-    BtnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), frame);
-    BtnSimpan->setObjectName(QStringLiteral("BtnSimpan"));
-    btnKeluar = new QPushButton(QStringLiteral("F10 - &Keluar"), frame);
-    btnKeluar->setObjectName(QStringLiteral("btnKeluar"));
-    for (QPushButton *b : {BtnSimpan, btnKeluar}) {
-        b->setMinimumSize(120, 30);
-        b->setAutoDefault(false);
-    }
+    BtnSimpan = WindowStyle::button(frame, QStringLiteral("BtnSimpan"), QStringLiteral("F9 - &Simpan"));
+    btnKeluar = WindowStyle::button(frame, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     auto *g = new QGridLayout(frame);
     g->setContentsMargins(16, 16, 16, 16);
     g->setVerticalSpacing(8);
@@ -100,30 +96,27 @@ void TFRubahPassword::dbUserIdKeyPress() { dbPasswordLama->setFocus(); }
 
 void TFRubahPassword::BtnSimpanClick() {
     const QString userId = Dmodul()->UserId;
-    try {
-        auto f = RubahPassword::check(Dmodul()->dbVyx(), userId, dbPasswordLama->text(), dbPasswordBaru->text(),
-                                      dbUlangiPassword->text());
-        if (f) {
-            Dialogs::warning(f->message);
-            switch (f->field) {
-            case RubahPassword::Field::Lama: dbPasswordLama->setFocus(); break;
-            case RubahPassword::Field::Baru: dbPasswordBaru->setFocus(); break;
-            case RubahPassword::Field::Ulangi: dbUlangiPassword->setFocus(); break;
+    if (!jagaDb([&] {
+            auto f = RubahPassword::check(Dmodul()->dbVyx(), userId, dbPasswordLama->text(), dbPasswordBaru->text(),
+                                          dbUlangiPassword->text());
+            if (f) {
+                Dialogs::warning(f->message);
+                switch (f->field) {
+                case RubahPassword::Field::Lama: dbPasswordLama->setFocus(); break;
+                case RubahPassword::Field::Baru: dbPasswordBaru->setFocus(); break;
+                case RubahPassword::Field::Ulangi: dbUlangiPassword->setFocus(); break;
+                }
+                return false;
             }
-            return;
-        }
-        RubahPassword::simpan(Dmodul()->dbVyx(), userId, dbUserName->text(), dbPasswordBaru->text());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+            RubahPassword::simpan(Dmodul()->dbVyx(), userId, dbUserName->text(), dbPasswordBaru->text());
+            return true;
+        }))
         return;
-    }
     clearPasswords();
     Dialogs::information(QStringLiteral("Password telah dirubah"));
-    try {
+    jagaDb([&] {
         CatatLogUser(QStringLiteral("Rubah Password"), dbUserName->text());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     btnKeluarClick();
 }
 

@@ -3,6 +3,7 @@
 #include "app/dm.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/WindowStyle.h"
 #include <QApplication>
@@ -170,15 +171,11 @@ TFSetupAll::TFSetupAll(QWidget *parent) : QWidget(parent) {
     mid->addWidget(GridGroups);
     mid->addWidget(right, 1);
 
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    WindowStyle::buttonBar(bar);
+    QFrame *bar = WindowStyle::newButtonBar(this);
     btnSimpan = WindowStyle::addButton(bar, QStringLiteral("&Simpan"));
     btnHapus = WindowStyle::addButton(bar, QStringLiteral("&Hapus"));
     btnKeluar = WindowStyle::addButton(bar, QStringLiteral("&Keluar"));
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    QVBoxLayout *l = WindowStyle::column(this);
     l->addWidget(top);
     l->addLayout(mid, 1);
     l->addWidget(bar);
@@ -241,14 +238,12 @@ bool TFSetupAll::eventFilter(QObject *o, QEvent *e) {
 }
 
 void TFSetupAll::FormShow() {
-    try {
+    jagaDb([&] {
         data_.load(Dmodul()->dbMydac());
         QGroups->load(Dmodul()->dbMydac(),
                       QStringLiteral("SELECT DISTINCT `groups` FROM tm_setupall WHERE visible = 'Y' OR visible = '' "
                                      "ORDER BY `groups`"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     if (QGroups->rowCount() > 0) {
         GridGroups->setCurrentIndex(QGroups->index(0, 0));
         pilihGroup(0);
@@ -296,13 +291,10 @@ void TFSetupAll::btnSimpanClick() {
         return;
     }
     QString group = QRows->group();
-    try {
+    // Nothing was written; the changes are still here to be mended.
+    if (!jagaDb([&] {
         data_.save(Dmodul()->dbMydac());
-    } catch (const DbError &e) {
-        // Nothing was written; the changes are still here to be mended.
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     QRows->setGroup(group);
     if (QRows->rowCount() > 0) GridRows->setCurrentIndex(QRows->index(0, 0));
     tampilKet();

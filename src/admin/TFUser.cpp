@@ -4,10 +4,12 @@
 #include "app/dm.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/PasswordEdit.h"
 #include "platform/SqlRowsModel.h"
+#include "platform/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -82,19 +84,12 @@ TFUser::TFUser(QWidget *parent) : QWidget(parent) {
     gm->addWidget(dbSuperUser, 1, 1, 1, 2);
     gm->setColumnStretch(3, 1);
 
-    XPButton3 = new QPushButton(QStringLiteral("&Hapus"), this);
-    XPButton3->setObjectName(QStringLiteral("XPButton3"));
-    btnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), this);
-    btnSimpan->setObjectName(QStringLiteral("btnSimpan"));
-    XPButton2 = new QPushButton(QStringLiteral("F10 - &Keluar"), this);
-    XPButton2->setObjectName(QStringLiteral("XPButton2"));
+    XPButton3 = WindowStyle::button(this, QStringLiteral("XPButton3"), QStringLiteral("&Hapus"));
+    btnSimpan = WindowStyle::button(this, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
+    XPButton2 = WindowStyle::button(this, QStringLiteral("XPButton2"), QStringLiteral("F10 - &Keluar"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton *b : {XPButton3, btnSimpan, XPButton2}) {
-        b->setMinimumSize(120, 30);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    for (QPushButton *b : {XPButton3, btnSimpan, XPButton2}) buttons->addWidget(b);
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(12, 12, 12, 12);
@@ -135,12 +130,10 @@ void TFUser::showEvent(QShowEvent *e) {
 }
 
 void TFUser::FormShow() {
-    try {
+    jagaDb([&] {
         QLevel->load(Dmodul()->dbVyx(), QStringLiteral("SELECT userlevel_id, MAX(ket_level) AS ket_level FROM tuserlevel "
                                                        "GROUP BY userlevel_id ORDER BY userlevel_id"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbUserId->setFocus();
 }
 
@@ -169,12 +162,9 @@ void TFUser::cbHakaksesCloseUp() {
 void TFUser::EditUser() {
     const QString id = dbUserId->text();
     std::optional<SettingUser::User> u;
-    try {
+    if (!jagaDb([&] {
         u = SettingUser::cari(Dmodul()->dbVyx(), id);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (u) {
         if (!Dialogs::confirm(QStringLiteral("Edit User Id: ") + id + QStringLiteral("..?"))) return;
         dibaca_ = u->userId;
@@ -222,19 +212,14 @@ void TFUser::btnSimpanClick() {
     if (existing) u.userId = dibaca_;
     QString password = dbPassword->text();
     if (auto f = SettingUser::check(u, password, !existing)) {
-        Dialogs::warning(*f);
-        (u.userId.trimmed().isEmpty() || u.userName.trimmed().isEmpty() ? static_cast<QWidget *>(dbUserId) : dbPassword)->setFocus();
+        Dialogs::warning(f->message);
+        (f->field == SettingUser::Field::Id ? static_cast<QWidget *>(dbUserId) : dbPassword)->setFocus();
         return;
     }
     QString refusal;
-    try {
-        refusal = SettingUser::simpan(Dmodul()->dbVyx(), u, password, !existing);
-    } catch (const DbError &e) {
-        password.fill(QLatin1Char(' '));
-        Dialogs::error(e.message());
-        return;
-    }
+    const bool selesai = jagaDb([&] { refusal = SettingUser::simpan(Dmodul()->dbVyx(), u, password, !existing); });
     password.fill(QLatin1Char(' '));
+    if (!selesai) return;
     if (!refusal.isEmpty()) {
         Dialogs::warning(refusal);
         dbSuperUser->setFocus();
@@ -254,12 +239,9 @@ void TFUser::XPButton3Click() {
     }
     if (!Dialogs::confirm(QStringLiteral("Data Akan Di Hapus ?"))) return;
     QString refusal;
-    try {
+    if (!jagaDb([&] {
         refusal = SettingUser::hapus(Dmodul()->dbVyx(), id);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (!refusal.isEmpty()) {
         Dialogs::warning(refusal);
         dbUserId->setFocus();

@@ -4,17 +4,19 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
+#include "app/Sesi.h"
 #include "app/Konfigurasi.h"
 #include "platform/Db.h"
 
-class TDmodul : public QObject {
+class TDmodul : public QObject, public PemegangSesi {
     Q_OBJECT
 public:
     explicit TDmodul(QObject *parent = nullptr);
     ~TDmodul() override;
 
-    // The start-up sequence: configuration file from FUtama()->FolderProgram,
-    // both connections, LockUser, and the loads into FUtama().
+    // The start-up sequence: configuration file from the session's
+    // FolderProgram, both connections, LockUser, and the loads into the session.
     void DataModuleCreate();
     // Opens both connections with these settings (tests, tools). Returns the
     // driver's error text, empty on success.
@@ -35,15 +37,15 @@ public:
     QString configError;
     QString connectError;
 
-    // The logged-in user.
-    QString UserId;
-    QString UserName;
-    QString HakAkses;
-    QString SuperUser;
-    bool PasswordOK = false;
-    QString IP;
+    // The logged-in user, under the names every window knows.
+    QString &UserId = sesi_->pengguna.UserId;
+    QString &UserName = sesi_->pengguna.UserName;
+    QString &HakAkses = sesi_->pengguna.HakAkses;
+    QString &SuperUser = sesi_->pengguna.SuperUser;
+    bool &PasswordOK = sesi_->pengguna.PasswordOK;
+    QString &IP = sesi_->pengguna.IP;
 
-    bool isSuperUser() const { return SuperUser == QLatin1String("Y"); }
+    bool isSuperUser() const { return sesi_->isSuperUser(); }
 
     static QString vyxName() { return QStringLiteral("dbVyx"); }
     static QString mydacName() { return QStringLiteral("dbMydac"); }
@@ -55,3 +57,9 @@ private:
 
 // The global instance, Dmodul.
 TDmodul *Dmodul();
+
+// Runs one statement (no result set) on the data module's connection dbVyx.
+// Values are bound; database errors are thrown as DbError.
+void ExecQuery(const QString &text, const QVariantList &params = {});
+// One row in userlog: now, now, event, detail, the workstation address, "localhost".
+void CatatLogUser(const QString &event, const QString &detail);

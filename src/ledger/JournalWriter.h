@@ -57,6 +57,11 @@ public:
     // The same through a statement the caller keeps prepared on this
     // connection (a save that books on every movement).
     void flush(Db::Statement &prepared);
+    // Writes the queued lines of several writers (one voucher each) in
+    // statements of at most linesPerStatement lines, and empties their
+    // queues: a batch of many vouchers costs a few statements, not one each.
+    // Throws DbError.
+    static void flushAll(QSqlDatabase db, std::vector<JournalWriter> &writers, int linesPerStatement = 500);
     int pending() const { return int(queue_.size()); }
     int lastRowId() const { return rowId_; }
     const QDateTime &tglEdit() const { return tglEdit_; }
@@ -105,5 +110,7 @@ private:
         QString keterangan;
     };
     void insert(const std::vector<Queued> &lines, Db::Statement *prepared = nullptr);
+    // One line's "(...)" and its values, appended to a statement being built.
+    void appendRow(QString &sql, QVariantList &v, const Queued &l) const;
     std::vector<Queued> queue_;
 };

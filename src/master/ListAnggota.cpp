@@ -1,6 +1,7 @@
 #include "master/ListAnggota.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,11 +87,9 @@ QList<PickColumn> ListAnggotaDasar::memberColumns(bool jenis) {
 }
 
 void ListAnggotaDasar::dbTahunKeyDown() {
-    try {
+    jagaDb([&] {
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     editCari->setFocus();
 }
 

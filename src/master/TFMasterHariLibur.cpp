@@ -5,6 +5,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/WindowStyle.h"
 #include <QFrame>
@@ -31,7 +32,6 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     g->setContentsMargins(12, 10, 12, 10);
     g->setHorizontalSpacing(10);
     dbHariLibur = new DatePicker(top);
-    dbHariLibur->installEventFilter(this);
     dbHariLibur->setObjectName(QStringLiteral("dbHariLibur"));
     dbKet_HariLibur = new QLineEdit(top);
     dbKet_HariLibur->setObjectName(QStringLiteral("dbKet_HariLibur"));
@@ -63,22 +63,20 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     lblJumlah = new QLabel(this);
     lblJumlah->setContentsMargins(8, 2, 8, 2);
 
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    WindowStyle::buttonBar(bar);
+    QFrame *bar = WindowStyle::newButtonBar(this);
     btnHapus = WindowStyle::addButton(bar, QStringLiteral("&Hapus"));
     btnSimpan = WindowStyle::addButton(bar, QStringLiteral("F9 - &Simpan"));
     btnKeluar = WindowStyle::addButton(bar, QStringLiteral("F10 - &Keluar"));
 
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    QVBoxLayout *l = WindowStyle::column(this);
     l->addWidget(top);
     l->addWidget(GridList, 1);
     l->addWidget(lblJumlah);
     l->addWidget(bar);
 
     keys_ = new EntryKeys(this);
+    // Enter in the date loads its row; the focus still moves on.
+    EntryKeys::onEnter(dbHariLibur, [this] { EditKode(); });
     keys_->bindButton(Qt::Key_F9, btnSimpan);
     keys_->bindButton(Qt::Key_F10, btnKeluar);
     connect(btnSimpan, &QPushButton::clicked, this, &TFMasterHariLibur::btnSimpanClick);
@@ -105,16 +103,13 @@ bool TFMasterHariLibur::eventFilter(QObject *o, QEvent *e) {
                 GridListDblClick();
                 return true;
             }
-            // Enter in the date loads its row; the focus still moves on.
-            if (o == dbHariLibur) EditKode();
         }
     }
     return QWidget::eventFilter(o, e);
 }
 
 void TFMasterHariLibur::FormShow() {
-    QDate kerja = FUtama() ? FUtama()->tglTransaksi() : QDate::currentDate();
-    if (!kerja.isValid()) kerja = QDate::currentDate();
+    const QDate kerja = tanggalKerja();
     dbTahun->setText(QString::number(kerja.year()));
     dbHariLibur->setDate(kerja);
     RefreshGrid();
@@ -122,7 +117,7 @@ void TFMasterHariLibur::FormShow() {
 }
 
 void TFMasterHariLibur::RefreshGrid() {
-    try {
+    jagaDb([&] {
         bool ok = false;
         int tahun = dbTahun->text().trimmed().toInt(&ok);
         QData->load(Dmodul()->dbMydac(), HariLibur::listSql(), {ok ? tahun : -1});
@@ -130,9 +125,7 @@ void TFMasterHariLibur::RefreshGrid() {
         GridList->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("Tahun")) + 30);
         GridList->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("Tanggal Libur")) + 30);
         GridList->setColumnWidth(2, fm.averageCharWidth() * 34);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     lblJumlah->setText(QStringLiteral("Jumlah Record : ") + FormatAngka(Currency::fromUnits(QData->rowCount()), 0));
 }
 
@@ -143,11 +136,9 @@ void TFMasterHariLibur::EditKode() {
         dbHariLibur->setFocus();
         return;
     }
-    try {
+    jagaDb([&] {
         dbKet_HariLibur->setText(rules_.keterangan(d).value_or(QString()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFMasterHariLibur::dbHariLiburExit() {
@@ -188,12 +179,10 @@ void TFMasterHariLibur::btnSimpanClick() {
         else dbHariLibur->setFocus();
         return;
     }
-    try {
+    jagaDb([&] {
         bool exists = rules_.keterangan(d).has_value();
         if (Dialogs::confirm(HariLibur::saveQuestion(exists))) rules_.save(d, ket);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     // Whatever the answer.
     RefreshGrid();
     dbHariLibur->setFocus();
@@ -208,11 +197,9 @@ void TFMasterHariLibur::btnHapusClick() {
         return;
     }
     if (!Dialogs::confirm(HariLibur::deleteQuestion(d), Dialogs::Buttons::OkCancel)) return;
-    try {
+    jagaDb([&] {
         rules_.remove(d);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbHariLibur->setFocus();
     RefreshGrid();
 }

@@ -1,6 +1,7 @@
 #include "platform/WindowStyle.h"
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,28 @@ void buttonBar(QFrame *bar) {
                            .arg(bar->objectName()));
 }
 
+QFrame *newButtonBar(QWidget *window) {
+    auto *bar = new QFrame(window);
+    bar->setObjectName(QStringLiteral("Panel1"));
+    buttonBar(bar);
+    return bar;
+}
+
+QVBoxLayout *column(QWidget *window) {
+    auto *l = new QVBoxLayout(window);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption) {
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setMinimumSize(120, 30);
+    b->setAutoDefault(false);
+    return b;
+}
+
 QPushButton *addButton(QFrame *bar, const QString &caption) {
     auto *bl = qobject_cast<QHBoxLayout *>(bar->layout());
     if (!bl) {
@@ -31,9 +54,7 @@ QPushButton *addButton(QFrame *bar, const QString &caption) {
         bl->setContentsMargins(10, 6, 10, 6);
         bl->addStretch(1);
     }
-    auto *b = new QPushButton(caption, bar);
-    b->setMinimumSize(120, 30);
-    b->setAutoDefault(false);
+    QPushButton *b = button(bar, QString(), caption);
     bl->addWidget(b);
     return b;
 }

@@ -3,6 +3,7 @@
 // the three businesses, and journal lines written straight into tjurnal.
 #include <QDate>
 #include <QString>
+#include "support/Workstations.h"
 #include "platform/Currency.h"
 #include "platform/Db.h"
 #include "support/TestDb.h"
@@ -20,7 +21,6 @@ template <class W> void tutupJendela(W *utama) {
     utama->hide();
 }
 
-inline Currency rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
 
 inline void konfigurasi(int panjang = 3, int panjangSub = 5) {
     TestDb::runSql(QStringLiteral(
@@ -76,6 +76,13 @@ inline void tulis(QSqlDatabase db, const Line &l) {
               QString::fromLatin1(l.debet), QString::fromLatin1(l.kredit), l.pst, QString::fromLatin1(l.sandi),
               QString::fromLatin1(l.norekSimp), QString::fromLatin1(l.norekPinj), QString::fromLatin1(l.norekDep),
               QString::fromLatin1(l.statusVal)});
+}
+
+// A voucher of two lines: the amount on the debit account and on the credit one.
+inline void bukti(QSqlDatabase db, QDate d, const char *noBukti, const char *debet, const char *kredit,
+                  const char *jumlah) {
+    tulis(db, {.tanggal = d, .noBukti = noBukti, .rowId = 1, .kodePerk = debet, .debet = jumlah});
+    tulis(db, {.tanggal = d, .noBukti = noBukti, .rowId = 2, .kodePerk = kredit, .kredit = jumlah});
 }
 
 struct Akun {

@@ -1,18 +1,20 @@
 #include "support/Workstations.h"
 #include <QThread>
+#include <vector>
 #include "support/TestDb.h"
 
 namespace Workstations {
 
-void atOnce(int count, const std::function<void(int, QSqlDatabase)> &job) {
+void atOnce(int count, const std::function<void(int, QSqlDatabase)> &work) {
+    TestDb::settings();
     std::vector<QThread *> threads;
     for (int i = 0; i < count; ++i) {
-        threads.push_back(QThread::create([i, &job] {
-            const QString name = QStringLiteral("workstation%1_%2").arg(i).arg(quintptr(QThread::currentThreadId()));
+        threads.push_back(QThread::create([i, &work] {
+            const QString name = QStringLiteral("ws%1").arg(i);
             {
-                QSqlDatabase c = TestDb::connection(name);
-                job(i, c);
-                c.close();
+                QSqlDatabase db = TestDb::connection(name);
+                work(i, db);
+                db.close();
             }
             QSqlDatabase::removeDatabase(name);
         }));
@@ -23,6 +25,8 @@ void atOnce(int count, const std::function<void(int, QSqlDatabase)> &job) {
         delete t;
     }
 }
+
+void bersamaan(const std::function<void(int, QSqlDatabase)> &work) { atOnce(2, work); }
 
 qlonglong sessionId(QSqlDatabase db) { return Db::scalar(db, QStringLiteral("SELECT CONNECTION_ID()")).toLongLong(); }
 
@@ -43,4 +47,5 @@ void untilLocked(const QString &lockingSelect, const QVariantList &params, const
     }
     QSqlDatabase::removeDatabase(name);
 }
+
 }  // namespace Workstations

@@ -1,14 +1,23 @@
 #pragma once
-// Several workstations at once: each job runs on a thread of its own with a
-// connection of its own to the test database (opened before the job starts,
-// closed and removed after it), and atOnce() returns when all are done.
+// Test helpers that several test files share: amounts written as text, and
+// workstations working on the test database at the same moment, each on a
+// connection of its own.
 #include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
 #include <functional>
-#include <vector>
+#include "platform/Currency.h"
+
+// An amount as the tests write it: "75000", "12.5".
+inline Currency rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
 
 namespace Workstations {
-// job(i, connection) for i = 0 .. count - 1.
-void atOnce(int count, const std::function<void(int, QSqlDatabase)> &job);
+// Runs work(0, db0) ... work(count - 1, db) in threads at once, each with its
+// own named connection to the test database (closed and removed afterwards),
+// and waits for all.
+void atOnce(int count, const std::function<void(int station, QSqlDatabase db)> &work);
+// Two of them.
+void bersamaan(const std::function<void(int station, QSqlDatabase db)> &work);
 // The server's id of a connection's session (for KILL from another one).
 qlonglong sessionId(QSqlDatabase db);
 // Waits until another session holds a lock on the rows of the locking read
