@@ -294,8 +294,8 @@ QSqlQuery &Statement::exec(QSqlDatabase db, const QString &sql, const QVariantLi
     }
     if (!q.exec()) {
         DbError err = errorOf(q, db, sql);
-        // A statement of a session that is gone is prepared again next time.
-        if (isConnectionLost(err)) q_.reset();
+        // Prepared again next time: the session it lived in may be gone.
+        q_.reset();
         throw err;
     }
     return q;
