@@ -6,7 +6,7 @@
 
 namespace LedgerUi {
 
-QDateEdit *tanggal(QWidget *parent, const QString &objectName, const QDate &d) {
+DatePicker *tanggal(QWidget *parent, const QString &objectName, const QDate &d) {
     auto *e = new DatePicker(parent);
     e->setObjectName(objectName);
     e->setDate(d);

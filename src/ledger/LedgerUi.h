@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 class QDateEdit;
+#include "platform/DatePicker.h"
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -11,7 +12,7 @@ class QWidget;
 
 namespace LedgerUi {
 // A date picker shown "dd/mm/yyyy" with a calendar, set to the date.
-QDateEdit *tanggal(QWidget *parent, const QString &objectName, const QDate &d);
+DatePicker *tanggal(QWidget *parent, const QString &objectName, const QDate &d);
 // A date picker showing the year only ("yyyy").
 QDateEdit *tahun(QWidget *parent, const QString &objectName, const QDate &d);
 QPushButton *tombol(QWidget *parent, const QString &objectName, const QString &caption);

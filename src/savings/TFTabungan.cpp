@@ -11,11 +11,12 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "platform/DatePicker.h"
+#include "platform/Ketikan.h"
 #include "platform/Dialogs.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
@@ -132,7 +133,7 @@ TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()
     connect(dbSandiTrans, qOverload<int>(&QComboBox::activated), this, [this] { dbSandiTransCloseUp(); });
     connect(dbPerkiraan, qOverload<int>(&QComboBox::activated), this, [this] { dbPerkiraanCloseUp(); });
     connect(dbJumlah, &QLineEdit::editingFinished, this, [this] { dbJumlahExit(); });
-    connect(dbTgl_trans, &QDateEdit::dateChanged, this, [this] {
+    connect(dbTgl_trans, &DatePicker::dateChanged, this, [this] {
         if (siap_ && rek_.ada) {
             SaldoAwal();
             RefreshGrid();
@@ -305,7 +306,7 @@ void TFTabungan::dbPerkiraanCloseUp() {
 
 void TFTabungan::dbJumlahExit() {
     const QString sandi = sandiDipilih();
-    const Currency jumlah = dbJumlah->value().value_or(Currency());
+    const Currency jumlah = *dbJumlah->value();
     if (auto p = aturan_.cekMinimum(sandi, rek_.saldo, jumlah)) {
         tolak(*p);
         return;
@@ -331,6 +332,7 @@ void TFTabungan::Awal() {
 
 void TFTabungan::btnSimpanClick() {
     TFMasterEdit::btnSimpanClick();
+    if (!Ketikan::terimaSemua(this)) return;
     try {
         // An account typed but not yet entered is loaded first, so that the
         // checks see the account the save is for.

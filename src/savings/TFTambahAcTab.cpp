@@ -10,12 +10,13 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolButton>
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
+#include "platform/Ketikan.h"
 #include "platform/LookupCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -204,6 +205,7 @@ void TFTambahAcTab::dbNoregCustomDlg() {
 
 void TFTambahAcTab::btnSimpanClick() {
     TFMasterEdit::btnSimpanClick();
+    if (!Ketikan::terimaSemua(this)) return;
     if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) {
         Awal();
         return;
@@ -212,7 +214,7 @@ void TFTambahAcTab::btnSimpanClick() {
     try {
         QString pesan;
         PembukaanTabungan::Hasil h = aturan_.simpan(FUtama()->PrefixRekTabungan, nomor, tanggalBuka(),
-                                                    dbSaldo_awal->value().value_or(Currency()), Dmodul()->UserId, &pesan);
+                                                    *dbSaldo_awal->value(), Dmodul()->UserId, &pesan);
         if (h == PembukaanTabungan::Hasil::AnggotaTidakAda) {
             Dialogs::warning(pesan);
             Awal();

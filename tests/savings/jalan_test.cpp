@@ -9,7 +9,7 @@
 #include <QTest>
 #include "ledger/JurnalProses.h"
 #include "platform/DatePicker.h"
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
 #include "statements/Neraca.h"

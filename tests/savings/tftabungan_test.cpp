@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "platform/DatePicker.h"
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlRowsModel.h"
 #include "savings/TFTabungan.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlRowsModel.h"
 #include "savings/TFTambahAcTab.h"

@@ -1,0 +1,72 @@
+#include "platform/AmountField.h"
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include "platform/Dialogs.h"
+
+AmountField::AmountField(int decimals, QWidget *parent) : QLineEdit(parent), decimals_(decimals) {
+    setAlignment(Qt::AlignRight);
+    setMaxLength(32);
+    setValue(Currency());
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        if (!edited_) return;
+        if (auto v = parse(text())) setValue(*v);  // what is no amount stays as typed
+    });
+}
+
+std::optional<Currency> AmountField::value() const {
+    if (!edited_) return value_;
+    return parse(text());
+}
+
+void AmountField::setValue(const Currency &v) {
+    value_ = v;
+    edited_ = false;
+    ditolak_.clear();
+    setText(v.toDisplay(decimals_, false));
+}
+
+std::optional<Currency> AmountField::parse(const QString &text) { return Currency::parseTyped(text); }
+
+bool AmountField::terimaKetikan() {
+    if (!edited_) return true;
+    QString pesan;
+    if (auto v = Currency::parseTyped(text(), &pesan)) {
+        setValue(*v);
+        return true;
+    }
+    ditolak_ = text();
+    menolak_ = true;
+    Dialogs::warning(pesan);
+    menolak_ = false;
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    return false;
+}
+
+void AmountField::keyPressEvent(QKeyEvent *e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !terimaKetikan()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+bool AmountField::focusNextPrevChild(bool next) {
+    if (!terimaKetikan()) return true;
+    return QLineEdit::focusNextPrevChild(next);
+}
+
+void AmountField::focusOutEvent(QFocusEvent *e) {
+    QLineEdit::focusOutEvent(e);
+    if (menolak_ || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if (!ketikanSalah()) return;
+    // No amount typed: the clerk stays here until it is one.
+    if (text() != ditolak_) terimaKetikan();
+    QPointer<AmountField> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible() && self->isEnabled() && self->ketikanSalah()) self->setFocus(Qt::OtherFocusReason);
+    });
+}
