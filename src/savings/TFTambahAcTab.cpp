@@ -215,7 +215,7 @@ void TFTambahAcTab::btnSimpanClick() {
         QString pesan;
         PembukaanTabungan::Hasil h = aturan_.simpan(FUtama()->PrefixRekTabungan, nomor, tanggalBuka(),
                                                     *dbSaldo_awal->value(), Dmodul()->UserId, &pesan);
-        if (h == PembukaanTabungan::Hasil::AnggotaTidakAda) {
+        if (h == PembukaanTabungan::Hasil::AnggotaTidakAda || h == PembukaanTabungan::Hasil::Ditolak) {
             Dialogs::warning(pesan);
             Awal();
             return;
