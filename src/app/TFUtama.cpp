@@ -3,6 +3,7 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "platform/Dialogs.h"
+#include "platform/PesanDb.h"
 #include "platform/Modal.h"
 #include "platform/NavigationBar.h"
 
@@ -622,7 +623,10 @@ void TFUtama::FormActivate() {
     setStatusPanel(0, QStringLiteral("~ Not Connected :( ~"));
     if (lostReported_) return;  // once per lost connection
     lostReported_ = true;
-    Dialogs::warning(QStringLiteral("Koneksi ke Database terputus ! Hubungi Administrator."));
+    // Below the message, why: the administrator's first question.
+    QString pesan = QStringLiteral("Koneksi ke Database terputus ! Hubungi Administrator.");
+    if (dm && !dm->connectError.isEmpty()) pesan += QStringLiteral("\n\n") + PesanDb::sebabKoneksi(dm->connectError);
+    Dialogs::warning(pesan);
 }
 
 void TFUtama::LogIn1Click() {
