@@ -43,7 +43,20 @@ bool AmountField::terimaKetikan() {
     menolak_ = false;
     setFocus(Qt::OtherFocusReason);
     selectAll();
+    tahanFokus();
     return false;
+}
+
+void AmountField::tahanFokus() {
+    // Queued after the window's own move to the next field (Enter), so the
+    // focus comes back here whichever way it went meanwhile.
+    QPointer<AmountField> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible() && self->isEnabled() && self->ketikanSalah()) {
+            self->setFocus(Qt::OtherFocusReason);
+            self->selectAll();
+        }
+    });
 }
 
 void AmountField::keyPressEvent(QKeyEvent *e) {
@@ -51,6 +64,10 @@ void AmountField::keyPressEvent(QKeyEvent *e) {
         e->accept();
         return;
     }
+    // As in a date field, the first key typed replaces the amount shown.
+    const QString t = e->text();
+    if (!edited_ && !t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        clear();
     QLineEdit::keyPressEvent(e);
 }
 
@@ -65,8 +82,5 @@ void AmountField::focusOutEvent(QFocusEvent *e) {
     if (!ketikanSalah()) return;
     // No amount typed: the clerk stays here until it is one.
     if (text() != ditolak_) terimaKetikan();
-    QPointer<AmountField> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self && self->isVisible() && self->isEnabled() && self->ketikanSalah()) self->setFocus(Qt::OtherFocusReason);
-    });
+    else tahanFokus();
 }

@@ -34,6 +34,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void tahanFokus();
     int decimals_;
     Currency value_;
     bool edited_ = false;

@@ -122,6 +122,19 @@ void DatePicker::tolak() {
     menolak_ = false;
     setFocus(Qt::OtherFocusReason);
     selectAll();
+    tahanFokus();
+}
+
+void DatePicker::tahanFokus() {
+    // Queued after the window's own move to the next field (Enter), so the
+    // focus comes back here whichever way it went meanwhile.
+    QPointer<DatePicker> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible() && self->isEnabled() && self->ketikanSalah()) {
+            self->setFocus(Qt::OtherFocusReason);
+            self->selectAll();
+        }
+    });
 }
 
 void DatePicker::keyPressEvent(QKeyEvent *e) {
@@ -170,10 +183,7 @@ void DatePicker::focusOutEvent(QFocusEvent *e) {
     }
     // The text typed is no date: the clerk stays here until it is one.
     if (text() != ditolak_) tolak();
-    QPointer<DatePicker> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self && self->isVisible() && self->isEnabled() && self->ketikanSalah()) self->setFocus(Qt::OtherFocusReason);
-    });
+    else tahanFokus();
 }
 
 void DatePicker::setCalendarPopup(bool on) {

@@ -60,6 +60,7 @@ private:
     QDate dariTeks(const QString &text) const;
     void tampilkan();
     void tolak();
+    void tahanFokus();
     void bukaKalender();
 
     QString format_ = QStringLiteral("dd/MM/yyyy");
