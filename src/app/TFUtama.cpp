@@ -4,6 +4,7 @@
 #include "app/dm.h"
 #include "platform/Dialogs.h"
 #include "platform/PesanDb.h"
+#include "platform/WindowStyle.h"
 #include "platform/Modal.h"
 #include "platform/NavigationBar.h"
 
@@ -239,6 +240,7 @@ const int kPanelWidths[5] = {280, 150, 150, 120, 100};
 TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
     g_utama = this;
     setObjectName(QStringLiteral("FUtama"));
+    setWindowIcon(WindowStyle::ikon());
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(central);
@@ -388,6 +390,7 @@ void TFUtama::openItem(const QString &name) {
     }
     QWidget *created = w.create();
     created->setParent(this, created->windowFlags() | Qt::Dialog);
+    WindowStyle::jendela(created);
     if (!w.caption.isEmpty()) {
         QStringList parts = w.caption.split('/');
         created->setWindowTitle(parts.value(0));
@@ -431,7 +434,9 @@ QWidget *TFUtama::BuatForm(const QMetaObject *cls, const Factory &create) {
     }
     QWidget *w = create();
     w->setAttribute(Qt::WA_DeleteOnClose);
+    WindowStyle::jendela(w);
     QMdiSubWindow *sw = mdi_->addSubWindow(w);
+    sw->setWindowIcon(WindowStyle::ikon());
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->setWindowTitle(w->windowTitle());
     connect(w, &QWidget::windowTitleChanged, sw, &QWidget::setWindowTitle);

@@ -48,6 +48,7 @@ TFPerkiraan::TFPerkiraan(QWidget *parent) : QWidget(parent) {
                          QStringLiteral("Sub Neraca")});
     QKodeRek->setFormatter(KSaldoAwal, [](const QVariant &v) { return FormatAngka(Db::money(v), 2, false); });
     QKodeRek->setAlignment(KSaldoAwal, Qt::AlignRight | Qt::AlignVCenter);
+    QKodeRek->setCheckColumn(KSubPerk, [](const QVariant &v) { return v.toString() == QLatin1String("True"); });
 
     lblTahun = new QLabel(this);
     lblTahun->setObjectName(QStringLiteral("lblTahun"));

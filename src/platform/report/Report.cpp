@@ -514,6 +514,22 @@ struct Run {
             it.text = t;
         }
         for (int i = 0; i < doc.pages.size(); ++i) doc.pages[i].number = pageNumber(i);
+        if (L.title.isEmpty()) doc.title = judulCetakan();
+    }
+
+    // A layout without a caption of its own is called by the first line of
+    // its title band ("DAFTAR  ANGGOTA"), never by its class name.
+    QString judulCetakan() const {
+        if (doc.pages.isEmpty()) return L.name;
+        QStringList titleBands;
+        for (const Band &b : L.bands)
+            if (b.kind == BandKind::Title) titleBands << b.name;
+        const Item *best = nullptr;
+        for (const Item &it : doc.pages.first().items) {
+            if (it.kind != Item::Text || it.text.trimmed().isEmpty() || !titleBands.contains(it.band)) continue;
+            if (!best || it.rect.top() < best->rect.top()) best = &it;
+        }
+        return best ? best->text.trimmed() : L.name;
     }
 
     void run() {
