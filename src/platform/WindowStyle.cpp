@@ -97,6 +97,9 @@ void ukurKolom(QTableView *g) {
         QHeaderView *h = g->horizontalHeader();
         if (!g->model() || h->sectionResizeMode(0) != QHeaderView::Interactive) return;
         g->resizeColumnsToContents();
+        // Sizing the last column to its contents undoes its stretch: stretch it again.
+        h->setStretchLastSection(false);
+        h->setStretchLastSection(true);
     };
     auto hook = [g, ukur] {
         QAbstractItemModel *m = g->model();
