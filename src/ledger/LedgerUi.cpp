@@ -15,8 +15,8 @@ DatePicker *tanggal(QWidget *parent, const QString &objectName, const QDate &d) 
     return e;
 }
 
-QDateEdit *tahun(QWidget *parent, const QString &objectName, const QDate &d) {
-    auto *e = new QDateEdit(parent);
+DatePicker *tahun(QWidget *parent, const QString &objectName, const QDate &d) {
+    auto *e = new DatePicker(parent);
     e->setObjectName(objectName);
     e->setDisplayFormat(QStringLiteral("yyyy"));
     e->setDate(d);

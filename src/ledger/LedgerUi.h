@@ -14,7 +14,7 @@ namespace LedgerUi {
 // A date picker shown "dd/mm/yyyy" with a calendar, set to the date.
 DatePicker *tanggal(QWidget *parent, const QString &objectName, const QDate &d);
 // A date picker showing the year only ("yyyy").
-QDateEdit *tahun(QWidget *parent, const QString &objectName, const QDate &d);
+DatePicker *tahun(QWidget *parent, const QString &objectName, const QDate &d);
 QPushButton *tombol(QWidget *parent, const QString &objectName, const QString &caption);
 // The working date of the program (today when nobody is logged in).
 QDate tanggalKerja();

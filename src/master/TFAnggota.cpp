@@ -104,7 +104,7 @@ TFAnggota::TFAnggota(QWidget *parent) : TFMasterEdit(parent) {
     nomor->addWidget(btnAnggota_id);
     nomor->addStretch(1);
 
-    dbTahun = new QDateEdit(p);
+    dbTahun = new DatePicker(p);
     dbTahun->setObjectName(QStringLiteral("dbTahun"));
     dbTahun->setDisplayFormat(QStringLiteral("yyyy"));
     dbTahun->setCalendarPopup(true);

@@ -33,7 +33,7 @@ public:
     // Entry fields.
     QLineEdit *dbAnggota_id = nullptr;      // "Nomor Registrasi"; F1 or its button: TFlistAnggota
     QToolButton *btnAnggota_id = nullptr;
-    QDateEdit *dbTahun = nullptr;           // "Tahun Registrasi"
+    DatePicker *dbTahun = nullptr;           // "Tahun Registrasi"
     QLineEdit *dbAlamat = nullptr;
     QLineEdit *dbTempatLahir = nullptr;
     DatePicker *dbTglLahir = nullptr;

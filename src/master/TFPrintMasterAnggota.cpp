@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ TFPrintMasterAnggota::TFPrintMasterAnggota(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Cetak Daftar Anggota"));
     cbSemua = new QCheckBox(QStringLiteral("Cetak Semua"), this);
     cbSemua->setChecked(true);
-    dbTahun = new QDateEdit(this);
+    dbTahun = new DatePicker(this);
     dbTahun->setDisplayFormat(QStringLiteral("yyyy"));
     dbTahun->setCalendarPopup(true);
     dbTahun->setDate(FUtama() ? FUtama()->tglTransaksi() : QDate::currentDate());

@@ -78,6 +78,9 @@ void DatePicker::setDate(const QDate &d) {
 void DatePicker::setDisplayFormat(const QString &format) {
     format_ = format;
     setMaxLength(format_ == QLatin1String("yyyy") ? 4 : 10);
+    setMinimumWidth(fontMetrics().horizontalAdvance(format_ == QLatin1String("yyyy") ? QStringLiteral("00000")
+                                                                                   : QStringLiteral("00/00/00000"))
+                    + 40);
     if (!diketik_) tampilkan();
 }
 

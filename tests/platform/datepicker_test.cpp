@@ -204,3 +204,34 @@ TEST(DatePicker, LeavingWithAWrongDateByMouseKeepsTheFocus) {
     EXPECT_TRUE(b.after->hasFocus());
     Dialogs::Script::uninstall();
 }
+
+// A year field (the registration year of the member window and its lists)
+// takes the year typed over the one shown and keeps its day and month.
+TEST(DatePicker, AYearFieldTakesTheYearTyped) {
+    Dialogs::Script::install();
+    struct C { const char *typed; QDate stored; bool refused; };
+    const C cases[] = {
+        {"2013", QDate(2013, 2, 28), false}, {"13", QDate(2013, 2, 28), false}, {"2024", QDate(2024, 2, 29), false},
+        {"88", QDate(1988, 2, 29), false},   {"abcd", {}, true},                {"201", {}, true},
+    };
+    for (const C &c : cases) {
+        Dialogs::Script::clear();
+        Bench b;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&b.w));
+        b.d->setDisplayFormat("yyyy");
+        b.d->setDate(QDate(2028, 2, 29));
+        EXPECT_EQ(b.d->text(), "2028");
+        b.d->setFocus();
+        QTest::keyClicks(b.d, c.typed);
+        QTest::keyClick(b.d, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (c.refused) {
+            EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian tahun salah ..!")) << c.typed;
+            EXPECT_TRUE(b.d->hasFocus()) << c.typed;
+        } else {
+            EXPECT_TRUE(Dialogs::Script::shown().empty()) << c.typed;
+            EXPECT_EQ(b.d->date(), c.stored) << c.typed;
+        }
+    }
+    Dialogs::Script::uninstall();
+}
