@@ -122,6 +122,7 @@ TFAnggota::TFAnggota(QWidget *parent) : TFMasterEdit(parent) {
     dbTglLahir = new DatePicker(p);
     dbTglLahir->setObjectName(QStringLiteral("dbTglLahir"));
     dbTglLahir->setBolehKosong(true);   // empty: no birth date given (the zero date)
+    dbTglLahir->setDate(QDate());
     dbIdentitas_id = pilihan(p, {QStringLiteral("K"), QStringLiteral("S")});
     dbIdentitas_id->setObjectName(QStringLiteral("dbIdentitas_id"));
     dbNo_identitas = new QLineEdit(p);

@@ -470,6 +470,7 @@ TEST_F(TFAnggotaTest, DeletesAskAndKeepMembersThatAccountsUse) {
 // empty one is stored as no date.
 TEST_F(TFAnggotaTest, ABirthDateTypedIsTheBirthDateStored) {
     TFAnggota *w = open();
+    EXPECT_EQ(w->dbTglLahir->text(), QString()) << "no birth date until one is typed";
     auto key = [&](Qt::Key k) {
         QTest::keyClick(QApplication::focusWidget(), k);
         QApplication::processEvents();
