@@ -104,9 +104,12 @@ std::optional<Currency> Currency::parseTyped(const QString &input, QString *refu
     // More than 15 whole digits never fits; within 15, the 64-bit count decides.
     auto c = ip.size() > 15 ? std::nullopt : parse(text);
     if (!c)
-        return refuse(QStringLiteral("Pengisian data salah ..! Nilai terlalu besar, paling besar %1")
-                          .arg(max().toDisplay(4)));
+        return refuse(pesanTerlaluBesar());
     return c;
+}
+
+QString Currency::pesanTerlaluBesar() {
+    return QStringLiteral("Pengisian data salah ..! Nilai terlalu besar, paling besar %1").arg(max().toDisplay(4));
 }
 
 QString Currency::toDisplay(int decimals, bool parentheses) const {
@@ -142,8 +145,15 @@ Currency Currency::fromVariant(const QVariant &v) {
         // Only for values that come from a driver as double; round at 1/10000.
         return parse(QString::number(v.toDouble(), 'f', 6)).value_or(Currency());
     }
-    default:
-        return parse(v.toString()).value_or(Currency());
+    default: {
+        const QString t = v.toString();
+        if (auto c = parse(t)) return *c;
+        // A number the column holds but a Currency cannot (beyond
+        // 922.337.203.685.477,5807) is never read as 0.
+        static const QRegularExpression number(QStringLiteral("^\\s*-?[0-9]+(\\.[0-9]*)?\\s*$"));
+        if (number.match(t).hasMatch()) throw CurrencyOverflow();
+        return Currency();
+    }
     }
 }
 

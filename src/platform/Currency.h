@@ -38,10 +38,13 @@ public:
     // 0. Nothing, with the reason in *refusal, for any other text or for an
     // amount larger than a Currency (and so a DECIMAL(19,4) column) holds.
     static std::optional<Currency> parseTyped(const QString &text, QString *refusal = nullptr);
+    // The refusal of an amount beyond the count, typed or reached by a sum.
+    static QString pesanTerlaluBesar();
     // "1.234.567,50": "." between thousands, decimals after ",", rounded half
     // to even; a negative in parentheses when asked.
     QString toDisplay(int decimals, bool parentheses = false) const;
-    // A DECIMAL column read as text (QSql::HighPrecision) or a number.
+    // A DECIMAL column read as text (QSql::HighPrecision) or a number. A
+    // number beyond what a Currency holds throws CurrencyOverflow.
     static Currency fromVariant(const QVariant &v);
 
     constexpr int64_t raw() const { return raw_; }

@@ -306,12 +306,18 @@ void TFTabungan::dbPerkiraanCloseUp() {
 
 void TFTabungan::dbJumlahExit() {
     const QString sandi = sandiDipilih();
-    const Currency jumlah = *dbJumlah->value();
-    if (auto p = aturan_.cekMinimum(sandi, rek_.saldo, jumlah)) {
-        tolak(*p);
-        return;
+    const std::optional<Currency> typed = dbJumlah->value();
+    if (!typed) return;  // the field itself refuses what is no amount
+    const Currency jumlah = *typed;
+    try {
+        if (auto p = aturan_.cekMinimum(sandi, rek_.saldo, jumlah)) {
+            tolak(*p);
+            return;
+        }
+        lblSaldoAkhir->setText(QStringLiteral("SALDO AKHIR: ") + FormatUang(2, aturan_.saldoProyeksi(sandi, rek_.saldo, jumlah)));
+    } catch (const CurrencyOverflow &) {
+        lblSaldoAkhir->clear();  // no balance to show: the save refuses it
     }
-    lblSaldoAkhir->setText(QStringLiteral("SALDO AKHIR: ") + FormatUang(2, aturan_.saldoProyeksi(sandi, rek_.saldo, jumlah)));
 }
 
 void TFTabungan::dbTgl_transKeyDown() {

@@ -206,6 +206,11 @@ void TFTambahAcTab::dbNoregCustomDlg() {
 void TFTambahAcTab::btnSimpanClick() {
     TFMasterEdit::btnSimpanClick();
     if (!Ketikan::terimaSemua(this)) return;
+    const std::optional<Currency> saldoAwal = dbSaldo_awal->value();
+    if (!saldoAwal) {
+        Dialogs::warning(QStringLiteral("Pengisian data salah ..!"));
+        return;
+    }
     if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) {
         Awal();
         return;
@@ -214,7 +219,7 @@ void TFTambahAcTab::btnSimpanClick() {
     try {
         QString pesan;
         PembukaanTabungan::Hasil h = aturan_.simpan(FUtama()->PrefixRekTabungan, nomor, tanggalBuka(),
-                                                    *dbSaldo_awal->value(), Dmodul()->UserId, &pesan);
+                                                    *saldoAwal, Dmodul()->UserId, &pesan);
         if (h == PembukaanTabungan::Hasil::AnggotaTidakAda || h == PembukaanTabungan::Hasil::Ditolak) {
             Dialogs::warning(pesan);
             Awal();

@@ -212,8 +212,7 @@ PenolakanTabungan TransaksiTabungan::tolakTglSalah() {
 }
 
 PenolakanTabungan TransaksiTabungan::tolakTerlaluBesar() {
-    return {QStringLiteral("Pengisian data salah ..! Nilai terlalu besar, paling besar ") + Currency::max().toDisplay(4),
-            FokusTabungan::Jumlah};
+    return {Currency::pesanTerlaluBesar(), FokusTabungan::Jumlah};
 }
 
 std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabungan &r, const RekeningTabungan &rek) const {

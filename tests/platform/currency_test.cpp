@@ -95,6 +95,10 @@ TEST(Currency, TypedAmountsAreReadOneWayOrRefused) {
     EXPECT_FALSE(Currency::parse(QString::fromUtf8("\u0661\u0662")).has_value());
     EXPECT_FALSE(Currency::parse("999999999999999.9999").has_value());
     EXPECT_EQ(Currency::parse("922337203685477.5807")->raw(), INT64_MAX);
+    // A column value beyond the count is never read as 0.
+    EXPECT_THROW((void)Currency::fromVariant(QVariant("999999999999999.9999")), CurrencyOverflow);
+    EXPECT_THROW((void)Currency::fromVariant(QVariant("-922337203685477.5809")), CurrencyOverflow);
+    EXPECT_EQ(Currency::fromVariant(QVariant("-922337203685477.5808")).raw(), INT64_MIN);
 }
 
 TEST(Currency, ArithmeticBeyondTheCountThrows) {
