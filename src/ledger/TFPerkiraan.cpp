@@ -331,9 +331,10 @@ void TFPerkiraan::btnSimpanClick() {
         }
         return;
     }
-    auto saldoAwal = Currency::parseDisplay(dbsaldoawal->text());
+    QString salah;
+    auto saldoAwal = Currency::parseTyped(dbsaldoawal->text(), &salah);
     if (!saldoAwal) {
-        Dialogs::warning(QStringLiteral("Pengisian data salah ..!"));
+        Dialogs::warning(salah);
         dbsaldoawal->setFocus();
         dbsaldoawal->selectAll();
         return;
