@@ -321,6 +321,7 @@ void TFTabungan::dbJumlahExit() {
 }
 
 void TFTabungan::dbTgl_transKeyDown() {
+    if (dbTgl_trans->ketikanSalah()) return;  // no date: the field itself refuses it
     try {
         if (auto p = aturan_.cek_tgl(dbTgl_trans->date())) tolak(*p);
     } catch (const DbError &e) {

@@ -345,3 +345,22 @@ TEST_F(TabunganWindow, AnAmountThatIsNoAmountOrTooLargeIsRefused) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), before);
     EXPECT_EQ(saldoAkhir(a), Rp("900000000000000"));
 }
+
+// The transaction date typed over the working date: an impossible one gets
+// the date field's message only, a real one becomes the date of the grid.
+TEST_F(TabunganWindow, ATransactionDateTypedIsKeptOrRefused) {
+    masuk("00001");
+    w->dbTgl_trans->setFocus();
+    QTest::keyClicks(w->dbTgl_trans, "31/11/2026");
+    QTest::keyClick(w->dbTgl_trans, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(Dialogs::Script::texts().size(), 1);
+    EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian tanggal salah ..!"));
+    Dialogs::Script::clear();
+    QTest::keyClicks(w->dbTgl_trans, "251126");   // the refused text is selected: typed over
+    QTest::keyClick(w->dbTgl_trans, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(Dialogs::Script::texts().isEmpty()) << Dialogs::Script::texts().join("|").toStdString();
+    EXPECT_EQ(w->dbTgl_trans->date(), QDate(2026, 11, 25));
+    EXPECT_EQ(grid(), QStringList({"20/11 01 0 25000 125000"}));
+}
