@@ -443,7 +443,7 @@ TEST(ReportEngine, ALayoutWithoutACaptionIsCalledByItsTitle) {
     };
     for (const C &c : cases) {
         LayoutBuilder b(QStringLiteral("QRepMasterPrint"), c.caption);
-        smallPage(b);
+        b.paper(100, 100).margins(10);
         BandBuilder t = b.band(BandKind::Title, QStringLiteral("Title"), 12);
         t.label(QStringLiteral("lblSub"), c.titleText.isEmpty() ? QString() : QStringLiteral("Tahun 2026"), 0, 6, 80, 5);
         t.label(QStringLiteral("lblTitle"), c.titleText, 0, 0, 80, 5);
