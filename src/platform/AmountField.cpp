@@ -78,7 +78,10 @@ bool AmountField::focusNextPrevChild(bool next) {
 
 void AmountField::focusOutEvent(QFocusEvent *e) {
     QLineEdit::focusOutEvent(e);
-    if (menolak_ || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    // Another window coming up, or this one closing, is no leaving of the field.
+    if (menolak_ || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason || !isVisible()
+        || !window()->isVisible())
+        return;
     if (!ketikanSalah()) return;
     // No amount typed: the clerk stays here until it is one.
     if (text() != ditolak_) terimaKetikan();

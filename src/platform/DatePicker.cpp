@@ -179,7 +179,10 @@ void DatePicker::focusInEvent(QFocusEvent *e) {
 
 void DatePicker::focusOutEvent(QFocusEvent *e) {
     QLineEdit::focusOutEvent(e);
-    if (menolak_ || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    // Another window coming up, or this one closing, is no leaving of the field.
+    if (menolak_ || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason || !isVisible()
+        || !window()->isVisible())
+        return;
     if (!ketikanSalah()) {
         terimaKetikan();
         return;
