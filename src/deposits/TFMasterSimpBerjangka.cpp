@@ -10,6 +10,7 @@
 #include "deposits/RekeningSimpBerjangka.h"
 #include "deposits/TFTambahAcSijangka.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/Modal.h"
 #include "platform/export/Export.h"
 
@@ -77,7 +78,7 @@ void TFMasterSimpBerjangka::btnHapusClick() {
     const QString norek = nilai(QStringLiteral("NOREK_DEP"));
     if (norek.isEmpty()) return;
     RekeningSimpBerjangka r(Dmodul()->dbVyx(), FUtama() ? FUtama()->Cabang : QString());
-    try {
+    jagaDb([&] {
         if (r.adaTransaksi(norek)) {
             Dialogs::warning(RekeningSimpBerjangka::pesanAdaTransaksi());
             return;
@@ -88,9 +89,7 @@ void TFMasterSimpBerjangka::btnHapusClick() {
             return;
         }
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFMasterSimpBerjangka::btnExportClick() {

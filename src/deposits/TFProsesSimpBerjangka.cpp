@@ -15,6 +15,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/WindowStyle.h"
 
 namespace {
@@ -25,10 +26,6 @@ QTableWidgetItem *sel(const QString &t, bool ubah = false, bool kanan = false) {
     if (!ubah) i->setFlags(i->flags() & ~Qt::ItemIsEditable);
     if (kanan) i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return i;
-}
-QDate hariKerja() {
-    TFUtama *u = FUtama();
-    return u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
 }
 void tunjukkan(const QStringList &pesan) {
     for (const QString &p : pesan) Dialogs::warning(p);
@@ -93,8 +90,8 @@ void ProsesDepBase::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     if (shown_) return;
     shown_ = true;
-    dtpAwal->setDate(hariKerja());
-    dtpAkhir->setDate(hariKerja());
+    dtpAwal->setDate(tanggalKerja());
+    dtpAkhir->setDate(tanggalKerja());
     btnBatal->setVisible(Dmodul()->isSuperUser());
 }
 
@@ -142,19 +139,15 @@ void TFProsesPerpanjanganDep::isi(const QList<BarisJatuhTempo> &rows) {
 }
 
 void TFProsesPerpanjanganDep::DisplayOK() {
-    try {
+    jagaDb([&] {
         isi(aturan_.daftar(dtpAwal->date(), dtpAkhir->date()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFProsesPerpanjanganDep::btnDisplayClick() {
-    try {
+    jagaDb([&] {
         isi(aturan_.daftarBatal(dtpAwal->date(), dtpAkhir->date()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 QList<BarisJatuhTempo> TFProsesPerpanjanganDep::baris() const {
@@ -181,11 +174,9 @@ void TFProsesPerpanjanganDep::btnProsesClick() {
         return;
     }
     if (!Dialogs::confirm(QStringLiteral("Yakin Proses Perpanjangan Simpanan Berjangka ..?"))) return;
-    try {
+    jagaDb([&] {
         tunjukkan(aturan_.proses(l).dilewati);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     DisplayOK();
 }
 
@@ -201,11 +192,9 @@ void TFProsesPerpanjanganDep::btnProsesBatalClick() {
         return;
     }
     if (!Dialogs::confirm(QStringLiteral("Yakin Proses Batal Perpanjangan Simpanan Berjangka ..?"))) return;
-    try {
+    jagaDb([&] {
         tunjukkan(aturan_.batal(l).dilewati);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     btnDisplayClick();
 }
 
@@ -243,7 +232,7 @@ void TFProsesPindahBuku::isi(const QList<BarisBunga> &rows) {
 }
 
 void TFProsesPindahBuku::btnOKClick() {
-    try {
+    jagaDb([&] {
         const QString m = aturan_.cek_tgl(dtpAwal->date());
         if (!m.isEmpty()) {
             Dialogs::warning(m);
@@ -251,36 +240,37 @@ void TFProsesPindahBuku::btnOKClick() {
         }
         isi(aturan_.daftar(dtpAwal->date(), dtpAkhir->date()));
         btnProses->setEnabled(true);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFProsesPindahBuku::btnViewClick() {
-    try {
+    jagaDb([&] {
         isi(aturan_.lihatSemua());
         btnProses->setEnabled(false);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFProsesPindahBuku::btnProsesClick() {
     if (batal_) return;
     const QDate awal = dtpAwal->date(), akhir = dtpAkhir->date();
-    try {
+    bool berhenti = false;   // refused or not asked for: the list stays as it is
+    jagaDb([&] {
         if (auto t = aturan_.periksa(awal, akhir)) {
             Dialogs::warning(*t);
+            berhenti = true;
             return;
         }
-        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Bunga Simpanan Berjangka ..?"))) return;
+        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Bunga Simpanan Berjangka ..?"))) {
+            berhenti = true;
+            return;
+        }
         PermintaanBunga r;
         r.awal = awal;
         r.akhir = akhir;
         r.sekarang = QDateTime::currentDateTime();
         r.userId = Dmodul()->UserId;
         r.userName = Dmodul()->UserName;
-        r.tahunKerja = hariKerja().year();
+        r.tahunKerja = tanggalKerja().year();
         auto h = aturan_.proses(r);
         if (auto *m = std::get_if<QString>(&h)) {
             // Rolled back: nothing of the run stays.
@@ -289,34 +279,35 @@ void TFProsesPindahBuku::btnProsesClick() {
         } else {
             tunjukkan(std::get<HasilProses>(h).dilewati);
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
+    if (berhenti) return;
     btnOKClick();
 }
 
 void TFProsesPindahBuku::btnDisplayClick() {
-    try {
+    jagaDb([&] {
         isi(aturan_.daftarBatal(dtpAwal->date(), dtpAkhir->date()));
         btnProsesBatal->setEnabled(true);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFProsesPindahBuku::btnProsesBatalClick() {
     if (!batal_ || !Dmodul()->isSuperUser()) return;
     const QDate awal = dtpAwal->date(), akhir = dtpAkhir->date();
-    try {
+    bool berhenti = false;
+    jagaDb([&] {
         if (auto t = aturan_.periksaBatal(awal, akhir)) {
             Dialogs::warning(*t);
+            berhenti = true;
             return;
         }
-        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Batal Bunga Simpanan Berjangka ..?"))) return;
+        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Batal Bunga Simpanan Berjangka ..?"))) {
+            berhenti = true;
+            return;
+        }
         auto h = aturan_.batal(awal, akhir);
         if (auto *m = std::get_if<QString>(&h)) Dialogs::warning(*m);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
+    if (berhenti) return;
     btnDisplayClick();
 }

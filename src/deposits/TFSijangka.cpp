@@ -18,6 +18,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/WindowStyle.h"
@@ -148,17 +149,14 @@ void TFSijangka::closeEvent(QCloseEvent *e) {
 }
 
 void TFSijangka::FormShow() {
-    TFUtama *u = FUtama();
-    dbTgl_Trans->setDate(u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
+    dbTgl_Trans->setDate(tanggalKerja());
     dbSandiTrans->clear();
     dbSandiTrans->addItem(QString(), QString());
-    try {
+    jagaDb([&] {
         QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT sandi_trans_id, nama FROM tm_sandi_trans WHERE kategori_id = '2'"
                                                                  " AND status_display = '1' ORDER BY sandi_trans_id"));
         while (q.next()) dbSandiTrans->addItem(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString(), q.value(0).toString());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     btnHapus->setVisible(Dmodul()->isSuperUser());
     Awal();
 }
@@ -177,7 +175,7 @@ QString TFSijangka::sandiDipilih() const { return dbSandiTrans->currentData().to
 void TFSijangka::OpenDeposito() {
     const QString norek = dbNorek_dep->text().trimmed();
     if (norek.isEmpty()) return;
-    try {
+    jagaDb([&] {
         rek_ = aturan_.muatRekening(norek);
         auto p = SimpBerjangka::produk(Dmodul()->dbVyx(), norek);
         lblProduk->setText(p ? p->nama : QString());
@@ -198,9 +196,7 @@ void TFSijangka::OpenDeposito() {
         lblBunga->setText(angka(rek_.bunga));
         lblPajak->setText(angka(rek_.pajak));
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFSijangka::RefreshTrans() {
@@ -216,11 +212,9 @@ void TFSijangka::RefreshGrid() {
     const QString s = sandiDipilih();
     const auto *k = aturan_.sandi().cari(s);
     lblNamaSandi->setText(k ? k->nama : QString());
-    try {
+    jagaDb([&] {
         lblInfo->setText(aturan_.info(rek_, s));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     grpPinalty->setVisible(!s.isEmpty() && s == aturan_.sandi().dp.id);
     dbPinaltyExit();
 }
@@ -239,16 +233,13 @@ void TFSijangka::dbNorek_depCustomDlg() {
 }
 
 bool TFSijangka::cek_tgl() {
-    try {
+    return jagaDb([&] {
         if (auto t = aturan_.cek_tgl(dbTgl_Trans->date())) {
             tolak(*t);
             return false;
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 PermintaanDep TFSijangka::permintaan() const {
@@ -277,27 +268,26 @@ void TFSijangka::tolak(const PenolakanDep &p) {
 
 void TFSijangka::btnSimpanClick() {
     const PermintaanDep r = permintaan();
-    try {
+    if (!jagaDb([&] {
         // The account as it is now (another workstation may have moved it).
         if (!r.norek.isEmpty()) rek_ = aturan_.muatRekening(r.norek);
         if (auto t = aturan_.periksa(r, rek_)) {
             tolak(*t);
-            return;
+            return false;
         }
         if (!Dialogs::confirm(aturan_.pertanyaan(rek_))) {
             dbNorek_dep->setFocus();
-            return;
+            return false;
         }
         auto h = aturan_.simpan(r);
         if (auto *t = std::get_if<PenolakanDep>(&h)) {
             tolak(*t);
-            return;
+            return false;
         }
         dbNoBukti->setText(std::get<HasilDep>(h).noNota);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     OpenDeposito();
     Awal();
 }
@@ -306,21 +296,20 @@ void TFSijangka::btnHapusClick() {
     // Only a superuser undoes, whatever the button's state.
     if (!Dmodul()->isSuperUser()) return;
     const QString norek = dbNorek_dep->text().trimmed();
-    try {
+    if (!jagaDb([&] {
         auto c = aturan_.periksaHapus(norek);
         if (auto *t = std::get_if<PenolakanDep>(&c)) {
             tolak(*t);
-            return;
+            return false;
         }
         const HapusDep &h = std::get<HapusDep>(c);
-        if (!Dialogs::confirm(h.pertanyaan, Dialogs::Buttons::OkCancel)) return;
+        if (!Dialogs::confirm(h.pertanyaan, Dialogs::Buttons::OkCancel)) return false;
         if (auto t = aturan_.hapus(norek, h.mutasi)) {
             tolak(*t);
-            return;
+            return false;
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     OpenDeposito();
 }

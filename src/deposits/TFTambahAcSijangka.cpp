@@ -18,16 +18,13 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/Modal.h"
 #include "platform/WindowStyle.h"
 #include "savings/SavingsUi.h"
 #include "savings/TFlistTabungan.h"
 
 namespace {
-QDate hariKerja() {
-    TFUtama *u = FUtama();
-    return u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
-}
 QLineEdit *teks(QWidget *p, const char *name, int max) {
     auto *e = new QLineEdit(p);
     e->setObjectName(QLatin1String(name));
@@ -174,7 +171,7 @@ void TFTambahAcSijangka::showEvent(QShowEvent *e) {
 
 void TFTambahAcSijangka::FormShow() {
     QSqlDatabase db = Dmodul()->dbVyx();
-    try {
+    jagaDb([&] {
         const QString dipilih = dbProduk->currentData().toString();
         dbProduk->clear();
         QSqlQuery q = Db::exec(db, QStringLiteral("SELECT produk_id, nama FROM tm_produk WHERE jns_produk LIKE 'DEP%' ORDER BY produk_id"));
@@ -190,14 +187,12 @@ void TFTambahAcSijangka::FormShow() {
                                                   " ORDER BY subgroups"));
         while (b.next()) dbByrBunga->addItem(b.value(0).toString().toUpper(), b.value(1).toString());
         dbByrBunga->setCurrentIndex(dbByrBunga->count() ? 0 : -1);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     lblPrefixSimp->setText((FUtama() ? FUtama()->PrefixRekTabungan : QString()) + '.');
     dbNorek_dep->setEnabled(edit_);
     dbNorek_dep->setStyleSheet(edit_ ? QString() : QStringLiteral("background: lightgrey"));
     btnNorek_dep->setEnabled(edit_);
-    dbTgl_buka->setDate(hariKerja());
+    dbTgl_buka->setDate(tanggalKerja());
     dbByrBungaCloseUp();
     if (edit_ && dbProduk->currentIndex() >= 0) {
         SetProduk();
@@ -226,14 +221,12 @@ void TFTambahAcSijangka::SetProduk() {
     const QString pre = aturan_.prefix(id);
     lblPrefix->setText(pre + '.');
     if (FUtama()) FUtama()->PrefixRekSimpBerjangka = pre;
-    try {
+    jagaDb([&] {
         auto p = SimpBerjangka::produk(Dmodul()->dbVyx(), id);
         lblNamaProduk->setText(p ? p->nama : QString());
         jw_ = p ? p->jw : 0;
         if (p) dbBunga_pa->setValue(p->bunga);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbTgl_bukaExit();
     tampilkanBunga();
 }
@@ -257,7 +250,7 @@ void TFTambahAcSijangka::dbNoregExit() {
 void TFTambahAcSijangka::OpenAnggota() {
     for (QLabel *l : {lblNama, lblAlamat, lblTelp, lblJk, lblArea}) l->clear();
     if (dbNoreg->text().isEmpty()) return;
-    try {
+    jagaDb([&] {
         QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT a.nama, a.alamat, a.no_telp, a.jk, r.area FROM tm_anggota a"
                                                                  " LEFT JOIN tm_area r ON r.area_id = a.area_id WHERE a.anggota_id = ?"),
                                {dbNoreg->text()});
@@ -267,9 +260,7 @@ void TFTambahAcSijangka::OpenAnggota() {
         lblTelp->setText(q.value(2).toString());
         lblJk->setText(q.value(3).toString() == QLatin1String("L") ? QStringLiteral("Laki-Laki") : QStringLiteral("Perempuan"));
         lblArea->setText(q.value(4).toString());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTambahAcSijangka::dbNoregCustomDlg() {
@@ -295,12 +286,10 @@ void TFTambahAcSijangka::dbByrBungaCloseUp() {
 
 void TFTambahAcSijangka::dbNorek_simpExit() {
     dbNorek_simp->setText(SimpBerjangka::padLima(dbNorek_simp->text()));
-    try {
+    jagaDb([&] {
         lblNamaSimp->setText(Db::scalar(Dmodul()->dbVyx(), QStringLiteral("SELECT nama FROM tm_anggota WHERE anggota_id = ?"),
                                         {dbNorek_simp->text()}).toString());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTambahAcSijangka::dbNorek_simpCustomDlg() {
@@ -316,7 +305,7 @@ void TFTambahAcSijangka::dbNorek_depExit() {
     dbNorek_dep->setText(SimpBerjangka::padLima(dbNorek_dep->text()));
     dimuat_.clear();
     if (dbNorek_dep->text().isEmpty() || produkId().isEmpty()) return;
-    try {
+    jagaDb([&] {
         auto d = aturan_.muat(aturan_.prefix(produkId()) + '.' + dbNorek_dep->text());
         if (!d) return;
         dimuat_ = d->norek;
@@ -341,9 +330,7 @@ void TFTambahAcSijangka::dbNorek_depExit() {
         for (QWidget *w : {static_cast<QWidget *>(dbProduk), static_cast<QWidget *>(dbTgl_buka),
                            static_cast<QWidget *>(dbNominal), static_cast<QWidget *>(dbBunga_pa)})
             w->setEnabled(!tetap);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTambahAcSijangka::dbNorek_depCustomDlg() {
@@ -405,7 +392,7 @@ void TFTambahAcSijangka::kosongkan() {
     lblBunga->clear();
     lblNamaSimp->clear();
     for (QLabel *l : {lblNama, lblAlamat, lblTelp, lblJk, lblArea}) l->clear();
-    dbTgl_buka->setDate(hariKerja());
+    dbTgl_buka->setDate(tanggalKerja());
     dbTgl_bukaExit();
     for (QWidget *w : {static_cast<QWidget *>(dbProduk), static_cast<QWidget *>(dbTgl_buka),
                        static_cast<QWidget *>(dbNominal), static_cast<QWidget *>(dbBunga_pa)})
@@ -415,7 +402,8 @@ void TFTambahAcSijangka::kosongkan() {
 
 void TFTambahAcSijangka::btnSimpanClick() {
     const DataRekDep d = dataLayar();
-    try {
+    // On a database error the entries stay on screen.
+    jagaDb([&] {
         if (auto t = aturan_.periksa(d)) {
             Dialogs::warning(t->message);
             fokus(t->field);
@@ -432,16 +420,13 @@ void TFTambahAcSijangka::btnSimpanClick() {
             dbNorek_dep->setText(std::get<QString>(h).right(5));
         }
         kosongkan();
-    } catch (const DbError &e) {
-        // The entries stay on screen.
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTambahAcSijangka::btnHapusClick() {
     const QString norek = dimuat_;
     if (norek.isEmpty()) return;
-    try {
+    jagaDb([&] {
         if (aturan_.adaTransaksi(norek)) {
             Dialogs::warning(RekeningSimpBerjangka::pesanAdaTransaksi());
             return;
@@ -452,9 +437,7 @@ void TFTambahAcSijangka::btnHapusClick() {
             return;
         }
         kosongkan();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTambahAcSijangka::btnKeluarClick() {
