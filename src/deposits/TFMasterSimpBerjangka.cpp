@@ -78,17 +78,18 @@ void TFMasterSimpBerjangka::btnHapusClick() {
     const QString norek = nilai(QStringLiteral("NOREK_DEP"));
     if (norek.isEmpty()) return;
     RekeningSimpBerjangka r(Dmodul()->dbVyx(), FUtama() ? FUtama()->Cabang : QString());
-    jagaDb([&] {
+    jagaDb([&]() -> bool {
         if (r.adaTransaksi(norek)) {
             Dialogs::warning(RekeningSimpBerjangka::pesanAdaTransaksi());
-            return;
+            return false;
         }
-        if (!Dialogs::confirm(RekeningSimpBerjangka::pertanyaanHapus(norek))) return;
+        if (!Dialogs::confirm(RekeningSimpBerjangka::pertanyaanHapus(norek))) return false;
         if (auto m = r.hapus(norek)) {
             Dialogs::warning(*m);
-            return;
+            return false;
         }
         RefreshGrid();
+        return true;
     });
 }
 

@@ -14,8 +14,8 @@
 #include "app/dm.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
-#include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
+#include "platform/EntryKeys.h"
 #include "platform/WindowStyle.h"
 
 namespace {
@@ -26,6 +26,10 @@ QTableWidgetItem *sel(const QString &t, bool ubah = false, bool kanan = false) {
     if (!ubah) i->setFlags(i->flags() & ~Qt::ItemIsEditable);
     if (kanan) i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return i;
+}
+QDate hariKerja() {
+    TFUtama *u = FUtama();
+    return u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
 }
 void tunjukkan(const QStringList &pesan) {
     for (const QString &p : pesan) Dialogs::warning(p);
@@ -90,8 +94,8 @@ void ProsesDepBase::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     if (shown_) return;
     shown_ = true;
-    dtpAwal->setDate(tanggalKerja());
-    dtpAkhir->setDate(tanggalKerja());
+    dtpAwal->setDate(hariKerja());
+    dtpAkhir->setDate(hariKerja());
     btnBatal->setVisible(Dmodul()->isSuperUser());
 }
 
@@ -232,14 +236,15 @@ void TFProsesPindahBuku::isi(const QList<BarisBunga> &rows) {
 }
 
 void TFProsesPindahBuku::btnOKClick() {
-    jagaDb([&] {
+    jagaDb([&]() -> bool {
         const QString m = aturan_.cek_tgl(dtpAwal->date());
         if (!m.isEmpty()) {
             Dialogs::warning(m);
-            return;
+            return false;
         }
         isi(aturan_.daftar(dtpAwal->date(), dtpAkhir->date()));
         btnProses->setEnabled(true);
+        return true;
     });
 }
 
@@ -253,24 +258,19 @@ void TFProsesPindahBuku::btnViewClick() {
 void TFProsesPindahBuku::btnProsesClick() {
     if (batal_) return;
     const QDate awal = dtpAwal->date(), akhir = dtpAkhir->date();
-    bool berhenti = false;   // refused or not asked for: the list stays as it is
-    jagaDb([&] {
+    if (!jagaDb([&]() -> bool {
         if (auto t = aturan_.periksa(awal, akhir)) {
             Dialogs::warning(*t);
-            berhenti = true;
-            return;
+            return false;
         }
-        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Bunga Simpanan Berjangka ..?"))) {
-            berhenti = true;
-            return;
-        }
+        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Bunga Simpanan Berjangka ..?"))) return false;
         PermintaanBunga r;
         r.awal = awal;
         r.akhir = akhir;
         r.sekarang = QDateTime::currentDateTime();
         r.userId = Dmodul()->UserId;
         r.userName = Dmodul()->UserName;
-        r.tahunKerja = tanggalKerja().year();
+        r.tahunKerja = hariKerja().year();
         auto h = aturan_.proses(r);
         if (auto *m = std::get_if<QString>(&h)) {
             // Rolled back: nothing of the run stays.
@@ -279,8 +279,9 @@ void TFProsesPindahBuku::btnProsesClick() {
         } else {
             tunjukkan(std::get<HasilProses>(h).dilewati);
         }
-    });
-    if (berhenti) return;
+        return true;
+    }))
+        return;
     btnOKClick();
 }
 
@@ -294,20 +295,16 @@ void TFProsesPindahBuku::btnDisplayClick() {
 void TFProsesPindahBuku::btnProsesBatalClick() {
     if (!batal_ || !Dmodul()->isSuperUser()) return;
     const QDate awal = dtpAwal->date(), akhir = dtpAkhir->date();
-    bool berhenti = false;
-    jagaDb([&] {
+    if (!jagaDb([&]() -> bool {
         if (auto t = aturan_.periksaBatal(awal, akhir)) {
             Dialogs::warning(*t);
-            berhenti = true;
-            return;
+            return false;
         }
-        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Batal Bunga Simpanan Berjangka ..?"))) {
-            berhenti = true;
-            return;
-        }
+        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Batal Bunga Simpanan Berjangka ..?"))) return false;
         auto h = aturan_.batal(awal, akhir);
         if (auto *m = std::get_if<QString>(&h)) Dialogs::warning(*m);
-    });
-    if (berhenti) return;
+        return true;
+    }))
+        return;
     btnDisplayClick();
 }

@@ -17,8 +17,8 @@
 #include "deposits/TFlistSimpBerjangka.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
-#include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
+#include "platform/EntryKeys.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/WindowStyle.h"
@@ -123,6 +123,7 @@ TFSijangka::TFSijangka(QWidget *parent) : QWidget(parent), aturan_(Dmodul()->dbV
     keys->bind(Qt::Key_F1, [this] { dbNorek_depCustomDlg(); });
     keys->bind(Qt::Key_F9, [this] { btnSimpanClick(); });
     keys->bind(Qt::Key_F10, [this] { close(); });
+    keys->onEnter(dbTgl_Trans, [this] { cek_tgl(); });
     connect(btnSimpan, &QPushButton::clicked, this, [this] { btnSimpanClick(); });
     connect(btnHapus, &QPushButton::clicked, this, [this] { btnHapusClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
@@ -149,7 +150,8 @@ void TFSijangka::closeEvent(QCloseEvent *e) {
 }
 
 void TFSijangka::FormShow() {
-    dbTgl_Trans->setDate(tanggalKerja());
+    TFUtama *u = FUtama();
+    dbTgl_Trans->setDate(u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
     dbSandiTrans->clear();
     dbSandiTrans->addItem(QString(), QString());
     jagaDb([&] {
@@ -175,13 +177,13 @@ QString TFSijangka::sandiDipilih() const { return dbSandiTrans->currentData().to
 void TFSijangka::OpenDeposito() {
     const QString norek = dbNorek_dep->text().trimmed();
     if (norek.isEmpty()) return;
-    jagaDb([&] {
+    jagaDb([&]() -> bool {
         rek_ = aturan_.muatRekening(norek);
         auto p = SimpBerjangka::produk(Dmodul()->dbVyx(), norek);
         lblProduk->setText(p ? p->nama : QString());
         if (!rek_.ada) {
             rek_.tglBuka = dbTgl_Trans->date();
-            return;
+            return false;
         }
         RefreshTrans();
         lblNoreg->setText(rek_.anggotaId);
@@ -196,6 +198,7 @@ void TFSijangka::OpenDeposito() {
         lblBunga->setText(angka(rek_.bunga));
         lblPajak->setText(angka(rek_.pajak));
         RefreshGrid();
+        return true;
     });
 }
 
@@ -233,7 +236,7 @@ void TFSijangka::dbNorek_depCustomDlg() {
 }
 
 bool TFSijangka::cek_tgl() {
-    return jagaDb([&] {
+    return jagaDb([&]() -> bool {
         if (auto t = aturan_.cek_tgl(dbTgl_Trans->date())) {
             tolak(*t);
             return false;
@@ -268,7 +271,7 @@ void TFSijangka::tolak(const PenolakanDep &p) {
 
 void TFSijangka::btnSimpanClick() {
     const PermintaanDep r = permintaan();
-    if (!jagaDb([&] {
+    if (!jagaDb([&]() -> bool {
         // The account as it is now (another workstation may have moved it).
         if (!r.norek.isEmpty()) rek_ = aturan_.muatRekening(r.norek);
         if (auto t = aturan_.periksa(r, rek_)) {
@@ -296,7 +299,7 @@ void TFSijangka::btnHapusClick() {
     // Only a superuser undoes, whatever the button's state.
     if (!Dmodul()->isSuperUser()) return;
     const QString norek = dbNorek_dep->text().trimmed();
-    if (!jagaDb([&] {
+    if (!jagaDb([&]() -> bool {
         auto c = aturan_.periksaHapus(norek);
         if (auto *t = std::get_if<PenolakanDep>(&c)) {
             tolak(*t);

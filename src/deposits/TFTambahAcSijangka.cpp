@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -17,14 +19,23 @@
 #include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
-#include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
+#include "platform/EntryKeys.h"
 #include "platform/Modal.h"
 #include "platform/WindowStyle.h"
 #include "savings/SavingsUi.h"
 #include "savings/TFlistTabungan.h"
 
 namespace {
+QDate hariKerja() {
+    TFUtama *u = FUtama();
+    return u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
+}
+// The key named beside a field's list button.
+QHBoxLayout *denganTombol(QHBoxLayout *row, const char *key) {
+    if (auto *l = qobject_cast<QLabel *>(row->itemAt(row->count() - 2)->widget())) l->setText(QLatin1String(key));
+    return row;
+}
 QLineEdit *teks(QWidget *p, const char *name, int max) {
     auto *e = new QLineEdit(p);
     e->setObjectName(QLatin1String(name));
@@ -63,8 +74,8 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
     g->addLayout(SavingsUi::kodeDenganDaftar(panel, QStringLiteral("dbNorek_dep"), 5, QStringLiteral("List Simpanan Berjangka (F1)"),
                                              dbNorek_dep, btnNorek_dep, lblPrefix), row++, 1);
     g->addWidget(new QLabel(QStringLiteral("No. Registrasi"), panel), row, 0);
-    g->addLayout(SavingsUi::kodeDenganDaftar(panel, QStringLiteral("dbNoreg"), 5, QStringLiteral("List Anggota (F2)"), dbNoreg,
-                                             btnNoreg), row++, 1);
+    g->addLayout(denganTombol(SavingsUi::kodeDenganDaftar(panel, QStringLiteral("dbNoreg"), 5, QStringLiteral("List Anggota (F2)"),
+                                                          dbNoreg, btnNoreg), "F2"), row++, 1);
     dbTgl_buka = new DatePicker(panel);
     dbTgl_buka->setObjectName(QStringLiteral("dbTgl_buka"));
     baris(QStringLiteral("Tanggal Buka"), dbTgl_buka);
@@ -100,6 +111,11 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
         *slot = new QLabel(anggota);
         ga->addWidget(*slot, ra++, 1);
     }
+    lblFoto = new QLabel(anggota);
+    lblFoto->setObjectName(QStringLiteral("lblFoto"));
+    lblFoto->setFixedSize(110, 130);
+    lblFoto->setAlignment(Qt::AlignCenter);
+    ga->addWidget(lblFoto, 0, 2, 5, 1);
     g->addWidget(anggota, 0, 3, 6, 1);
     auto *bayar = new QGroupBox(QStringLiteral("Cara Bayar Bunga"), panel);
     auto *gb = new QGridLayout(bayar);
@@ -110,8 +126,9 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
     gb->addWidget(lblByrBunga, 0, 1);
     lblPrefixSimp = new QLabel(bayar);
     gb->addWidget(new QLabel(QStringLiteral("No. Rek."), bayar), 1, 0);
-    gb->addLayout(SavingsUi::kodeDenganDaftar(bayar, QStringLiteral("dbNorek_simp"), 5, QStringLiteral("List Tabungan (F3)"),
-                                              dbNorek_simp, btnNorek_simp, lblPrefixSimp), 1, 1);
+    gb->addLayout(denganTombol(SavingsUi::kodeDenganDaftar(bayar, QStringLiteral("dbNorek_simp"), 5,
+                                                           QStringLiteral("List Tabungan (F3)"), dbNorek_simp, btnNorek_simp,
+                                                           lblPrefixSimp), "F3"), 1, 1);
     lblNamaSimp = new QLabel(bayar);
     gb->addWidget(new QLabel(QStringLiteral("Nama"), bayar), 2, 0);
     gb->addWidget(lblNamaSimp, 2, 1);
@@ -192,7 +209,7 @@ void TFTambahAcSijangka::FormShow() {
     dbNorek_dep->setEnabled(edit_);
     dbNorek_dep->setStyleSheet(edit_ ? QString() : QStringLiteral("background: lightgrey"));
     btnNorek_dep->setEnabled(edit_);
-    dbTgl_buka->setDate(tanggalKerja());
+    dbTgl_buka->setDate(hariKerja());
     dbByrBungaCloseUp();
     if (edit_ && dbProduk->currentIndex() >= 0) {
         SetProduk();
@@ -248,18 +265,24 @@ void TFTambahAcSijangka::dbNoregExit() {
 }
 
 void TFTambahAcSijangka::OpenAnggota() {
-    for (QLabel *l : {lblNama, lblAlamat, lblTelp, lblJk, lblArea}) l->clear();
+    for (QLabel *l : {lblNama, lblAlamat, lblTelp, lblJk, lblArea, lblFoto}) l->clear();
     if (dbNoreg->text().isEmpty()) return;
-    jagaDb([&] {
-        QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT a.nama, a.alamat, a.no_telp, a.jk, r.area FROM tm_anggota a"
+    jagaDb([&]() -> bool {
+        QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT a.nama, a.alamat, a.no_telp, a.jk, r.area, a.foto_anggota FROM tm_anggota a"
                                                                  " LEFT JOIN tm_area r ON r.area_id = a.area_id WHERE a.anggota_id = ?"),
                                {dbNoreg->text()});
-        if (!q.next()) return;
+        if (!q.next()) return false;
         lblNama->setText(q.value(0).toString());
         lblAlamat->setText(q.value(1).toString());
         lblTelp->setText(q.value(2).toString());
         lblJk->setText(q.value(3).toString() == QLatin1String("L") ? QStringLiteral("Laki-Laki") : QStringLiteral("Perempuan"));
         lblArea->setText(q.value(4).toString());
+        // The photo's first byte is not part of the picture.
+        QPixmap foto;
+        const QByteArray b = q.value(5).toByteArray();
+        if (b.size() > 1 && foto.loadFromData(b.mid(1), "JPG"))
+            lblFoto->setPixmap(foto.scaled(lblFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return true;
     });
 }
 
@@ -305,9 +328,9 @@ void TFTambahAcSijangka::dbNorek_depExit() {
     dbNorek_dep->setText(SimpBerjangka::padLima(dbNorek_dep->text()));
     dimuat_.clear();
     if (dbNorek_dep->text().isEmpty() || produkId().isEmpty()) return;
-    jagaDb([&] {
+    jagaDb([&]() -> bool {
         auto d = aturan_.muat(aturan_.prefix(produkId()) + '.' + dbNorek_dep->text());
-        if (!d) return;
+        if (!d) return false;
         dimuat_ = d->norek;
         dbNoreg->setText(d->anggotaId);
         dbNoBilyet->setText(d->noBilyet);
@@ -330,6 +353,7 @@ void TFTambahAcSijangka::dbNorek_depExit() {
         for (QWidget *w : {static_cast<QWidget *>(dbProduk), static_cast<QWidget *>(dbTgl_buka),
                            static_cast<QWidget *>(dbNominal), static_cast<QWidget *>(dbBunga_pa)})
             w->setEnabled(!tetap);
+        return true;
     });
 }
 
@@ -392,7 +416,7 @@ void TFTambahAcSijangka::kosongkan() {
     lblBunga->clear();
     lblNamaSimp->clear();
     for (QLabel *l : {lblNama, lblAlamat, lblTelp, lblJk, lblArea}) l->clear();
-    dbTgl_buka->setDate(tanggalKerja());
+    dbTgl_buka->setDate(hariKerja());
     dbTgl_bukaExit();
     for (QWidget *w : {static_cast<QWidget *>(dbProduk), static_cast<QWidget *>(dbTgl_buka),
                        static_cast<QWidget *>(dbNominal), static_cast<QWidget *>(dbBunga_pa)})
@@ -402,12 +426,12 @@ void TFTambahAcSijangka::kosongkan() {
 
 void TFTambahAcSijangka::btnSimpanClick() {
     const DataRekDep d = dataLayar();
-    // On a database error the entries stay on screen.
-    jagaDb([&] {
+    // A database error leaves the entries on screen.
+    jagaDb([&]() -> bool {
         if (auto t = aturan_.periksa(d)) {
             Dialogs::warning(t->message);
             fokus(t->field);
-            return;
+            return false;
         }
         const bool ya = Dialogs::confirm(QStringLiteral("Simpan Data ..?"));
         if (ya) {
@@ -415,28 +439,30 @@ void TFTambahAcSijangka::btnSimpanClick() {
             if (auto *t = std::get_if<PenolakanRekDep>(&h)) {
                 Dialogs::warning(t->message);
                 fokus(t->field);
-                return;
+                return false;
             }
             dbNorek_dep->setText(std::get<QString>(h).right(5));
         }
         kosongkan();
+        return true;
     });
 }
 
 void TFTambahAcSijangka::btnHapusClick() {
     const QString norek = dimuat_;
     if (norek.isEmpty()) return;
-    jagaDb([&] {
+    jagaDb([&]() -> bool {
         if (aturan_.adaTransaksi(norek)) {
             Dialogs::warning(RekeningSimpBerjangka::pesanAdaTransaksi());
-            return;
+            return false;
         }
-        if (!Dialogs::confirm(RekeningSimpBerjangka::pertanyaanHapus(norek))) return;
+        if (!Dialogs::confirm(RekeningSimpBerjangka::pertanyaanHapus(norek))) return false;
         if (auto m = aturan_.hapus(norek)) {
             Dialogs::warning(*m);
-            return;
+            return false;
         }
         kosongkan();
+        return true;
     });
 }
 
