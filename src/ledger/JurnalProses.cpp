@@ -78,7 +78,8 @@ int validasi(QSqlDatabase db, const QList<JurnalVoucher> &vouchers) {
         done.insert(kunci(v.tglValidasi, v.noBukti));
         n += Db::exec(db,
                       QStringLiteral("UPDATE tjurnal SET Tanggal = Tgl_validasi, Status_Val = '1',"
-                                     " Status_Replikasi = '0', Tgl_Edit = ? WHERE Tgl_validasi = ? AND No_bukti = ?"),
+                                     " Status_Replikasi = '0', Tgl_Edit = ? WHERE Tgl_validasi = ? AND No_bukti = ?"
+                                     " AND Jns_Jurnal <> 'JU'"),
                       {now, Db::date(v.tglValidasi), v.noBukti})
                  .numRowsAffected();
     }
@@ -91,7 +92,7 @@ QList<JurnalVoucher> daftarKoreksi(QSqlDatabase db, const QDate &tglValidasi) {
                                 QStringLiteral("SELECT DISTINCT Tanggal, Tgl_validasi, Sandi_Trans_Id, Status_Val,"
                                                " No_bukti, Keterangan FROM tjurnal"
                                                " WHERE Tgl_validasi = ? AND Status_Val = '1' AND Pst = 0"
-                                               " ORDER BY No_bukti, Keterangan"),
+                                               " AND Jns_Jurnal <> 'JU' ORDER BY No_bukti, Keterangan"),
                                 {Db::date(tglValidasi)}),
                        true);
 }
@@ -114,7 +115,7 @@ int koreksi(QSqlDatabase db, const QList<JurnalVoucher> &vouchers) {
         done.insert(kunci(v.tglValidasi, v.noBukti));
         n += Db::exec(db,
                       QStringLiteral("UPDATE tjurnal SET Tanggal = '0000-00-00', Status_Val = '0', Tgl_Edit = ?"
-                                     " WHERE Tgl_validasi = ? AND No_bukti = ? AND Pst = 0"),
+                                     " WHERE Tgl_validasi = ? AND No_bukti = ? AND Pst = 0 AND Jns_Jurnal <> 'JU'"),
                       {now, Db::date(v.tglValidasi), v.noBukti})
                  .numRowsAffected();
     }

@@ -5,6 +5,8 @@
 // Plain rules on the connection given; the windows TFValidasiJurnal,
 // TFKoreksiValidasiJurnal and TFProsesPosting only read their controls and
 // call these.
+// Manual vouchers ('JU') are saved validated with their own date, which
+// neither validation nor its correction touches.
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
