@@ -18,6 +18,7 @@
 #include "master/TFMasterSektorEkonomi.h"
 #include "master/TFAnggota.h"
 // ---- ledger includes ----
+#include "ledger/TFJurnalUmumEdit.h"
 #include "ledger/TFKoreksiValidasiJurnal.h"
 #include "ledger/TFPerkiraan.h"
 #include "ledger/TFProsesPosting.h"
@@ -53,6 +54,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFValidasiJurnal>("ValidasiJurnal1");
     u->mdi<TFKoreksiValidasiJurnal>("KoreksiValidasiJurnal1");
     u->mdi<TFProsesPosting>("PostingHarian1");
+    u->mdi<TFJurnalUmumEdit>("JurnalUmum1");
     // ---- statements ----
     u->modal<TFPrintPerkiraan>("Perkiraan2", "Cetak Perkiraan");
     u->modal<TFPrintNeraca>("Neraca1", "Cetak Neraca");
