@@ -86,9 +86,9 @@ void JournalWriter::insertManual(QSqlDatabase db, const ManualLine &l) {
     Db::exec(db,
              QStringLiteral("INSERT INTO tjurnal (tanggal, tahun, no_bukti, row_id, keterangan, kode_perk,"
                             " nama_perk, debet, kredit, pst, jns_jurnal, tgl_validasi, tgl_edit,"
-                            " status_replikasi, user, status_val) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'JU', ?, ?, '0', ?, ?)"),
+                            " status_replikasi, user) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'JU', ?, ?, '0', ?)"),
              {Db::date(l.tanggal), l.tanggal.isValid() ? l.tanggal.year() : 0, QVariant(l.noBukti), l.rowId,
               QVariant(potongKeterangan(l.keterangan)), QVariant(l.kodePerk), QVariant(l.namaPerk.left(50)),
               Db::money(l.debet), Db::money(l.kredit), Db::date(edit.date()), Db::dateTime(edit),
-              QVariant(l.user), QVariant(l.statusVal)});
+              QVariant(l.user)});
 }

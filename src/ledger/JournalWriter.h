@@ -79,7 +79,6 @@ public:
         Currency debet, kredit;
         QDateTime tglEdit;      // also the save date Tgl_validasi; invalid: now
         QString user;           // the User column
-        QString statusVal = QStringLiteral("0");   // "1": saved already validated
     };
     static void insertManual(QSqlDatabase db, const ManualLine &l);
 

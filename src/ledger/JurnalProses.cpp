@@ -77,9 +77,8 @@ int validasi(QSqlDatabase db, const QList<JurnalVoucher> &vouchers) {
         if (!v.ticked || done.contains(kunci(v.tglValidasi, v.noBukti))) continue;
         done.insert(kunci(v.tglValidasi, v.noBukti));
         n += Db::exec(db,
-                      QStringLiteral("UPDATE tjurnal SET Tanggal = Tgl_validasi, Status_Val = '1',"
-                                     " Status_Replikasi = '0', Tgl_Edit = ? WHERE Tgl_validasi = ? AND No_bukti = ?"
-                                     " AND Jns_Jurnal <> 'JU'"),
+                      QStringLiteral("UPDATE tjurnal SET Tanggal = IF(Jns_Jurnal = 'JU', Tanggal, Tgl_validasi),"
+                                     " Status_Val = '1', Status_Replikasi = '0', Tgl_Edit = ? WHERE Tgl_validasi = ? AND No_bukti = ?"),
                       {now, Db::date(v.tglValidasi), v.noBukti})
                  .numRowsAffected();
     }
@@ -92,7 +91,7 @@ QList<JurnalVoucher> daftarKoreksi(QSqlDatabase db, const QDate &tglValidasi) {
                                 QStringLiteral("SELECT DISTINCT Tanggal, Tgl_validasi, Sandi_Trans_Id, Status_Val,"
                                                " No_bukti, Keterangan FROM tjurnal"
                                                " WHERE Tgl_validasi = ? AND Status_Val = '1' AND Pst = 0"
-                                               " AND Jns_Jurnal <> 'JU' ORDER BY No_bukti, Keterangan"),
+                                               " ORDER BY No_bukti, Keterangan"),
                                 {Db::date(tglValidasi)}),
                        true);
 }
@@ -114,8 +113,9 @@ int koreksi(QSqlDatabase db, const QList<JurnalVoucher> &vouchers) {
         if (v.ticked || done.contains(kunci(v.tglValidasi, v.noBukti))) continue;
         done.insert(kunci(v.tglValidasi, v.noBukti));
         n += Db::exec(db,
-                      QStringLiteral("UPDATE tjurnal SET Tanggal = '0000-00-00', Status_Val = '0', Tgl_Edit = ?"
-                                     " WHERE Tgl_validasi = ? AND No_bukti = ? AND Pst = 0 AND Jns_Jurnal <> 'JU'"),
+                      QStringLiteral("UPDATE tjurnal SET Tanggal = IF(Jns_Jurnal = 'JU', Tanggal, '0000-00-00'),"
+                                     " Status_Val = '0', Tgl_Edit = ?"
+                                     " WHERE Tgl_validasi = ? AND No_bukti = ? AND Pst = 0"),
                       {now, Db::date(v.tglValidasi), v.noBukti})
                  .numRowsAffected();
     }

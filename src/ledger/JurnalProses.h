@@ -5,8 +5,8 @@
 // Plain rules on the connection given; the windows TFValidasiJurnal,
 // TFKoreksiValidasiJurnal and TFProsesPosting only read their controls and
 // call these.
-// Manual vouchers ('JU') are saved validated with their own date, which
-// neither validation nor its correction touches.
+// A manual voucher ('JU') keeps the date its user gave it: validation and
+// its correction change only its state.
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>

@@ -218,9 +218,6 @@ std::variant<HasilSimpanJurnal, PenolakanJurnal> JurnalUmum::simpanSekali(const 
         l.kredit = b.kredit;
         l.tglEdit = sekarang;
         l.user = r.user;
-        // Dated by the user: it needs no validation, which would move its
-        // date to the save date.
-        l.statusVal = QStringLiteral("1");
         JournalWriter::insertManual(db_, l);
         ++h.ditambah;
     }

@@ -80,7 +80,6 @@ protected:
             for (int i = 0; i < 6; ++i) f << (i == 3 || i == 4 ? Db::money(q.value(i)).toSql() : q.value(i).toString());
             out += f.join(':').toStdString();
             EXPECT_EQ(q.value(6).toString(), "JU");
-            EXPECT_EQ(q.value(7).toString(), "1");
             EXPECT_EQ(q.value(8).toInt(), tgl.year());
         }
         return out;
@@ -361,25 +360,28 @@ TEST_F(JurnalUmumTest, TwoWorkstationsSavingOneNewVoucher) {
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(DISTINCT No_bukti, Row_id) FROM tjurnal").toInt(), 2 * rounds);
 }
 
-// A manual voucher is saved validated with its own date: validation does
-// not list it and, forced, does not move its date to the saving date; the
-// correction leaves it alone; posting and the statements see it on its date.
+// A manual voucher keeps its own date through validation (which would
+// move it to the saving date) and through the correction; posting and the
+// statements see it on its date.
 TEST_F(JurnalUmumTest, ValidationLeavesManualVouchersAlone) {
     auto r = minta("JU-3", {baris("52001", "40", "0"), baris("11001", "0", "40")});
     r.sekarang = QDateTime(QDate(2026, 12, 5), QTime(8, 0));
     simpanOk(r);
+    // A generated voucher of the saving date, to show validation at work.
+    tulis(db(), {.jns = "JK", .noBukti = "S1", .tglValidasi = QDate(2026, 12, 5), .kodePerk = "11001", .debet = "9"});
     const std::string lines = "1:52001:BEBAN ATK:40:0:2026-12-05 2:11001:KAS BESAR:0:40:2026-12-05";
     EXPECT_EQ(tersimpan("JU-3"), lines);
-    EXPECT_TRUE(JurnalProses::daftarValidasi(db(), QDate(2026, 12, 1), QDate(2026, 12, 31)).isEmpty());
-    JurnalVoucher v;
-    v.ticked = false;
-    v.tglValidasi = QDate(2026, 12, 5);
-    v.noBukti = "JU-3";
-    EXPECT_TRUE(JurnalProses::daftarKoreksi(db(), QDate(2026, 12, 5)).isEmpty());
-    EXPECT_EQ(JurnalProses::koreksi(db(), {v}), 0);
-    v.ticked = true;
-    EXPECT_EQ(JurnalProses::validasi(db(), {v}), 0);
+    auto v = JurnalProses::daftarValidasi(db(), QDate(2026, 12, 1), QDate(2026, 12, 31));
+    ASSERT_EQ(v.size(), 2);
+    for (auto &x : v) x.ticked = true;
+    EXPECT_EQ(JurnalProses::validasi(db(), v), 3);
     EXPECT_EQ(tersimpan("JU-3"), lines);
+    EXPECT_EQ(Db::scalar(db(), "SELECT CAST(Tanggal AS CHAR) FROM tjurnal WHERE No_bukti = 'S1'").toString(), "2026-12-05");
+    auto k = JurnalProses::daftarKoreksi(db(), QDate(2026, 12, 5));
+    for (auto &x : k) x.ticked = false;
+    EXPECT_EQ(JurnalProses::koreksi(db(), k), 3);
+    EXPECT_EQ(tersimpan("JU-3"), lines);
+    EXPECT_EQ(Db::scalar(db(), "SELECT CAST(Tanggal AS CHAR) FROM tjurnal WHERE No_bukti = 'S1'").toString(), "0000-00-00");
     auto p = JurnalProses::daftarPosting(db(), QDate(2026, 12, 1), QDate(2026, 12, 1));
     ASSERT_EQ(p.size(), 1);
     EXPECT_EQ(p[0].noBukti, "JU-3");
