@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include "app/Umum.h"
+#include "ledger/AkhirTahun.h"
 #include "ledger/JournalWriter.h"
 #include "platform/Db.h"
 
@@ -275,7 +276,4 @@ QString JurnalUmum::pesanDiubah(const QString &noBukti) {
            QStringLiteral(" sudah berubah di komputer lain sejak dibaca, data dibaca ulang ..!");
 }
 
-QString JurnalUmum::pesanTahunDitutup(int tahunBerikut) {
-    return QStringLiteral("Data Jurnal Tahun '") + QString::number(tahunBerikut) +
-           QStringLiteral("' Sudah ada, Proses Tidak Dapat Dilanjutkan, Hubungi Administrator ...!");
-}
+QString JurnalUmum::pesanTahunDitutup(int tahunBerikut) { return AkhirTahun::pesanTahunBerikut(tahunBerikut); }
