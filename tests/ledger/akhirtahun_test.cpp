@@ -211,7 +211,9 @@ TEST_F(AkhirTahunTest, AFailureAtAnyStatementChangesNothing) {
         EXPECT_THROW(a.proses(2025), DbError);
         EXPECT_EQ(semua(), sebelum);
         EXPECT_EQ(Db::scalar(db(), "SELECT @@autocommit").toInt(), 1);
-        EXPECT_EQ(Db::scalar(db(), "SELECT IS_FREE_LOCK(?)", {QString::fromLatin1(LedgerWorkLock::Name)}).toInt(), 1);
+        // Not held by us (other programs on the server may hold it).
+        EXPECT_EQ(Db::scalar(db(), "SELECT IFNULL(IS_USED_LOCK(?), 0) = CONNECTION_ID()",
+                             {QString::fromLatin1(LedgerWorkLock::Name)}).toInt(), 0);
     }
     TestDb::runSql("DELIMITER $$\n"
                    "CREATE TRIGGER tolak_perkiraan BEFORE INSERT ON mperkiraan FOR EACH ROW\n"
@@ -290,12 +292,15 @@ TEST_F(AkhirTahunTest, AMovementOfTheNewYearDuringTheRunWaitsForIt) {
             QSqlDatabase::removeDatabase("kasir");
         });
         t->start();
+        ASSERT_TRUE(waitFor([&] { return connId.load() != 0; }, 30000));
+        // Its insert is under way and stays so while we hold the year's
+        // lines (PROCESSLIST, not INNODB_TRX: that one is a cache which
+        // readers on the server may keep from refreshing).
+        QSqlDatabase lihat = TestDb::connection("lihat");
         EXPECT_TRUE(waitFor([&] {
-            return connId.load() != 0 &&
-                   Db::scalar(TestDb::connection("lihat"), "SELECT COUNT(*) FROM information_schema.INNODB_TRX"
-                                                          " WHERE trx_mysql_thread_id = ? AND trx_state = 'LOCK WAIT'",
-                              {connId.load()}).toInt() == 1;
-        }, 10000));
+            return Db::scalar(lihat, "SELECT INFO LIKE 'INSERT INTO tjurnal%' FROM information_schema.PROCESSLIST"
+                                     " WHERE ID = ?", {connId.load()}).toInt() == 1;
+        }, 30000));
         EXPECT_FALSE(saved.load());
     });
     auto h = a.proses(2025);
