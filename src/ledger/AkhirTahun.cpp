@@ -11,10 +11,16 @@ QSqlQuery AkhirTahun::exec(const QString &sql, const QVariantList &params) {
 }
 
 std::variant<HasilAkhirTahun, QString> AkhirTahun::proses(int tahun) {
+    LedgerWorkLock lock(db_);
+    // A deadlock (a save of the new year that read the chart first) runs
+    // the whole closing again.
+    return Db::retryOnDeadlock([&] { return prosesSekali(tahun); });
+}
+
+std::variant<HasilAkhirTahun, QString> AkhirTahun::prosesSekali(int tahun) {
     statements_ = 0;
     const int y = tahun, n = tahun + 1;
     const QVariant awal = Db::date(QDate(y, 1, 1)), akhir = Db::date(QDate(y, 12, 31));
-    LedgerWorkLock lock(db_);
     Db::Transaction tx(db_);
 
     // The configuration row first (a second closing waits behind the work

@@ -45,6 +45,7 @@ public:
     static QString pesanPerkiraanSHU(const QString &kode, int tahun);
 
 private:
+    std::variant<HasilAkhirTahun, QString> prosesSekali(int tahun);
     QSqlQuery exec(const QString &sql, const QVariantList &params = {});
     QSqlDatabase db_;
     int statements_ = 0;

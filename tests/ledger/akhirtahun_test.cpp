@@ -341,4 +341,20 @@ TEST_F(AkhirTahunTest, TheWindowThroughTheMenu) {
     EXPECT_EQ(Dialogs::Script::texts(),
               QStringList({"Proses sudah selesai",
                            "Data Jurnal Tahun '2026' Sudah ada, Proses Tidak Dapat Dilanjutkan, Hubungi Administrator ...!"}));
+
+    // A closing that fails shows the server's error, never "done".
+    TestDb::runSql("DELETE FROM tjurnal WHERE Tahun = 2026;\n"
+                   "DELIMITER $$\n"
+                   "CREATE TRIGGER tolak_tahun BEFORE UPDATE ON mkonfigurasi FOR EACH ROW\n"
+                   "BEGIN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'konfigurasi terkunci'; END$$\n"
+                   "DELIMITER ;");
+    Dialogs::Script::clear();
+    onModal([](QDialog *d) {
+        static_cast<TFProsesAkhirtahun *>(d)->btnProses->click();
+        return int(QDialog::Accepted);
+    });
+    utama->item("AkhirTahun1")->trigger();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"konfigurasi terkunci"}));
+    EXPECT_EQ(Dialogs::Script::shown().at(0).kind, Dialogs::Kind::Error);
+    TestDb::runSql("DROP TRIGGER tolak_tahun");
 }
