@@ -13,6 +13,7 @@
 #include "ledger/LedgerWorkLock.h"
 #include "ledger/TFProsesAkhirtahun.h"
 #include "statements/Neraca.h"
+#include "platform/Screenshot.h"
 #include "support/AppFixture.h"
 #include <QDateEdit>
 #include <QPushButton>
@@ -331,6 +332,8 @@ TEST_F(AkhirTahunTest, TheWindowThroughTheMenu) {
             EXPECT_EQ(w->btnProses->text(), "F9 - &Proses");
             EXPECT_EQ(w->btnKeluar->text(), "F10 - &Keluar");
             EXPECT_EQ(w->dbTanggal->date().year(), 2025);
+            w->show();
+            saveScreenshot(w, "TFProsesAkhirtahun");
             w->btnProses->click();
             return int(QDialog::Accepted);
         });
