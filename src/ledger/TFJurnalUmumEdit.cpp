@@ -159,6 +159,18 @@ TFJurnalUmumEdit::TFJurnalUmumEdit(QWidget *parent) : QWidget(parent) {
     connect(wwDBGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int prev, int) {
         if (prev >= 0 && prev != row) postBaris(prev);
     });
+    // Enter in the grid goes on to the next cell to type in (past a name the
+    // code has filled), the next line after the credit.
+    connect(wwDBGrid1, &QAbstractItemView::activated, this, [this](const QModelIndex &i) {
+        int r = i.row(), c = i.column() + 1;
+        if (c == KolNama && !wwDBGrid1->item(r, KolNama)->text().isEmpty()) ++c;
+        if (c > KolKredit) {
+            c = KolKode;
+            r = std::min(r + 1, wwDBGrid1->rowCount() - 1);
+        }
+        wwDBGrid1->setCurrentCell(r, c);
+        wwDBGrid1->edit(wwDBGrid1->currentIndex());
+    });
     auto *k = new EntryKeys(this);
     k->bindButton(Qt::Key_F9, btnSimpan);
     k->bindButton(Qt::Key_F10, btnKeluar);

@@ -4,6 +4,7 @@
 // the window as it was; a posted voucher; the delete and its Cancel; the
 // list of one month's manual vouchers.
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,13 @@ TEST_F(JurnalUmumWindow, TheLineRulesAndAnAmountThatIsNoNumber) {
     EXPECT_EQ(gridText(), "11001:KAS BESAR:: | :::");
     sel(0, 2, "100");
     EXPECT_EQ(w->lblDebet->text(), "100,00");
+    // Enter on the code goes past the name it filled to the debit.
+    w->wwDBGrid1->setCurrentCell(0, 0);
+    w->wwDBGrid1->setFocus();
+    QTest::keyClick(w->wwDBGrid1, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w->wwDBGrid1->currentColumn(), int(TFJurnalUmumEdit::KolDebet));
+    w->wwDBGrid1->setCurrentCell(0, 0);
     // An unknown code: the name stays empty and the save names the code.
     sel(1, 0, "99999");
     sel(1, 3, "100");
