@@ -97,6 +97,15 @@ std::optional<PenolakanJurnal> JurnalUmum::tolakTersimpan(const VoucherJurnalUmu
     return std::nullopt;
 }
 
+std::optional<PenolakanJurnal> JurnalUmum::tolakBerubah(const VoucherJurnalUmum &v, const QString &tanda) const {
+    if (v.tanda == tanda) return std::nullopt;
+    // A new voucher whose number and date are taken (typed over, or saved
+    // by another workstation first): the typed lines stay, the number is to
+    // change. A loaded one that changed since: read it again.
+    if (tanda.isEmpty()) return PenolakanJurnal{pesanSudahAda(v.tanggal, v.noBukti), FokusJurnal::NoBukti};
+    return PenolakanJurnal{pesanDiubah(v.noBukti), FokusJurnal::NoBukti, true};
+}
+
 std::optional<PenolakanJurnal> JurnalUmum::tolakTahun(const QDate &tanggal) const {
     // Once the year is closed and the next one has lines, its closing can
     // no longer run again: a change here would never reach the next
@@ -148,7 +157,7 @@ std::optional<PenolakanJurnal> JurnalUmum::periksa(const PermintaanJurnalUmum &r
     const VoucherJurnalUmum v = baca(r.tanggal, r.noBukti);
     if (auto t = tolakTersimpan(v, false)) return t;
     if (auto t = periksaBaris(r)) return t;
-    if (v.tanda != r.tanda) return PenolakanJurnal{pesanDiubah(r.noBukti), FokusJurnal::NoBukti, true};
+    if (auto t = tolakBerubah(v, r.tanda)) return t;
     if (auto t = tolakTahun(r.tanggal)) return t;
     auto nama = namaPerkiraan(r.baris, r.tanggal.year());
     if (auto *t = std::get_if<PenolakanJurnal>(&nama)) return *t;
@@ -172,7 +181,7 @@ std::variant<HasilSimpanJurnal, PenolakanJurnal> JurnalUmum::simpanSekali(const 
     // of this voucher waits for us, and we see what the last one committed.
     const VoucherJurnalUmum v = bacaBaris(r.tanggal, r.noBukti, true);
     if (auto t = tolakTersimpan(v, false)) return *t;
-    if (v.tanda != r.tanda) return PenolakanJurnal{pesanDiubah(r.noBukti), FokusJurnal::NoBukti, true};
+    if (auto t = tolakBerubah(v, r.tanda)) return *t;
     if (auto t = tolakTahun(r.tanggal)) return *t;
     auto nama = namaPerkiraan(r.baris, r.tanggal.year());
     if (auto *t = std::get_if<PenolakanJurnal>(&nama)) return *t;
@@ -243,7 +252,7 @@ std::variant<int, PenolakanJurnal> JurnalUmum::hapus(const QDate &tanggal, const
         Db::Transaction tx(db_);
         const VoucherJurnalUmum v = bacaBaris(tanggal, noBukti, true);
         if (auto t = tolakTersimpan(v, true)) return *t;
-        if (v.tanda != tanda) return PenolakanJurnal{pesanDiubah(noBukti), FokusJurnal::NoBukti, true};
+        if (auto t = tolakBerubah(v, tanda)) return *t;
         if (auto t = tolakTahun(tanggal)) return *t;
         const int n = Db::exec(db_, QStringLiteral("DELETE FROM tjurnal WHERE No_bukti = ? AND Tanggal = ?"
                                                    " AND Jns_Jurnal = 'JU' AND Pst = 0"),
@@ -269,6 +278,11 @@ QString JurnalUmum::pesanTidakBalance() { return QStringLiteral("Debet Dan Kredi
 
 QString JurnalUmum::pesanPerkiraan(const QString &kode) {
     return QStringLiteral("Kode perkiraan ") + kode + QStringLiteral(" tidak ada di master perkiraan..!");
+}
+
+QString JurnalUmum::pesanSudahAda(const QDate &tanggal, const QString &noBukti) {
+    return QStringLiteral("Data tanggal ") + tgl(tanggal) + QStringLiteral(" nomor bukti ") + noBukti +
+           QStringLiteral(" sudah ada, ganti nomor bukti ..!");
 }
 
 QString JurnalUmum::pesanDiubah(const QString &noBukti) {

@@ -38,7 +38,7 @@ enum class FokusJurnal { Tanggal, NoBukti, Grid };
 struct PenolakanJurnal {
     QString pesan;
     FokusJurnal fokus = FokusJurnal::NoBukti;
-    bool muatUlang = false;     // the voucher changed elsewhere: the window reloads it
+    bool muatUlang = false;     // the loaded voucher changed elsewhere: the window reloads it
 };
 
 // A voucher as it is stored.
@@ -116,6 +116,7 @@ public:
     static QString pesanTidakBalance();
     static QString pesanPerkiraan(const QString &kode);
     static QString pesanDiubah(const QString &noBukti);
+    static QString pesanSudahAda(const QDate &tanggal, const QString &noBukti);
     static QString pesanTahunDitutup(int tahunBerikut);
 
 private:
@@ -125,6 +126,8 @@ private:
     // a posted line, a year whose closing can no longer be repeated.
     std::optional<PenolakanJurnal> tolakTersimpan(const VoucherJurnalUmum &v, bool hapus) const;
     std::optional<PenolakanJurnal> tolakTahun(const QDate &tanggal) const;
+    // The voucher is no longer what the window loaded (tanda).
+    std::optional<PenolakanJurnal> tolakBerubah(const VoucherJurnalUmum &v, const QString &tanda) const;
     // The names of the codes in the year's chart (sub-accounts only); the
     // first code that is none, as a refusal.
     std::variant<QHash<QString, QString>, PenolakanJurnal> namaPerkiraan(const QList<BarisJurnalUmum> &baris,

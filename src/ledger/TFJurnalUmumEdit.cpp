@@ -390,7 +390,7 @@ void TFJurnalUmumEdit::dbNo_buktiCustomDlg() {
 
 void TFJurnalUmumEdit::tolak(const PenolakanJurnal &p) {
     Dialogs::warning(p.pesan);
-    if (p.muatUlang) {
+    if (p.muatUlang && dimuat_) {
         // Changed elsewhere: what this window holds is read again.
         kunci(false);
         RefreshJurnal();

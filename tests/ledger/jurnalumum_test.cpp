@@ -160,8 +160,8 @@ TEST_F(JurnalUmumTest, EveryRefusalOfASaveWritesNothing) {
          "Kode perkiraan 110 tidak ada di master perkiraan..!", FokusJurnal::Grid},
         {"a code of another year's chart", minta("JU-1", {baris("52009", "5", "0"), baris("11001", "0", "5")}),
          "Kode perkiraan 52009 tidak ada di master perkiraan..!", FokusJurnal::Grid},
-        {"stored meanwhile, not loaded", minta("JU-9", ok),
-         "Data nomor bukti JU-9 sudah berubah di komputer lain sejak dibaca, data dibaca ulang ..!", FokusJurnal::NoBukti},
+        {"a new voucher over a stored number", minta("JU-9", ok),
+         "Data tanggal '01-Des-2026' nomor bukti JU-9 sudah ada, ganti nomor bukti ..!", FokusJurnal::NoBukti},
     };
     JurnalUmum j(db());
     for (const Case &c : cases) {
@@ -337,7 +337,9 @@ TEST_F(JurnalUmumTest, TwoWorkstationsSavingOneNewVoucher) {
                 r.noBukti = QStringLiteral("JU-%1").arg(k);
                 try {
                     auto h = j.simpan(r);
-                    (std::holds_alternative<HasilSimpanJurnal>(h) ? saved : refused)++;
+                    if (std::holds_alternative<HasilSimpanJurnal>(h)) ++saved;
+                    else if (std::get<PenolakanJurnal>(h).pesan == JurnalUmum::pesanSudahAda(r.tanggal, r.noBukti))
+                        ++refused;
                 } catch (const DbError &) {
                     ++errors;
                 }

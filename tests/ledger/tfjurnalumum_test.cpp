@@ -272,3 +272,41 @@ TEST_F(JurnalUmumWindow, TheVoucherListShowsOneMonthOfManualVouchers) {
     EXPECT_TRUE(w->dimuat());
     EXPECT_EQ(w->baris().size(), 1);
 }
+
+// Another workstation changed the loaded voucher: the save is refused and
+// the window reads the voucher again. A new voucher typed over a number
+// that is taken keeps its lines.
+TEST_F(JurnalUmumWindow, AVoucherChangedElsewhereIsReadAgain) {
+    tulis(db(), {.tanggal = QDate(2026, 12, 4), .noBukti = "JU-X", .kodePerk = "52001", .debet = "5", .statusVal = "1"});
+    tulis(db(), {.tanggal = QDate(2026, 12, 4), .noBukti = "JU-X", .rowId = 2, .kodePerk = "11001", .kredit = "5",
+                 .statusVal = "1"});
+    w->dbTanggal->setDate(QDate(2026, 12, 4));
+    answer({Yes});
+    nomor("JU-X");
+    sel(0, 2, "6");
+    sel(1, 3, "6");
+    TestDb::runSql("UPDATE tjurnal SET Debet = 7 WHERE No_bukti = 'JU-X' AND Row_id = 1;"
+                   "UPDATE tjurnal SET Kredit = 7 WHERE No_bukti = 'JU-X' AND Row_id = 2;");
+    Dialogs::Script::clear();
+    answer({Yes});
+    QTest::keyClick(w->dbKeterangan, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(),
+              QStringList({"Data nomor bukti JU-X sudah berubah di komputer lain sejak dibaca, data dibaca ulang ..!",
+                           "Edit Nomor bukti JU-X..?"}));
+    EXPECT_EQ(gridText(), "52001::7,00: | 11001:::7,00 | :::");   // the stored lines, as they were written
+    EXPECT_TRUE(w->dimuat());
+
+    w->btnBatal->click();
+    w->dbTanggal->setDate(QDate(2026, 12, 4));
+    w->dbNo_bukti->setText("JU-X");   // no Enter: not loaded
+    sel(0, 0, "52001");
+    sel(0, 2, "9");
+    sel(1, 0, "11001");
+    sel(1, 3, "9");
+    Dialogs::Script::clear();
+    QTest::keyClick(w->dbKeterangan, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(),
+              QStringList({"Data tanggal '04-Des-2026' nomor bukti JU-X sudah ada, ganti nomor bukti ..!"}));
+    EXPECT_EQ(gridText(), "52001:BEBAN ATK:9,00: | 11001:KAS BESAR::9,00 | :::");
+    EXPECT_EQ(Db::money(Db::scalar(db(), "SELECT SUM(Debet) FROM tjurnal")).toSql(), "7");
+}
