@@ -58,6 +58,12 @@ public:
     enum Kolom { KolKode, KolNama, KolDebet, KolKredit };
 
 private:
+    static constexpr int RoleRowId = Qt::UserRole;
+    static constexpr int RoleJns = Qt::UserRole + 1;
+    static constexpr int RolePst = Qt::UserRole + 2;
+    static constexpr int RoleNilai = Qt::UserRole + 3;   // the exact amount, as SQL text
+
+    void buatTampilan();       // the widgets (TFJurnalUmumEditLayout.cpp)
     void gridItemChanged(int row, int col);
     void tampilkan(const VoucherJurnalUmum &v);
     void kosongkanGrid();
