@@ -17,11 +17,8 @@
 #include <QToolButton>
 #include "app/Umum.h"
 #include "ledger/LedgerUi.h"
-#include "platform/Dialogs.h"
-#include "platform/EntryKeys.h"
 
 namespace {
-
 
 // The account lookups of the code and name columns: an editable list of
 // the year's sub-accounts, by code or by name; choosing in one column
