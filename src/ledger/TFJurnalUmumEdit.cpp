@@ -54,7 +54,6 @@ TFJurnalUmumEdit::TFJurnalUmumEdit(QWidget *parent) : QWidget(parent) {
     dbTanggal->setFocus();
 }
 
-
 JurnalUmum TFJurnalUmumEdit::aturan() const { return JurnalUmum(Dmodul()->dbVyx()); }
 
 void TFJurnalUmumEdit::gridItemChanged(int row, int col) {
