@@ -8,7 +8,9 @@
 #include "app/AmountField.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "app/TFUtama.h"
 #include "ledger/LedgerUi.h"
+#include "platform/WindowStyle.h"
 #include "ledger/TFlistJurnal.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -44,7 +46,7 @@ TFJurnalUmumEdit::TFJurnalUmumEdit(QWidget *parent) : QWidget(parent) {
     k->bind(Qt::Key_F1, [this] { dbNo_buktiCustomDlg(); });
 
     try {
-        perkiraan_ = aturan().daftarPerkiraan(LedgerUi::tanggalKerja().year());
+        perkiraan_ = aturan().daftarPerkiraan(tanggalKerja().year());
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }

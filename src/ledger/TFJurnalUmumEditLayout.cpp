@@ -16,7 +16,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include "app/Umum.h"
+#include "app/TFUtama.h"
 #include "ledger/LedgerUi.h"
+#include "platform/WindowStyle.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ void TFJurnalUmumEdit::buatTampilan() {
     auto *top = new QWidget(this);
     auto *tl = new QGridLayout(top);
     tl->addWidget(new QLabel(QStringLiteral("Tanggal"), top), 0, 0);
-    dbTanggal = LedgerUi::tanggal(top, QStringLiteral("dbTanggal"), LedgerUi::tanggalKerja());
+    dbTanggal = LedgerUi::tanggal(top, QStringLiteral("dbTanggal"), tanggalKerja());
     tl->addWidget(dbTanggal, 0, 1);
     tl->addWidget(new QLabel(QStringLiteral("Nomor Bukti"), top), 1, 0);
     dbNo_bukti = new QLineEdit(top);
@@ -125,10 +127,10 @@ void TFJurnalUmumEdit::buatTampilan() {
     footer->addWidget(lblKredit);
 
     auto *bottom = new QHBoxLayout;
-    btnHapus = LedgerUi::tombol(this, QStringLiteral("btnHapus"), QStringLiteral("&Hapus"));
-    btnBatal = LedgerUi::tombol(this, QStringLiteral("btnBatal"), QStringLiteral("&Batal"));
-    btnSimpan = LedgerUi::tombol(this, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
-    btnKeluar = LedgerUi::tombol(this, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnHapus = WindowStyle::button(this, QStringLiteral("btnHapus"), QStringLiteral("&Hapus"));
+    btnBatal = WindowStyle::button(this, QStringLiteral("btnBatal"), QStringLiteral("&Batal"));
+    btnSimpan = WindowStyle::button(this, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
+    btnKeluar = WindowStyle::button(this, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     bottom->addWidget(btnHapus);
     bottom->addWidget(btnBatal);
     bottom->addStretch(1);

@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 #include "app/dm.h"
 #include "ledger/AkhirTahun.h"
+#include "app/TFUtama.h"
 #include "ledger/LedgerUi.h"
+#include "platform/WindowStyle.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -22,12 +24,12 @@ TFProsesAkhirtahun::TFProsesAkhirtahun(QWidget *parent) : QDialog(parent) {
     lblForm->setFont(f);
 
     auto *isi = new QFormLayout;
-    dbTanggal = LedgerUi::tahun(this, QStringLiteral("dbTanggal"), LedgerUi::tanggalKerja());
+    dbTanggal = LedgerUi::tahun(this, QStringLiteral("dbTanggal"), tanggalKerja());
     isi->addRow(QStringLiteral("Tahun"), dbTanggal);
 
     auto *tombol = new QHBoxLayout;
-    btnProses = LedgerUi::tombol(this, QStringLiteral("btnProses"), QStringLiteral("F9 - &Proses"));
-    btnKeluar = LedgerUi::tombol(this, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnProses = WindowStyle::button(this, QStringLiteral("btnProses"), QStringLiteral("F9 - &Proses"));
+    btnKeluar = WindowStyle::button(this, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     tombol->addStretch(1);
     tombol->addWidget(btnProses);
     tombol->addWidget(btnKeluar);
