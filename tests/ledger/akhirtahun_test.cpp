@@ -15,6 +15,7 @@
 #include "statements/Neraca.h"
 #include "platform/Screenshot.h"
 #include "support/AppFixture.h"
+#include "support/Workstations.h"
 #include <QDateEdit>
 #include <QPushButton>
 
@@ -238,25 +239,12 @@ TEST_F(AkhirTahunTest, TwoClosingsAtOnceRunInTurn) {
     const std::string sekali = semua();
     TestDb::runSql("UPDATE mkonfigurasi SET TahunTrs = '2025'; DELETE FROM mperkiraan WHERE tahun = 2026;");
     std::atomic<int> ok{0};
-    auto work = [&](int i) {
-        const QString name = QStringLiteral("tutup%1").arg(i);
-        {
-            QSqlDatabase c = TestDb::connection(name);
-            try {
-                if (std::holds_alternative<HasilAkhirTahun>(AkhirTahun(c).proses(2025))) ++ok;
-            } catch (const DbError &) {
-            }
-            c.close();
+    Workstations::bersamaan([&](int, QSqlDatabase c) {
+        try {
+            if (std::holds_alternative<HasilAkhirTahun>(AkhirTahun(c).proses(2025))) ++ok;
+        } catch (const DbError &) {
         }
-        QSqlDatabase::removeDatabase(name);
-    };
-    QThread *t0 = QThread::create(work, 0), *t1 = QThread::create(work, 1);
-    t0->start();
-    t1->start();
-    t0->wait();
-    t1->wait();
-    delete t0;
-    delete t1;
+    });
     EXPECT_EQ(ok.load(), 2);
     EXPECT_EQ(semua(), sekali);
 }

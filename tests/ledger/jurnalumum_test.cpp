@@ -4,12 +4,12 @@
 // another workstation after it was loaded is refused; two workstations
 // saving one new number never double its lines; validation leaves manual
 // vouchers and their dates alone.
-#include <QThread>
 #include <atomic>
 #include "ledger/JurnalProses.h"
 #include "ledger/JurnalUmum.h"
 #include "ledger/LedgerTestData.h"
-#include "support/AppFixture.h"
+#include "support/DbFixture.h"
+#include "support/Workstations.h"
 
 using namespace LedgerTestData;
 
@@ -30,10 +30,10 @@ QList<BarisJurnalUmum> grid(const VoucherJurnalUmum &v) { return v.baris; }
 
 }  // namespace
 
-class JurnalUmumTest : public AppFixture {
+class JurnalUmumTest : public DbFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        DbFixture::SetUp();
         konfigurasi();
         TestDb::clear({"tjurnal", "mperkiraan"});
         TestDb::runSql(
@@ -43,7 +43,6 @@ protected:
             " (2026, '11001', 'KAS BESAR', 'True', 2, 'D'), (2026, '11002', 'BANK MANDIRI', 'True', 2, 'D'),"
             " (2026, '41001', 'PENDAPATAN JASA', 'True', 2, 'K'), (2026, '52001', 'BEBAN ATK', 'True', 2, 'D'),"
             " (2027, '11001', 'KAS', 'True', 2, 'D'), (2027, '52009', 'BEBAN BARU', 'True', 2, 'D');");
-        loginAs("akt", "Akuntan Satu", true, QDate(2026, 12, 21));
     }
 
     PermintaanJurnalUmum minta(const char *bukti, QList<BarisJurnalUmum> b, const QDate &tgl = QDate(2026, 12, 1)) {
@@ -327,34 +326,21 @@ TEST_F(JurnalUmumTest, PostedOrChangedByAnotherWorkstationAfterLoading) {
 TEST_F(JurnalUmumTest, TwoWorkstationsSavingOneNewVoucher) {
     const int rounds = 12;
     std::atomic<int> saved{0}, refused{0}, errors{0};
-    auto work = [&](int i) {
-        const QString name = QStringLiteral("ws%1").arg(i);
-        {
-            QSqlDatabase c = TestDb::connection(name);
-            JurnalUmum j(c);
-            for (int k = 0; k < rounds; ++k) {
-                PermintaanJurnalUmum r = minta("", {baris("52001", "10", "0"), baris("11001", "0", "10")});
-                r.noBukti = QStringLiteral("JU-%1").arg(k);
-                try {
-                    auto h = j.simpan(r);
-                    if (std::holds_alternative<HasilSimpanJurnal>(h)) ++saved;
-                    else if (std::get<PenolakanJurnal>(h).pesan == JurnalUmum::pesanSudahAda(r.tanggal, r.noBukti))
-                        ++refused;
-                } catch (const DbError &) {
-                    ++errors;
-                }
+    Workstations::bersamaan([&](int, QSqlDatabase c) {
+        JurnalUmum j(c);
+        for (int k = 0; k < rounds; ++k) {
+            PermintaanJurnalUmum r = minta("", {baris("52001", "10", "0"), baris("11001", "0", "10")});
+            r.noBukti = QStringLiteral("JU-%1").arg(k);
+            try {
+                auto h = j.simpan(r);
+                if (std::holds_alternative<HasilSimpanJurnal>(h)) ++saved;
+                else if (std::get<PenolakanJurnal>(h).pesan == JurnalUmum::pesanSudahAda(r.tanggal, r.noBukti))
+                    ++refused;
+            } catch (const DbError &) {
+                ++errors;
             }
-            c.close();
         }
-        QSqlDatabase::removeDatabase(name);
-    };
-    QThread *t0 = QThread::create(work, 0), *t1 = QThread::create(work, 1);
-    t0->start();
-    t1->start();
-    t0->wait();
-    t1->wait();
-    delete t0;
-    delete t1;
+    });
     EXPECT_EQ(errors.load(), 0);
     EXPECT_EQ(saved.load(), rounds);
     EXPECT_EQ(refused.load(), rounds);
