@@ -14,6 +14,7 @@
 #include "ledger/TFlistJurnal.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/Modal.h"
 
 TFJurnalUmumEdit::TFJurnalUmumEdit(QWidget *parent) : QWidget(parent) {
@@ -23,7 +24,6 @@ TFJurnalUmumEdit::TFJurnalUmumEdit(QWidget *parent) : QWidget(parent) {
     connect(btnBatal, &QPushButton::clicked, this, &TFJurnalUmumEdit::btnBatalClick);
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(btnNo_bukti, &QToolButton::clicked, this, &TFJurnalUmumEdit::dbNo_buktiCustomDlg);
-    connect(dbNo_bukti, &QLineEdit::returnPressed, this, &TFJurnalUmumEdit::RefreshJurnal);
     connect(wwDBGrid1, &QTableWidget::cellChanged, this, &TFJurnalUmumEdit::gridItemChanged);
     connect(wwDBGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int prev, int) {
         if (prev >= 0 && prev != row) postBaris(prev);
@@ -44,12 +44,9 @@ TFJurnalUmumEdit::TFJurnalUmumEdit(QWidget *parent) : QWidget(parent) {
     k->bindButton(Qt::Key_F9, btnSimpan);
     k->bindButton(Qt::Key_F10, btnKeluar);
     k->bind(Qt::Key_F1, [this] { dbNo_buktiCustomDlg(); });
+    k->onEnter(dbNo_bukti, [this] { RefreshJurnal(); });
 
-    try {
-        perkiraan_ = aturan().daftarPerkiraan(tanggalKerja().year());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    jagaDb([&] { perkiraan_ = aturan().daftarPerkiraan(tanggalKerja().year()); });
     for (const auto &a : perkiraan_) namaPerk_.insert(a.first, a.second);
     kosongkanGrid();
     btnHapus->setEnabled(false);
@@ -140,12 +137,7 @@ void TFJurnalUmumEdit::RefreshJurnal() {
     const QString noBukti = dbNo_bukti->text().trimmed();
     if (noBukti.isEmpty() || dimuat_) return;
     std::variant<VoucherJurnalUmum, PenolakanJurnal> m;
-    try {
-        m = aturan().muat(dbTanggal->date(), noBukti);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    if (!jagaDb([&] { m = aturan().muat(dbTanggal->date(), noBukti); })) return;
     dihapus_.clear();
     voucher_ = {};
     if (auto *p = std::get_if<PenolakanJurnal>(&m)) {
@@ -216,15 +208,14 @@ void TFJurnalUmumEdit::btnSimpanClick() {
     q.tanda = dimuat_ ? voucher_.tanda : QString();
     q.user = Dmodul()->UserName;
     const JurnalUmum j = aturan();
-    try {
-        if (auto p = j.periksa(q)) return tolak(*p);
-        if (!Dialogs::confirm(j.pertanyaanSimpan(q))) return;   // the window stays as it was
+    const bool disimpan = jagaDb([&] {
+        if (auto p = j.periksa(q)) return tolak(*p), false;
+        if (!Dialogs::confirm(j.pertanyaanSimpan(q))) return false;   // the window stays as it was
         auto h = j.simpan(q);
-        if (auto *p = std::get_if<PenolakanJurnal>(&h)) return tolak(*p);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+        if (auto *p = std::get_if<PenolakanJurnal>(&h)) return tolak(*p), false;
+        return true;
+    });
+    if (!disimpan) return;
     dihapus_.clear();
     voucher_ = {};
     kunci(false);
@@ -237,34 +228,27 @@ void TFJurnalUmumEdit::btnSimpanClick() {
 void TFJurnalUmumEdit::btnHapusClick() {
     if (!dimuat_) return;
     const JurnalUmum j = aturan();
-    try {
-        if (auto p = j.periksaHapus(voucher_.tanggal, voucher_.noBukti)) return tolak(*p);
+    const bool dihapus = jagaDb([&] {
+        if (auto p = j.periksaHapus(voucher_.tanggal, voucher_.noBukti)) return tolak(*p), false;
         if (!Dialogs::confirm(JurnalUmum::pertanyaanHapus(voucher_.tanggal, voucher_.noBukti),
                               Dialogs::Buttons::OkCancel))
-            return;
+            return false;
         auto h = j.hapus(voucher_.tanggal, voucher_.noBukti, voucher_.tanda);
-        if (auto *p = std::get_if<PenolakanJurnal>(&h)) return tolak(*p);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
-    btnBatalClick();
+        if (auto *p = std::get_if<PenolakanJurnal>(&h)) return tolak(*p), false;
+        return true;
+    });
+    if (dihapus) btnBatalClick();
 }
 
 void TFJurnalUmumEdit::mnuHapusClick() {
     const int r = wwDBGrid1->currentRow();
     if (r < 0 || barisKosong(r)) return;
-    if (dimuat_) {
-        try {
-            if (auto p = aturan().periksaHapus(voucher_.tanggal, voucher_.noBukti)) {
-                Dialogs::warning(p->pesan);
-                return;
-            }
-        } catch (const DbError &e) {
-            Dialogs::error(e.message());
-            return;
-        }
-    }
+    const bool boleh = !dimuat_ || jagaDb([&] {
+        auto p = aturan().periksaHapus(voucher_.tanggal, voucher_.noBukti);
+        if (p) Dialogs::warning(p->pesan);
+        return !p;
+    });
+    if (!boleh) return;
     const int rowId = wwDBGrid1->item(r, KolKode)->data(RoleRowId).toInt();
     if (rowId > 0) dihapus_ << rowId;
     mengisi_ = true;

@@ -12,6 +12,7 @@
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 
 TFProsesAkhirtahun::TFProsesAkhirtahun(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FProsesAkhirtahun"));
@@ -51,12 +52,7 @@ TFProsesAkhirtahun::TFProsesAkhirtahun(QWidget *parent) : QDialog(parent) {
 
 void TFProsesAkhirtahun::btnProsesClick() {
     std::variant<HasilAkhirTahun, QString> h;
-    try {
-        h = AkhirTahun(Dmodul()->dbVyx()).proses(dbTanggal->date().year());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    if (!jagaDb([&] { h = AkhirTahun(Dmodul()->dbVyx()).proses(dbTanggal->date().year()); })) return;
     if (auto *pesan = std::get_if<QString>(&h)) {
         Dialogs::warning(*pesan);
         return;

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include "platform/Db.h"
-#include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 
 TFlistJurnal::TFlistJurnal(QWidget *owner) : TFlist(owner) {
     setObjectName(QStringLiteral("TFlistJurnal"));
@@ -47,11 +47,7 @@ void TFlistJurnal::dbTanggalExit() {
     if (dibaca_.isValid() && d.year() == dibaca_.year() && d.month() == dibaca_.month()) return;
     dibaca_ = d;
     Filter = {};
-    try {
-        RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    jagaDb([&] { RefreshGrid(); });
 }
 
 TFlist::Statement TFlistJurnal::statement() const {
