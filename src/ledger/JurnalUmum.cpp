@@ -103,7 +103,7 @@ std::optional<PenolakanJurnal> JurnalUmum::tolakBerubah(const VoucherJurnalUmum 
     // by another workstation first): the typed lines stay, the number is to
     // change. A loaded one that changed since: read it again.
     if (tanda.isEmpty()) return PenolakanJurnal{pesanSudahAda(v.tanggal, v.noBukti), FokusJurnal::NoBukti};
-    return PenolakanJurnal{pesanDiubah(v.noBukti), FokusJurnal::NoBukti, true};
+    return PenolakanJurnal{pesanDiubah(v.noBukti), FokusJurnal::MuatUlang};
 }
 
 std::optional<PenolakanJurnal> JurnalUmum::tolakTahun(const QDate &tanggal) const {

@@ -21,6 +21,7 @@
 #include <optional>
 #include <variant>
 #include "platform/Currency.h"
+#include "platform/Refusal.h"
 
 struct BarisJurnalUmum {
     QString kodePerk;
@@ -32,14 +33,11 @@ struct BarisJurnalUmum {
     int pst = 0;
 };
 
-// Where the window puts the focus after a refusal.
-enum class FokusJurnal { Tanggal, NoBukti, Grid };
+// Where the window goes after a refusal: a field, or (MuatUlang) the
+// loaded voucher changed elsewhere and is read again.
+enum class FokusJurnal { NoBukti, Tanggal, Grid, MuatUlang };
 
-struct PenolakanJurnal {
-    QString pesan;
-    FokusJurnal fokus = FokusJurnal::NoBukti;
-    bool muatUlang = false;     // the loaded voucher changed elsewhere: the window reloads it
-};
+using PenolakanJurnal = Refusal<FokusJurnal>;
 
 // A voucher as it is stored.
 struct VoucherJurnalUmum {

@@ -142,7 +142,7 @@ void TFJurnalUmumEdit::RefreshJurnal() {
     voucher_ = {};
     if (auto *p = std::get_if<PenolakanJurnal>(&m)) {
         kosongkanGrid();
-        Dialogs::warning(p->pesan);
+        Dialogs::warning(p->message);
         dbNo_bukti->setFocus();
         return;
     }
@@ -183,15 +183,15 @@ void TFJurnalUmumEdit::dbNo_buktiCustomDlg() {
 // --- Save and deletes ------------------------------------------------------------
 
 void TFJurnalUmumEdit::tolak(const PenolakanJurnal &p) {
-    Dialogs::warning(p.pesan);
-    if (p.muatUlang && dimuat_) {
+    Dialogs::warning(p.message);
+    if (p.field == FokusJurnal::MuatUlang && dimuat_) {
         // Changed elsewhere: what this window holds is read again.
         kunci(false);
         RefreshJurnal();
         return;
     }
-    if (p.fokus == FokusJurnal::Tanggal) dbTanggal->setFocus();
-    else if (p.fokus == FokusJurnal::Grid) wwDBGrid1->setFocus();
+    if (p.field == FokusJurnal::Tanggal) dbTanggal->setFocus();
+    else if (p.field == FokusJurnal::Grid) wwDBGrid1->setFocus();
     else dbNo_bukti->setFocus();
 }
 
@@ -245,7 +245,7 @@ void TFJurnalUmumEdit::mnuHapusClick() {
     if (r < 0 || barisKosong(r)) return;
     const bool boleh = !dimuat_ || jagaDb([&] {
         auto p = aturan().periksaHapus(voucher_.tanggal, voucher_.noBukti);
-        if (p) Dialogs::warning(p->pesan);
+        if (p) Dialogs::warning(p->message);
         return !p;
     });
     if (!boleh) return;

@@ -58,10 +58,10 @@ protected:
 
     HasilSimpanJurnal simpanOk(const PermintaanJurnalUmum &r, QSqlDatabase c = {}) {
         JurnalUmum j(c.isValid() ? c : db());
-        EXPECT_FALSE(j.periksa(r).has_value()) << j.periksa(r)->pesan.toStdString();
+        EXPECT_FALSE(j.periksa(r).has_value()) << j.periksa(r)->message.toStdString();
         auto h = j.simpan(r);
         EXPECT_TRUE(std::holds_alternative<HasilSimpanJurnal>(h))
-            << std::get<PenolakanJurnal>(h).pesan.toStdString();
+            << std::get<PenolakanJurnal>(h).message.toStdString();
         return std::holds_alternative<HasilSimpanJurnal>(h) ? std::get<HasilSimpanJurnal>(h) : HasilSimpanJurnal{};
     }
 
@@ -167,19 +167,19 @@ TEST_F(JurnalUmumTest, EveryRefusalOfASaveWritesNothing) {
         SCOPED_TRACE(c.name);
         auto p = j.periksa(c.r);
         ASSERT_TRUE(p.has_value());
-        EXPECT_EQ(p->pesan, c.pesan);
-        EXPECT_EQ(p->fokus, c.fokus);
+        EXPECT_EQ(p->message, c.pesan);
+        EXPECT_EQ(p->field, c.fokus);
         // The save itself refuses it again, on the locked lines.
         auto h = j.simpan(c.r);
         ASSERT_TRUE(std::holds_alternative<PenolakanJurnal>(h));
-        EXPECT_EQ(std::get<PenolakanJurnal>(h).pesan, c.pesan);
+        EXPECT_EQ(std::get<PenolakanJurnal>(h).message, c.pesan);
         EXPECT_EQ(isiJurnal(), awal);
         EXPECT_EQ(Db::scalar(db(), "SELECT @@autocommit").toInt(), 1);
     }
     // The deletes of the posted and the generated voucher.
-    EXPECT_EQ(j.periksaHapus(QDate(2026, 12, 2), "JU-P")->pesan,
+    EXPECT_EQ(j.periksaHapus(QDate(2026, 12, 2), "JU-P")->message,
               "Data tanggal '02-Des-2026' nomor bukti JU-P tidak bisa dihapus, hubungi administrator ...!");
-    EXPECT_EQ(j.periksaHapus(QDate(2026, 12, 3), "S0001")->pesan,
+    EXPECT_EQ(j.periksaHapus(QDate(2026, 12, 3), "S0001")->message,
               "Data tanggal '03-Des-2026' nomor bukti S0001 tidak bisa dihapus, hubungi administrator ...!");
     auto v = j.baca(QDate(2026, 12, 3), "S0001");
     auto h = j.hapus(QDate(2026, 12, 3), "S0001", v.tanda);
@@ -203,10 +203,10 @@ TEST_F(JurnalUmumTest, AVoucherOfAClosedYearThatCanNoLongerBeClosedAgain) {
     tulis(db(), {.jns = "JK", .noBukti = "S27", .tglValidasi = QDate(2027, 1, 2), .kodePerk = "11001", .debet = "1"});
     const QString msg = "Data Jurnal Tahun '2027' Sudah ada, Proses Tidak Dapat Dilanjutkan, Hubungi Administrator ...!";
     JurnalUmum j(db());
-    EXPECT_EQ(j.periksa(e)->pesan, msg);
-    EXPECT_EQ(std::get<PenolakanJurnal>(j.simpan(e)).pesan, msg);
-    EXPECT_EQ(j.periksaHapus(r.tanggal, r.noBukti)->pesan, msg);
-    EXPECT_EQ(std::get<PenolakanJurnal>(j.hapus(r.tanggal, r.noBukti, v.tanda)).pesan, msg);
+    EXPECT_EQ(j.periksa(e)->message, msg);
+    EXPECT_EQ(std::get<PenolakanJurnal>(j.simpan(e)).message, msg);
+    EXPECT_EQ(j.periksaHapus(r.tanggal, r.noBukti)->message, msg);
+    EXPECT_EQ(std::get<PenolakanJurnal>(j.hapus(r.tanggal, r.noBukti, v.tanda)).message, msg);
     EXPECT_EQ(tersimpan("JU-1"), "1:52001:BEBAN ATK:5:0:2026-12-01 2:11001:KAS BESAR:0:5:2026-12-01");
     // A voucher of the new year is fine.
     simpanOk(minta("JU-2", {baris("52009", "5", "0"), baris("11001", "0", "5")}, QDate(2027, 1, 3)));
@@ -246,7 +246,7 @@ TEST_F(JurnalUmumTest, AnEditStoresTheGrid) {
     const QString sebelum = isiJurnal();
     auto t = j.simpan(e);
     ASSERT_TRUE(std::holds_alternative<PenolakanJurnal>(t));
-    EXPECT_EQ(std::get<PenolakanJurnal>(t).pesan, "Debet Dan Kredit Tidak Balance ..!");
+    EXPECT_EQ(std::get<PenolakanJurnal>(t).message, "Debet Dan Kredit Tidak Balance ..!");
     EXPECT_EQ(isiJurnal(), sebelum);
     // Then balanced.
     e.baris[2].kredit = rp("150");
@@ -260,7 +260,7 @@ TEST_F(JurnalUmumTest, AnEditStoresTheGrid) {
     EXPECT_EQ(Db::scalar(db(), "SELECT MAX(Keterangan) FROM tjurnal WHERE No_bukti = 'JU-7'").toString(),
               "Pembelian ATK dan materai");
     // A second save of the same load is refused: the voucher is no longer what was loaded.
-    EXPECT_TRUE(std::get<PenolakanJurnal>(j.simpan(e)).muatUlang);
+    EXPECT_TRUE(std::get<PenolakanJurnal>(j.simpan(e)).field == FokusJurnal::MuatUlang);
 
     // The delete after loading again.
     v = std::get<VoucherJurnalUmum>(j.muat(r.tanggal, r.noBukti));
@@ -299,10 +299,10 @@ TEST_F(JurnalUmumTest, PostedOrChangedByAnotherWorkstationAfterLoading) {
     const QString sesudahLain = isiJurnal();
     auto h = j.simpan(e);
     ASSERT_TRUE(std::holds_alternative<PenolakanJurnal>(h));
-    EXPECT_EQ(std::get<PenolakanJurnal>(h).pesan,
+    EXPECT_EQ(std::get<PenolakanJurnal>(h).message,
               "Data nomor bukti JU-5 sudah berubah di komputer lain sejak dibaca, data dibaca ulang ..!");
-    EXPECT_TRUE(std::get<PenolakanJurnal>(h).muatUlang);
-    EXPECT_TRUE(std::get<PenolakanJurnal>(j.hapus(v.tanggal, v.noBukti, v.tanda)).muatUlang);
+    EXPECT_TRUE(std::get<PenolakanJurnal>(h).field == FokusJurnal::MuatUlang);
+    EXPECT_TRUE(std::get<PenolakanJurnal>(j.hapus(v.tanggal, v.noBukti, v.tanda)).field == FokusJurnal::MuatUlang);
     EXPECT_EQ(isiJurnal(), sesudahLain);
 
     // Reloaded, then posted by the other workstation before the save.
@@ -313,9 +313,9 @@ TEST_F(JurnalUmumTest, PostedOrChangedByAnotherWorkstationAfterLoading) {
     JurnalProses::posting(other, JurnalProses::daftarPosting(other, r.tanggal, r.tanggal));
     const QString posted = isiJurnal();
     h = j.simpan(e);
-    EXPECT_EQ(std::get<PenolakanJurnal>(h).pesan,
+    EXPECT_EQ(std::get<PenolakanJurnal>(h).message,
               "Data tanggal '01-Des-2026' nomor bukti JU-5 tidak bisa di Edit, hubungi administrator ...!");
-    EXPECT_EQ(std::get<PenolakanJurnal>(j.hapus(v.tanggal, v.noBukti, v.tanda)).pesan,
+    EXPECT_EQ(std::get<PenolakanJurnal>(j.hapus(v.tanggal, v.noBukti, v.tanda)).message,
               "Data tanggal '01-Des-2026' nomor bukti JU-5 tidak bisa dihapus, hubungi administrator ...!");
     EXPECT_EQ(isiJurnal(), posted);
     EXPECT_TRUE(std::get<VoucherJurnalUmum>(j.muat(r.tanggal, r.noBukti)).posted);
@@ -334,7 +334,7 @@ TEST_F(JurnalUmumTest, TwoWorkstationsSavingOneNewVoucher) {
             try {
                 auto h = j.simpan(r);
                 if (std::holds_alternative<HasilSimpanJurnal>(h)) ++saved;
-                else if (std::get<PenolakanJurnal>(h).pesan == JurnalUmum::pesanSudahAda(r.tanggal, r.noBukti))
+                else if (std::get<PenolakanJurnal>(h).message == JurnalUmum::pesanSudahAda(r.tanggal, r.noBukti))
                     ++refused;
             } catch (const DbError &) {
                 ++errors;
