@@ -192,7 +192,7 @@ int main(int argc, char **argv) {
         int statements = 0, statementsRef = 0;
         auto program = [&] {
             auto h = a.proses(kTahun);
-            if (!std::holds_alternative<HasilAkhirTahun>(h)) throw DbError(std::get<QString>(h));
+            if (!std::holds_alternative<HasilAkhirTahun>(h)) throw DbError(std::get<PenolakanAkhirTahun>(h).message);
             statements = a.statements();
         };
         auto ulang = [&] { Db::exec(db, "UPDATE mkonfigurasi SET TahunTrs = ? WHERE idKonfigurasi = 1", {QString::number(kTahun)}); };

@@ -10,14 +10,14 @@ QSqlQuery AkhirTahun::exec(const QString &sql, const QVariantList &params) {
     return Db::exec(db_, sql, params);
 }
 
-std::variant<HasilAkhirTahun, QString> AkhirTahun::proses(int tahun) {
+std::variant<HasilAkhirTahun, PenolakanAkhirTahun> AkhirTahun::proses(int tahun) {
     LedgerWorkLock lock(db_);
     // A deadlock (a save of the new year that read the chart first) runs
     // the whole closing again.
     return Db::retryOnDeadlock([&] { return prosesSekali(tahun); });
 }
 
-std::variant<HasilAkhirTahun, QString> AkhirTahun::prosesSekali(int tahun) {
+std::variant<HasilAkhirTahun, PenolakanAkhirTahun> AkhirTahun::prosesSekali(int tahun) {
     statements_ = 0;
     const int y = tahun, n = tahun + 1;
     const QVariant awal = Db::date(QDate(y, 1, 1)), akhir = Db::date(QDate(y, 12, 31));
@@ -34,12 +34,12 @@ std::variant<HasilAkhirTahun, QString> AkhirTahun::prosesSekali(int tahun) {
     if (!k.next()) throw DbError(QStringLiteral("Data konfigurasi tidak ada ..!"));
     const QString shu = k.value(0).toString().trimmed();
     const int p = k.value(1).toInt();
-    if (k.value(2).toInt() == 0) return pesanTanpaPerkiraan(y);
-    if (k.value(3).toInt() == 0) return pesanPerkiraanSHU(shu, y);
+    if (k.value(2).toInt() == 0) return PenolakanAkhirTahun{pesanTanpaPerkiraan(y)};
+    if (k.value(3).toInt() == 0) return PenolakanAkhirTahun{pesanPerkiraanSHU(shu, y)};
     // A line of year N ends the closing of year Y for good. Locked: a line
     // of year N written while we run waits for our commit.
     if (exec(QStringLiteral("SELECT 1 FROM tjurnal WHERE Tahun = ? LIMIT 1 FOR UPDATE"), {n}).next())
-        return pesanTahunBerikut(n);
+        return PenolakanAkhirTahun{pesanTahunBerikut(n)};
 
     // Balances at 31 December (the journal read once, grouped by account):
     // a sub-account on side "D" opening + debits - credits, on side "K"

@@ -18,6 +18,9 @@
 #include <optional>
 #include <variant>
 #include "platform/Currency.h"
+#include "platform/Refusal.h"
+
+using PenolakanAkhirTahun = Refusal<>;
 
 struct HasilAkhirTahun {
     int tahunBaru = 0;
@@ -29,9 +32,9 @@ class AkhirTahun {
 public:
     explicit AkhirTahun(QSqlDatabase db) : db_(db) {}
 
-    // Runs the closing of year tahun. A refusal (its message) writes
+    // Runs the closing of year tahun. A refusal writes
     // nothing; a database error throws DbError after the rollback.
-    std::variant<HasilAkhirTahun, QString> proses(int tahun);
+    std::variant<HasilAkhirTahun, PenolakanAkhirTahun> proses(int tahun);
 
     // Statements sent by the last run (begin and commit not counted).
     int statements() const { return statements_; }
@@ -45,7 +48,7 @@ public:
     static QString pesanPerkiraanSHU(const QString &kode, int tahun);
 
 private:
-    std::variant<HasilAkhirTahun, QString> prosesSekali(int tahun);
+    std::variant<HasilAkhirTahun, PenolakanAkhirTahun> prosesSekali(int tahun);
     QSqlQuery exec(const QString &sql, const QVariantList &params = {});
     QSqlDatabase db_;
     int statements_ = 0;

@@ -51,10 +51,10 @@ TFProsesAkhirtahun::TFProsesAkhirtahun(QWidget *parent) : QDialog(parent) {
 }
 
 void TFProsesAkhirtahun::btnProsesClick() {
-    std::variant<HasilAkhirTahun, QString> h;
+    std::variant<HasilAkhirTahun, PenolakanAkhirTahun> h;
     if (!jagaDb([&] { h = AkhirTahun(Dmodul()->dbVyx()).proses(dbTanggal->date().year()); })) return;
-    if (auto *pesan = std::get_if<QString>(&h)) {
-        Dialogs::warning(*pesan);
+    if (auto *p = std::get_if<PenolakanAkhirTahun>(&h)) {
+        Dialogs::warning(p->message);
         return;
     }
     Dialogs::warning(AkhirTahun::pesanSelesai());

@@ -19,7 +19,7 @@ TEST(DemoAkhirTahun, TheSampleYearClosesBalanced) {
     JurnalProses::validasi(db, v);
 
     auto h = AkhirTahun(db).proses(y);
-    ASSERT_TRUE(std::holds_alternative<HasilAkhirTahun>(h)) << std::get<QString>(h).toStdString();
+    ASSERT_TRUE(std::holds_alternative<HasilAkhirTahun>(h)) << std::get<PenolakanAkhirTahun>(h).message.toStdString();
     auto chart = [&] {
         return Db::scalar(db, "SELECT GROUP_CONCAT(kode_perk, ':', IFNULL(saldo_awal, 'null') ORDER BY kode_perk)"
                               " FROM mperkiraan WHERE tahun = ?", {y + 1}).toString();

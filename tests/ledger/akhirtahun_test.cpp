@@ -108,7 +108,7 @@ protected:
     HasilAkhirTahun tutup(QSqlDatabase c = {}) {
         AkhirTahun a(c.isValid() ? c : db());
         auto h = a.proses(2025);
-        EXPECT_TRUE(std::holds_alternative<HasilAkhirTahun>(h)) << std::get<QString>(h).toStdString();
+        EXPECT_TRUE(std::holds_alternative<HasilAkhirTahun>(h)) << std::get<PenolakanAkhirTahun>(h).message.toStdString();
         return std::holds_alternative<HasilAkhirTahun>(h) ? std::get<HasilAkhirTahun>(h) : HasilAkhirTahun{};
     }
 };
@@ -191,8 +191,8 @@ TEST_F(AkhirTahunTest, EveryRefusalChangesNothing) {
         if (*c.sql) TestDb::runSql(c.sql);
         const std::string sebelum = semua();
         auto h = AkhirTahun(db()).proses(c.tahun);
-        ASSERT_TRUE(std::holds_alternative<QString>(h));
-        EXPECT_EQ(std::get<QString>(h), c.pesan);
+        ASSERT_TRUE(std::holds_alternative<PenolakanAkhirTahun>(h));
+        EXPECT_EQ(std::get<PenolakanAkhirTahun>(h).message, c.pesan);
         EXPECT_EQ(semua(), sebelum);
         EXPECT_EQ(Db::scalar(db(), "SELECT @@autocommit").toInt(), 1);
         if (*c.undo) TestDb::runSql(c.undo);
@@ -302,8 +302,8 @@ TEST_F(AkhirTahunTest, AMovementOfTheNewYearDuringTheRunWaitsForIt) {
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM tjurnal WHERE Tahun = 2026").toInt(), 2);
     TestDb::runSql("UPDATE mkonfigurasi SET TahunTrs = '2025'");
     auto again = AkhirTahun(db()).proses(2025);
-    ASSERT_TRUE(std::holds_alternative<QString>(again));
-    EXPECT_EQ(std::get<QString>(again),
+    ASSERT_TRUE(std::holds_alternative<PenolakanAkhirTahun>(again));
+    EXPECT_EQ(std::get<PenolakanAkhirTahun>(again).message,
               "Data Jurnal Tahun '2026' Sudah ada, Proses Tidak Dapat Dilanjutkan, Hubungi Administrator ...!");
 }
 
