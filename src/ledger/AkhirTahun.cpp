@@ -52,16 +52,18 @@ std::variant<HasilAkhirTahun, PenolakanAkhirTahun> AkhirTahun::prosesSekali(int 
              "INSERT INTO neracaawal (kode_perk, neraca, saldo_kemarin, saldo_hariini, saldo1)"
              " SELECT m.kode_perk, m.neraca,"
              "  IF(m.neraca = 2 AND m.dk IN ('D', 'K'), m.saldo_awal + IF(m.dk = 'D', 1, -1)"
-             "     * (IFNULL(j.debet_kemarin, 0) - IFNULL(j.kredit_kemarin, 0)), NULL),"
+             "     * (IFNULL(j.debet, 0) - IFNULL(h.debet, 0) - IFNULL(j.kredit, 0) + IFNULL(h.kredit, 0)), NULL),"
              "  IF(m.neraca = 2 AND m.dk IN ('D', 'K'), IFNULL(m.saldo_awal, 0) + IF(m.dk = 'D', 1, -1)"
              "     * (IFNULL(j.debet, 0) - IFNULL(j.kredit, 0)), NULL),"
              "  IFNULL(j.kredit, 0) - IFNULL(j.debet, 0)"
              " FROM mperkiraan m LEFT JOIN ("
-             "   SELECT Kode_perk, SUM(Debet) AS debet, SUM(Kredit) AS kredit,"
-             "    SUM(IF(Tanggal < ?, Debet, 0)) AS debet_kemarin, SUM(IF(Tanggal < ?, Kredit, 0)) AS kredit_kemarin"
+             "   SELECT Kode_perk, SUM(Debet) AS debet, SUM(Kredit) AS kredit"
              "   FROM tjurnal WHERE Tanggal BETWEEN ? AND ? GROUP BY Kode_perk) j ON j.Kode_perk = m.kode_perk"
+             // The day before: the year less 31 December, whose lines are few.
+             " LEFT JOIN (SELECT Kode_perk, SUM(Debet) AS debet, SUM(Kredit) AS kredit"
+             "   FROM tjurnal WHERE Tanggal = ? GROUP BY Kode_perk) h ON h.Kode_perk = m.kode_perk"
              " WHERE m.tahun = ?"),
-         {akhir, akhir, awal, akhir, y});
+         {awal, akhir, akhir, y});
     exec(QStringLiteral("INSERT INTO bukubesarawal (kode_perk, nama_perk, neraca, dk)"
                         " SELECT kode_perk, nama_perk, neraca, dk FROM mperkiraan WHERE tahun = ?"),
          {y});

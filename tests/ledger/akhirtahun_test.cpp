@@ -134,6 +134,12 @@ TEST_F(AkhirTahunTest, TheNewYearOpensAtTheClosingBalances) {
     EXPECT_EQ(Db::scalar(db(), "SELECT GROUP_CONCAT(kode_perk, ':', saldo + 0 ORDER BY kode_perk) FROM mperkiraan"
                                " WHERE tahun = 2025 AND kode_perk IN ('100', '300', '33001', '41001')").toString(),
               "100:2220.0000,300:1220.0000,33001:620.0000,41001:0.0000");
+    // The work table holds the day before as well: cash before the tax paid
+    // on 31 December; income, expense and tax closed.
+    EXPECT_EQ(Db::scalar(db(), "SELECT GROUP_CONCAT(kode_perk, ':', saldo_kemarin + 0, ':', saldo_hariini + 0"
+                               " ORDER BY kode_perk) FROM neracaawal WHERE kode_perk IN ('11001', '33001', '61001')")
+                  .toString(),
+              "11001:1250.0000:1220.0000,33001:380.0000:620.0000,61001:0.0000:0.0000");
     // Year 2026 opens balanced.
     EXPECT_EQ(Db::scalar(db(), "SELECT SUM(IF(dk = 'D', saldo_awal, -saldo_awal)) + 0 FROM mperkiraan"
                                " WHERE tahun = 2026 AND neraca = 2").toString(), "0.0000");
