@@ -9,6 +9,8 @@
 #include <atomic>
 #include "ledger/AkhirTahun.h"
 #include "ledger/JournalWriter.h"
+#include "savings/PembukaanTabungan.h"
+#include "savings/TransaksiTabungan.h"
 #include "ledger/LedgerTestData.h"
 #include "ledger/LedgerWorkLock.h"
 #include "ledger/TFProsesAkhirtahun.h"
@@ -256,9 +258,27 @@ TEST_F(AkhirTahunTest, TwoClosingsAtOnceRunInTurn) {
 }
 
 // A savings movement of the new year saved while the closing runs waits
-// for it (its journal line would make the closing impossible), and then
+// for it (its journal lines would make the closing impossible), and then
 // lands; the closing done stays done, and the next one is refused.
-TEST_F(AkhirTahunTest, AMovementOfTheNewYearDuringTheRunWaitsForIt) {
+TEST_F(AkhirTahunTest, ASavingsSaveOfTheNewYearDuringTheRunWaitsForIt) {
+    const QString produk = Db::scalar(db(), "SELECT produk_id FROM tm_produk WHERE jns_produk = 'TAB1'").toString();
+    const QString prefix = produk + "01";
+    TestDb::runSql("DELETE FROM ts_simp_d; DELETE FROM ts_simp_m; DELETE FROM tm_anggota;"
+                   "INSERT INTO tm_anggota (anggota_id, nama, alamat, tgl_buka) VALUES ('00002', 'BUDI', 'Bandung', '2020-01-01');"
+                   "UPDATE mkonfigurasi SET TglProsesTtpBuku = '2025-12-31', PerkiraanKas = '11001' WHERE idKonfigurasi = 1;");
+    PembukaanTabungan buka(db());
+    buka.muatProduk(produk);
+    ASSERT_EQ(buka.simpan(prefix, "00002", QDateTime(QDate(2025, 6, 1), QTime(8, 0)), rp("100000"), "kasir"),
+              PembukaanTabungan::Hasil::Disimpan);
+    PermintaanTabungan r;
+    r.tglTrans = QDateTime(QDate(2026, 1, 2), QTime(9, 0));
+    r.tglEdit = r.tglTrans;
+    r.norek = prefix + ".00002";
+    r.jumlah = rp("25000");
+    r.tglKerja = QDate(2026, 1, 2);
+    r.userId = "kasir";
+    r.userName = "Kasir Satu";
+
     std::atomic<int> connId{0};
     std::atomic<bool> saved{false};
     QThread *t = nullptr;
@@ -269,16 +289,13 @@ TEST_F(AkhirTahunTest, AMovementOfTheNewYearDuringTheRunWaitsForIt) {
             {
                 QSqlDatabase c = TestDb::connection("kasir");
                 connId = Db::scalar(c, "SELECT CONNECTION_ID()").toInt();
+                TransaksiTabungan tab(c);
+                tab.muatPengaturan(produk, prefix);
+                r.sandi = tab.pengaturan().sandiSY;
                 try {
-                    Db::retryOnDeadlock([&] {
-                        Db::Transaction tx(c);
-                        JournalWriter w(c, "S0002020126", QDate(2026, 1, 2), "01", JournalWriter::Rekening::Tabungan,
-                                        "0101.00002", 2026, "Kasir Satu");
-                        w.line("11001", rp("25"), {});
-                        w.line("21001", {}, rp("25"));
-                        tx.commit();
-                    });
-                    saved = true;
+                    auto h = Db::retryOnDeadlock([&] { return tab.simpan(r); });
+                    saved = std::holds_alternative<HasilSimpanTabungan>(h);
+                    if (!saved) ADD_FAILURE() << std::get<PenolakanTabungan>(h).message.toStdString();
                 } catch (const DbError &e) {
                     ADD_FAILURE() << e.message().toStdString();
                 }
@@ -288,9 +305,9 @@ TEST_F(AkhirTahunTest, AMovementOfTheNewYearDuringTheRunWaitsForIt) {
         });
         t->start();
         ASSERT_TRUE(waitFor([&] { return connId.load() != 0; }, 30000));
-        // Its insert is under way and stays so while we hold the year's
-        // lines (PROCESSLIST, not INNODB_TRX: that one is a cache which
-        // readers on the server may keep from refreshing).
+        // Its journal lines are under way and stay so while we hold the
+        // year's lines (PROCESSLIST, not INNODB_TRX: that one is a cache
+        // which readers on the server may keep from refreshing).
         QSqlDatabase lihat = TestDb::connection("lihat");
         EXPECT_TRUE(waitFor([&] {
             return Db::scalar(lihat, "SELECT INFO LIKE 'INSERT INTO tjurnal%' FROM information_schema.PROCESSLIST"
@@ -306,6 +323,7 @@ TEST_F(AkhirTahunTest, AMovementOfTheNewYearDuringTheRunWaitsForIt) {
     EXPECT_TRUE(saved.load());
     EXPECT_EQ(pembukaan(2026).substr(0, 30), "100:0 110:1920 11001:1220 1100");
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM tjurnal WHERE Tahun = 2026").toInt(), 2);
+    EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM ts_simp_d").toInt(), 1);
     TestDb::runSql("UPDATE mkonfigurasi SET TahunTrs = '2025'");
     auto again = AkhirTahun(db()).proses(2025);
     ASSERT_TRUE(std::holds_alternative<PenolakanAkhirTahun>(again));
