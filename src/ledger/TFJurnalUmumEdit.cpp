@@ -1,5 +1,5 @@
 #include "ledger/TFJurnalUmumEdit.h"
-#include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

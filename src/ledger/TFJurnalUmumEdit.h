@@ -8,7 +8,7 @@
 #include <QWidget>
 #include "ledger/JurnalUmum.h"
 
-class QDateEdit;
+class DatePicker;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -38,7 +38,7 @@ public:
     bool dimuat() const { return dimuat_; }
     const QList<int> &dihapus() const { return dihapus_; }
 
-    QDateEdit *dbTanggal = nullptr;
+    DatePicker *dbTanggal = nullptr;
     QLineEdit *dbNo_bukti = nullptr;
     QToolButton *btnNo_bukti = nullptr;
     QLineEdit *dbKeterangan = nullptr;

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>

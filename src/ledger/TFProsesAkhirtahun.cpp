@@ -1,5 +1,5 @@
 #include "ledger/TFProsesAkhirtahun.h"
-#include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // selesai" after it.
 #include <QDialog>
 
-class QDateEdit;
+class DatePicker;
 class QLabel;
 class QPushButton;
 
@@ -15,7 +15,7 @@ public:
     void btnProsesClick();
 
     QLabel *lblForm = nullptr;
-    QDateEdit *dbTanggal = nullptr;
+    DatePicker *dbTanggal = nullptr;
     QPushButton *btnProses = nullptr;
     QPushButton *btnKeluar = nullptr;
 };

@@ -7,6 +7,7 @@
 // waits for it and then ends the closing of the old year.
 #include <QThread>
 #include <atomic>
+#include "platform/DatePicker.h"
 #include "ledger/AkhirTahun.h"
 #include "ledger/JournalWriter.h"
 #include "savings/PembukaanTabungan.h"
@@ -369,7 +370,9 @@ TEST_F(AkhirTahunTest, TheWindowThroughTheMenu) {
         return int(QDialog::Accepted);
     });
     utama->item("AkhirTahun1")->trigger();
-    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"konfigurasi terkunci"}));
+    ASSERT_EQ(Dialogs::Script::texts().size(), 1);
+    EXPECT_TRUE(Dialogs::Script::texts().at(0).endsWith("konfigurasi terkunci"))
+        << "the server's text under the clerk's message";
     EXPECT_EQ(Dialogs::Script::shown().at(0).kind, Dialogs::Kind::Error);
     TestDb::runSql("DROP TRIGGER tolak_tahun");
 }

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include "platform/DatePicker.h"
 #include "ledger/LedgerTestData.h"
 #include "ledger/TFJurnalUmumEdit.h"
 #include "ledger/TFlistJurnal.h"
@@ -96,7 +97,7 @@ TEST_F(JurnalUmumWindow, AVoucherEnteredSavedLoadedAndEdited) {
     sel(0, 0, "52001");                 // the code fills the name
     sel(0, 2, "250.000,5");
     sel(1, 1, "kas besar");             // the name fills the code
-    sel(1, 3, "250000.5");
+    sel(1, 3, "250000,5");
     EXPECT_EQ(gridText(), "52001:BEBAN ATK:250.000,50: | 11001:KAS BESAR::250.000,50 | :::");
     EXPECT_EQ(w->lblDebet->text(), "250.000,50");
     EXPECT_EQ(w->lblKredit->text(), "250.000,50");
