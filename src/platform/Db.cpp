@@ -73,11 +73,11 @@ constexpr int kShutdown = 1053;         // ER_SERVER_SHUTDOWN
 }  // namespace
 
 bool isLockConflict(const DbError &e) {
-    return e.nativeCode() == kDeadlock || e.nativeCode() == kLockWaitTimeout;
+    return e.code() == kDeadlock || e.code() == kLockWaitTimeout;
 }
 
 bool isConnectionLost(const DbError &e) {
-    switch (e.nativeCode()) {
+    switch (e.code()) {
     case kServerGone: case kServerLost: case kConnectionError: case kConnKilled: case kShutdown:
         return true;
     default:
@@ -270,7 +270,7 @@ DbError errorOf(const QSqlQuery &q, QSqlDatabase db, const QString &sql) {
     int code = e.nativeErrorCode().toInt(&numbered);
     // A connection that is not open has no number from the server.
     if (!numbered) code = db.isOpen() ? 0 : kServerGone;
-    return DbError(msg, sql, code);
+    return DbError(msg, sql, code, db.connectionName());
 }
 }  // namespace
 
@@ -366,7 +366,7 @@ void Transaction::commit() {
         // The answer never came: the server may have stored the save or
         // not. Open the connection again so that the caller can look.
         reconnect(db_);
-        throw CommitUnknown(e.message(), e.sql(), e.nativeCode());
+        throw CommitUnknown(e.message(), e.sql(), e.code());
     }
     open_ = false;
     // The save is stored. Nothing is sent after "Commit": autocommit was

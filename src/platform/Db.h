@@ -13,21 +13,26 @@
 
 #include "platform/Currency.h"
 
-// A statement the server (or the driver) refused. nativeCode is the
-// server's error number (1213 deadlock, 1205 lock wait timeout, 2006 / 2013
-// connection lost), 0 when there is none: decisions are made on the number,
-// never on the text, which depends on the server's language.
+// A statement the server (or the driver) refused. code is the server's
+// error number (1062 duplicate key, 1213 deadlock, 1205 lock wait timeout,
+// 2006 / 2013 connection lost), 0 when not known: decisions are made on the
+// number, never on the text, which depends on the server's language.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString &message, const QString &sql = {}, int nativeCode = 0)
-        : std::runtime_error(message.toStdString()), message_(message), sql_(sql), nativeCode_(nativeCode) {}
+    explicit DbError(const QString &message, const QString &sql = {}, int code = 0,
+                     const QString &connection = {})
+        : std::runtime_error(message.toStdString()), message_(message), sql_(sql), code_(code),
+          connection_(connection) {}
     const QString &message() const { return message_; }
     const QString &sql() const { return sql_; }
-    int nativeCode() const { return nativeCode_; }
+    // The server's error number, and the name of the connection that met it.
+    int code() const { return code_; }
+    const QString &connection() const { return connection_; }
 private:
     QString message_;
     QString sql_;
-    int nativeCode_ = 0;
+    int code_ = 0;
+    QString connection_;
 };
 
 namespace Db {
@@ -165,7 +170,7 @@ decltype(auto) retryOnDeadlock(F &&save) {
             throw;
         } catch (const DbError &e) {
             if (!isLockConflict(e)) throw;
-            if (attempt >= kSaveAttempts) throw DbError(pesanKonflik(), e.sql(), e.nativeCode());
+            if (attempt >= kSaveAttempts) throw DbError(pesanKonflik(), e.sql(), e.code(), e.connection());
             noteRetry(e, attempt);
         }
     }

@@ -208,7 +208,7 @@ std::optional<PenolakanTabungan> TransaksiTabungan::cekMinimum(const QString &sa
 }
 
 std::optional<PenolakanTabungan> TransaksiTabungan::cek_tgl(const QDate &tanggal) const {
-    if (auto t = tolakTanggalTidakSah(QDateTime(tanggal, QTime(0, 0)))) return t;
+    if (!tanggal.isValid()) return tolakTglSalah();
     return cekTglTutup(tanggal, tanggalDari(scalar(QStringLiteral("SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1"))));
 }
 
@@ -236,17 +236,38 @@ PenolakanTabungan TransaksiTabungan::tolakTanggal(const QDate &terakhir) {
                 + QStringLiteral(" ..!"), FokusTabungan::Tanggal};
 }
 
-std::optional<PenolakanTabungan> TransaksiTabungan::tolakTanggalTidakSah(const QDateTime &tglTrans) {
-    if (tglTrans.isValid() && tglTrans.date().isValid()) return std::nullopt;
-    return PenolakanTabungan{QStringLiteral("Tanggal transaksi tidak valid ..!"), FokusTabungan::Tanggal};
-}
-
 PenolakanTabungan TransaksiTabungan::tolakTutup() {
     return {QStringLiteral("No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!"), FokusTabungan::Rekening};
 }
 
+PenolakanTabungan TransaksiTabungan::tolakTglSalah() {
+    return {QStringLiteral("Pengisian tanggal salah ..!"), FokusTabungan::Tanggal};
+}
+
+PenolakanTabungan TransaksiTabungan::tolakTerlaluBesar() {
+    return {Currency::pesanTerlaluBesar(), FokusTabungan::Jumlah};
+}
+
 std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabungan &r, const RekeningTabungan &rek) const {
-    if (auto t = tolakTanggalTidakSah(r.tglTrans)) return t;
+    if (!r.tglTrans.isValid()) return tolakTglSalah();
+    try {
+        return periksaIsi(r, rek);
+    } catch (const CurrencyOverflow &) {
+        return tolakTerlaluBesar();
+    }
+}
+
+std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(const PermintaanTabungan &r) const {
+    if (!r.tglTrans.isValid()) return tolakTglSalah();
+    try {
+        return simpanIsi(r);
+    } catch (const CurrencyOverflow &) {
+        // Thrown before the commit: the transaction rolled back, nothing written.
+        return tolakTerlaluBesar();
+    }
+}
+
+std::optional<PenolakanTabungan> TransaksiTabungan::periksaIsi(const PermintaanTabungan &r, const RekeningTabungan &rek) const {
     const QDate tgl = r.tglTrans.date();
     // What the account was loaded with serves when it is for this account
     // and month; a refusal on it is made only after looking again.
@@ -280,6 +301,8 @@ std::optional<PenolakanTabungan> TransaksiTabungan::periksaDengan(const Perminta
     // The codes are those read at show (the save reads a code it does not
     // know again).
     const SandiTabungan *s = p_.cariSandi(r.sandi);
+    // A deposit whose new balance no Currency holds throws here, before the question.
+    if (s && s->dk == QLatin1String("K")) (void)(rek.saldo + r.jumlah);
     if (auto t = cekSaldo(s, rek.saldo, r.jumlah)) return t;
     if (rek.statusTutup == QLatin1String("1")) return tolakTutup();
     if (r.sandi.trimmed().isEmpty()) return PenolakanTabungan{QStringLiteral("Sandi tidak boleh blank ..!"), FokusTabungan::Sandi};
@@ -330,8 +353,7 @@ std::optional<PenolakanTabungan> TransaksiTabungan::tolakPosting(bool terkunci, 
     return PenolakanTabungan{PostingLock::pesan(norek, tanggal), FokusTabungan::Rekening};
 }
 
-std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(const PermintaanTabungan &r) const {
-    if (auto t = tolakTanggalTidakSah(r.tglTrans)) return *t;
+std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanIsi(const PermintaanTabungan &r) const {
     const SandiTabungan *sp = p_.cariSandi(r.sandi);
     SandiTabungan sandi;
     if (sp) {
@@ -427,6 +449,7 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanSe
     h.jurnal = barisJurnal(sandi, r.jumlah, saldo, kas, r.perkiraan);
     JournalWriter jurnal(db_, h.noNota, tgl, sandi.id, JournalWriter::Rekening::Tabungan, r.norek,
                          r.tglKerja.isValid() ? r.tglKerja.year() : tgl.year(), r.userName);
+    jurnal.setTglEdit(r.tglEdit);
     jurnal.setKeterangan(keterangan(sandi, r.norek, nama));
     for (const BarisJurnalTabungan &b : h.jurnal) jurnal.add(b.kodePerk, b.debet, b.kredit);
     jurnal.flush(stJurnal_);

@@ -164,7 +164,12 @@ public:
     // whole save again a few times; a database error throws DbError and
     // writes nothing, except Db::CommitUnknown: "Commit" got no answer and
     // the movement may be stored (reload the account before saving again).
+    // An invalid date, and an amount whose balance no Currency holds, are
+    // refused here too.
     std::variant<HasilSimpanTabungan, PenolakanTabungan> simpan(const PermintaanTabungan &r) const;
+    // The refusals of a typed date and amount that are no date or too large.
+    static PenolakanTabungan tolakTglSalah();
+    static PenolakanTabungan tolakTerlaluBesar();
 
     // The journal lines of a movement, by the rules of its code.
     std::vector<BarisJurnalTabungan> barisJurnal(const SandiTabungan &s, const Currency &jumlah,
@@ -180,6 +185,8 @@ public:
     std::variant<Currency, PenolakanTabungan> hapus(const QString &norek, const MutasiTabungan &m) const;
 
 private:
+    std::optional<PenolakanTabungan> periksaIsi(const PermintaanTabungan &r, const RekeningTabungan &rek) const;
+    std::variant<HasilSimpanTabungan, PenolakanTabungan> simpanIsi(const PermintaanTabungan &r) const;
     QSqlQuery exec(const QString &sql, const QVariantList &params = {}) const;
     static std::optional<PenolakanTabungan> cekTglTutup(const QDate &tanggal, const QDate &tutup);
     QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
@@ -187,8 +194,6 @@ private:
     std::optional<PenolakanTabungan> cekSaldo(const SandiTabungan *s, const Currency &saldo, const Currency &jumlah) const;
     static PenolakanTabungan tolakTanggal(const QDate &terakhir);
     static PenolakanTabungan tolakTutup();
-    // A date the calendar does not have (31-02-2026) or none at all.
-    static std::optional<PenolakanTabungan> tolakTanggalTidakSah(const QDateTime &tglTrans);
     // The balance of the last row of the latest day before the given one
     // (invalid: of all), none without rows.
     std::optional<Currency> saldoHariTerakhir(const QString &norek, const QDate &sebelum) const;

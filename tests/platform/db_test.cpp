@@ -95,7 +95,7 @@ TEST(Db, AnErrorCarriesTheServersNumber) {
             Db::exec(db(), c.sql, c.values);
             ADD_FAILURE() << "no error";
         } catch (const DbError &e) {
-            EXPECT_EQ(e.nativeCode(), c.code);
+            EXPECT_EQ(e.code(), c.code);
             EXPECT_FALSE(Db::isLockConflict(e));
             EXPECT_FALSE(Db::isConnectionLost(e));
         }
@@ -155,7 +155,7 @@ TEST(Db, ASaveIsRunAgainOnlyOnALockConflict) {
             EXPECT_FALSE(c.saved);
             EXPECT_FALSE(c.commitUnknown);
             EXPECT_EQ(e.message(), c.message);
-            EXPECT_EQ(e.nativeCode(), c.code);
+            EXPECT_EQ(e.code(), c.code);
         }
         EXPECT_EQ(attempts, c.attempts);
     }

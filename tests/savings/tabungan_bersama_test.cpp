@@ -131,7 +131,7 @@ TEST_F(TabunganBersama, ADeadlockIsRunAgainAndLandsOnce) {
     const qlonglong sebelum = deadlocks();
     std::atomic<bool> siap{false}, selesai{false};
     std::vector<int> retryCodes;
-    Db::hooks().onRetry = [&](const DbError &e, int) { retryCodes.push_back(e.nativeCode()); };
+    Db::hooks().onRetry = [&](const DbError &e, int) { retryCodes.push_back(e.code()); };
     std::variant<HasilSimpanTabungan, PenolakanTabungan> hasil;
     QString gagal, gagalLain;
     Workstations::atOnce(2, [&](int i, QSqlDatabase c) {
@@ -175,7 +175,7 @@ TEST_F(TabunganBersama, ALockWaitTimeoutIsRunAgain) {
     std::atomic<bool> siap{false}, diulang{false};
     std::vector<int> retryCodes;
     Db::hooks().onRetry = [&](const DbError &e, int) {
-        retryCodes.push_back(e.nativeCode());
+        retryCodes.push_back(e.code());
         diulang = true;
     };
     std::variant<HasilSimpanTabungan, PenolakanTabungan> hasil;

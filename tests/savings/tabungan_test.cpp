@@ -63,8 +63,7 @@ TEST_F(Tabungan, EveryRefusalOfASaveWritesNothing) {
          "Transaksi tanggal 05/01/2027 tidak dapat dilanjutkan, Tgl Tutup Buku: 30/11/2026, lakukan proses tutup buku ..!",
          FokusTabungan::Tanggal, N},
         {"a date the calendar does not have", minta(a, "01", "10000", QDate(2026, 2, 31)),
-         "Tanggal transaksi tidak valid ..!", FokusTabungan::Tanggal, Y},
-        {"no date", minta(a, "01", "10000", QDate()), "Tanggal transaksi tidak valid ..!", FokusTabungan::Tanggal, Y},
+         "Pengisian tanggal salah ..!", FokusTabungan::Tanggal, Y},
         {"amount zero", minta(a, "01", "0"), "Nilai jumlah tidak boleh 0 ..!", FokusTabungan::Jumlah, Y},
         {"negative amount", minta(a, "01", "-50000"), "Nilai jumlah tidak boleh 0 ..!", FokusTabungan::Jumlah, Y},
         {"one unit more than the balance", minta(a, "02", "120000.0001"), "Nilai saldo tidak mencukupi ..!",
@@ -84,6 +83,10 @@ TEST_F(Tabungan, EveryRefusalOfASaveWritesNothing) {
          FokusTabungan::Sandi, Y},
         {"book transfer to an unknown account", minta(a, "03", "10000", QDate(2026, 12, 21), "99999"),
          "Kode perkiraan 99999 tidak ada di master perkiraan..!", FokusTabungan::Perkiraan, N},
+        {"no date", minta(a, "01", "10000", QDate()), "Pengisian tanggal salah ..!", FokusTabungan::Tanggal, Y},
+        // 120.000 more than the count holds: it once wrapped round to a negative balance.
+        {"a balance beyond the count", minta(a, "01", "922337203685477"),
+         "Pengisian data salah ..! Nilai terlalu besar, paling besar 922.337.203.685.477,5807", FokusTabungan::Jumlah, Y},
     };
     TransaksiTabungan t = aturan();
     for (const Case &c : cases) {
@@ -116,7 +119,7 @@ TEST_F(Tabungan, TheClosingDateRule) {
     EXPECT_FALSE(t.cek_tgl(QDate(2026, 10, 15)).has_value());
     EXPECT_FALSE(t.cek_tgl(QDate(2025, 1, 2)).has_value());
     ASSERT_TRUE(t.cek_tgl(QDate(2026, 2, 31)).has_value());
-    EXPECT_EQ(t.cek_tgl(QDate(2026, 2, 31))->message, "Tanggal transaksi tidak valid ..!");
+    EXPECT_EQ(t.cek_tgl(QDate(2026, 2, 31))->message, "Pengisian tanggal salah ..!");
     ASSERT_TRUE(t.cek_tgl(QDate(2027, 1, 1)).has_value());
     // Without any closing date nothing passes.
     TestDb::runSql("UPDATE mkonfigurasi SET TglProsesTtpBuku = '0000-00-00'");
@@ -540,4 +543,19 @@ TEST_F(Tabungan, TheChecksUseTheValuesLoadedWithTheAccountAndLookAgainBeforeRefu
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 0);
     simpanOk(t, r);
+}
+
+// The journal lines of a movement once carried the time their writer was
+// made, a moment after the movement's own: both now carry the save's time.
+TEST_F(Tabungan, TheJournalLinesCarryTheTimeOfTheirMovement) {
+    QString a = buka("00001", "100000");
+    TransaksiTabungan t = aturan();
+    PermintaanTabungan r = minta(a, "01", "20000");
+    r.tglEdit = QDateTime(QDate(2026, 12, 21), QTime(8, 1, 2));
+    HasilSimpanTabungan h = simpanOk(t, r);
+    QSqlQuery q = Db::exec(db(), "SELECT DISTINCT tgl_edit FROM tjurnal WHERE no_bukti = ?", {h.noNota});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toDateTime(), r.tglEdit);
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(Db::scalar(db(), "SELECT tgl_edit FROM ts_simp_d WHERE norek_simp = ?", {a}).toDateTime(), r.tglEdit);
 }
