@@ -36,6 +36,9 @@ struct ConnectionSettings {
     QString user = QStringLiteral("root");
     QByteArray password;
     QString socket;   // a Unix socket path; when set, host and port are not used
+    // Seconds an interactive read waits for the server before the connection
+    // counts as lost (a dead network). Batch work uses a BatchConnection.
+    int readTimeout = 120;
 };
 
 namespace Db {
@@ -83,6 +86,21 @@ public:
 private:
     QSqlDatabase db_;
     bool open_ = false;
+};
+
+// A connection of its own for batch work (posting a period, rebuilding an
+// index, closings): the same server, database and account as `like`, the
+// same session settings, but no read timeout, so a statement that runs for
+// minutes is not cut as a lost network. Closed and removed when it goes.
+class BatchConnection {
+public:
+    explicit BatchConnection(QSqlDatabase like);
+    ~BatchConnection();
+    BatchConnection(const BatchConnection &) = delete;
+    BatchConnection &operator=(const BatchConnection &) = delete;
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+private:
+    QString name_;
 };
 
 // Runs a whole save: save() opens its own Transaction, does its reads (the
