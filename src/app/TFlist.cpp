@@ -3,6 +3,7 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "platform/Dialogs.h"
+#include "platform/BackgroundCount.h"
 #include "platform/Modal.h"
 #include "platform/SqlLike.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -128,6 +130,31 @@ TFlist::TFlist(QWidget *owner) : QDialog(owner) {
     });
     editCari->installEventFilter(this);
     Gridlist->installEventFilter(this);
+
+    pauseTimer = new QTimer(this);
+    pauseTimer->setObjectName(QStringLiteral("pauseTimer"));
+    pauseTimer->setSingleShot(true);
+    connect(pauseTimer, &QTimer::timeout, this, [this] {
+        try {
+            RefreshGrid();
+        } catch (const DbError &e) {
+            Dialogs::error(e.message());
+        }
+    });
+    counter_ = new BackgroundCount(this);
+    connect(counter_, &BackgroundCount::counted, this, [this](int, qint64 n) {
+        Qlist->setTotal(int(n));
+        showCount(true);
+    });
+    connect(counter_, &BackgroundCount::failed, this, [this](int, const QString &message) {
+        // A stop meant for the count before may reach this one: once again.
+        if (!countRetried_ && message.contains(QLatin1String("interrupted"))) {
+            countRetried_ = true;
+            counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
+            return;
+        }
+        Dialogs::error(message);
+    });
     resize(900, 520);
 }
 
@@ -185,6 +212,14 @@ QString TFlist::searchExpr(const QString &field) const {
 }
 
 int TFlist::recordCount() const { return Qlist->total(); }
+
+bool TFlist::countKnown() const { return Qlist->totalKnown() && !counter_->pending(); }
+
+void TFlist::finishSearch() {
+    if (!pauseTimer->isActive()) return;
+    pauseTimer->stop();
+    RefreshGrid();
+}
 
 int TFlist::sortColumn() const { return Qlist->columnOf(SortFieldName); }
 
@@ -259,32 +294,43 @@ void TFlist::runQuery(bool withSearch) {
     const auto [stmt, countSql] = composeStatement(conds);
     // Ordered by the list's own columns, by their names in the result; the
     // key column makes the order unique, so pages neither overlap nor skip.
-    const QString dir = SortOrder == QLatin1String("Desc") ? QStringLiteral(" DESC") : QString();
-    QStringList orderFields{SortFieldName};
-    if (!keyField_.isEmpty() && keyField_.compare(SortFieldName, Qt::CaseInsensitive) != 0) orderFields << keyField_;
-    QStringList byIndex, bySort;
-    for (const QString &f : orderFields) {
-        byIndex << QStringLiteral("q.`") + f + QLatin1Char('`') + dir;
-        bySort << QStringLiteral("IFNULL(q.`") + f + QStringLiteral("`, NULL)") + dir;
-    }
-    const QString rows = QStringLiteral("SELECT * FROM (") + stmt + QStringLiteral(") q ORDER BY ");
-    lastSql_ = rows + byIndex.join(QStringLiteral(", "));
+    const bool desc = SortOrder == QLatin1String("Desc");
+    QList<PagedQueryModel::SortKey> order{{SortFieldName, desc}};
+    if (!keyField_.isEmpty() && keyField_.compare(SortFieldName, Qt::CaseInsensitive) != 0) order.append({keyField_, desc});
+    QStringList by;
+    for (const auto &k : order) by << QStringLiteral("q.`") + k.field + QLatin1Char('`') + (desc ? QStringLiteral(" DESC") : QString());
+    counter_->cancel();
+    lastSql_ = QStringLiteral("SELECT * FROM (") + stmt + QStringLiteral(") q ORDER BY ") + by.join(QStringLiteral(", "));
     lastParams_ = params;
-    Qlist->setQuery(Dmodul()->dbVyx(), lastSql_, countSql, params, rows + bySort.join(QStringLiteral(", ")));
+    countSql_ = countSql;
+    Qlist->setQuery(Dmodul()->dbVyx(), stmt, order, params);
     withSearch_ = withSearch;
     applySortIndicator();
     if (Qlist->total() > 0) Gridlist->setCurrentIndex(Qlist->index(0, 0));
 }
 
 void TFlist::RefreshGrid() {
+    pauseTimer->stop();
     searchField_ = SortFieldName;
     searchText_ = editCari->text();
     runQuery(true);
-    showCount(true);
+    startCount();
+}
+
+void TFlist::startCount() {
+    // A first page shorter than a page is every row: nothing to count.
+    if (!Qlist->totalKnown()) {
+        countRetried_ = false;
+        counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
+    }
+    showCount(Qlist->totalKnown());
 }
 
 void TFlist::showCount(bool known) {
-    QString text = known ? QStringLiteral("Jumlah Record : ") + QString::number(Qlist->total()) : QString();
+    // While the count runs the caption stands alone; no count at all (a list
+    // shown without a search) leaves the label empty.
+    QString text = known ? QStringLiteral("Jumlah Record : ") + QString::number(Qlist->total())
+                         : counter_->pending() ? QStringLiteral("Jumlah Record : ") : QString();
     lblJmlRecord->setText(text);
     if (TFUtama *u = FUtama()) {
         if (!panelSaved_) {
@@ -317,12 +363,14 @@ void TFlist::applySortIndicator() {
 }
 
 void TFlist::editCariChange() {
-    if (editCari->text().size() <= 1) return;
-    try {
-        RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+    // Every keystroke stops a count still running and waits again; one
+    // character or none searches nothing and the last rows stay.
+    if (editCari->text().size() <= 1) {
+        pauseTimer->stop();
+        return;
     }
+    counter_->cancel();
+    pauseTimer->start(JedaCari);
 }
 
 void TFlist::GridlistTitleButtonClick(const QString &field) {
@@ -332,7 +380,12 @@ void TFlist::GridlistTitleButtonClick(const QString &field) {
         SortOrder = SortOrder == QLatin1String("Desc") ? QString() : QStringLiteral("Desc");
     SortFieldName = c->field;
     try {
+        // The same rows in another order: their number stays.
+        const bool known = countKnown();
+        const int n = Qlist->total();
         runQuery(withSearch_);
+        if (known) Qlist->setTotal(n);
+        else if (withSearch_) startCount();
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }
@@ -368,7 +421,7 @@ void TFlist::btnCariClick() {
     Filter = dlg.kriteria();
     try {
         runQuery(withSearch_);
-        showCount(true);
+        startCount();
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }
@@ -383,6 +436,11 @@ bool TFlist::eventFilter(QObject *watched, QEvent *event) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (watched == editCari) {
         if (enter || (key == Qt::Key_Tab && ke->modifiers() == Qt::NoModifier)) {
+            try {
+                finishSearch();   // the grid shows what the box says
+            } catch (const DbError &e) {
+                Dialogs::error(e.message());
+            }
             Gridlist->setFocus();
             if (!Gridlist->currentIndex().isValid() && Qlist->total() > 0) Gridlist->setCurrentIndex(Qlist->index(0, 0));
             return true;

@@ -68,7 +68,7 @@ const char *kGrid =
     "SELECT a.anggota_id, a.nama, a.alamat, "
     "CASE WHEN a.identitas_id = 'K' THEN 'KTP' ELSE 'SIM' END AS identitas, a.no_identitas, a.jk, a.area_id, a.tgl_buka, "
     "a.jab_id, CASE a.jab_id WHEN 1 THEN 'ANGGOTA' WHEN 2 THEN 'CALON ANGGOTA' ELSE 'A K L' END AS jab "
-    "FROM tm_anggota a ORDER BY a.anggota_id";
+    "FROM tm_anggota a";
 }  // namespace
 
 void TFAnggota::setFileChooser(FileChooser c) { chooser() = std::move(c); }
@@ -332,7 +332,8 @@ void TFAnggota::Awal() {
 
 void TFAnggota::RefreshGrid() {
     try {
-        QAnggota->setQuery(Dmodul()->dbMydac(), QString::fromLatin1(kGrid), QStringLiteral("SELECT COUNT(*) FROM tm_anggota"), {});
+        QAnggota->setQuery(Dmodul()->dbMydac(), QString::fromLatin1(kGrid), {{QStringLiteral("anggota_id")}}, {},
+                           QStringLiteral("SELECT COUNT(*) FROM tm_anggota"));
     } catch (const DbError &e) {
         Dialogs::error(e.message());
         return;
