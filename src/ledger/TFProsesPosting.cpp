@@ -34,10 +34,7 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     lblTanggal1->setVisible(super);
     dbTanggal1->setVisible(super);
 
-    panel = new JurnalGridPanel({QStringLiteral("TANGGAL"), QStringLiteral("NO BUKTI"), QStringLiteral("SANDI"),
-                                 QStringLiteral("NOREK SIMP"), QStringLiteral("NOREK PINJ"), QStringLiteral("NOREK DEP"),
-                                 QStringLiteral("KETERANGAN")},
-                                false, JurnalGridPanel::Detil::Posting, this);
+    panel = new JurnalGridPanel(JurnalGridPanel::Detil::Posting, this);
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
@@ -63,11 +60,17 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     connect(panel, &JurnalGridPanel::voucherChosen, this, &TFProsesPosting::TampilDetil);
     connect(panel->gridMaster->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &cur) {
-                if (cur.isValid()) TampilDetil(panel->proxy()->mapToSource(cur).row());
+                if (cur.isValid()) TampilDetil(cur.row());
             });
     auto *k = new EntryKeys(this);
     k->bindButton(Qt::Key_F9, btnPosting);
     k->bindButton(Qt::Key_F10, btnKeluar);
+    try {
+        daftar_ = std::make_unique<DaftarVoucher>(Dmodul()->dbVyx(), DaftarVoucher::Jenis::Posting);
+        panel->setDaftar(daftar_.get());
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+    }
     dbTanggal->setFocus();
 }
 
@@ -76,20 +79,16 @@ QDate TFProsesPosting::tanggalAkhir() const {
 }
 
 void TFProsesPosting::RefreshGrid() {
+    if (!daftar_) return;
     panel->clearFilter();   // a new list starts unfiltered
+    panel->clearLines();
     try {
-        list_ = JurnalProses::daftarPosting(Dmodul()->dbVyx(), dbTanggal->date(), tanggalAkhir());
+        daftar_->baca(dbTanggal->date(), tanggalAkhir());
+        panel->refresh();
     } catch (const DbError &e) {
-        list_.clear();
         Dialogs::error(e.message());
     }
-    QList<QStringList> rows;
-    for (const PostingVoucher &v : list_)
-        rows << QStringList{FormatTanggal(v.tanggal, QStringLiteral("dd/mm/yyyy")), v.noBukti, v.sandiTransId,
-                            v.norekSimp, v.norekPinj, v.norekDep, v.keterangan};
-    panel->clearLines();
-    panel->setVouchers(rows);
-    if (!list_.isEmpty()) TampilDetil(panel->currentRow());
+    if (panel->voucherCount() > 0) TampilDetil(panel->currentRow());
 }
 
 void TFProsesPosting::btnDisplayClick() {
@@ -105,19 +104,19 @@ void TFProsesPosting::btnFilterClick() {
 }
 
 void TFProsesPosting::TampilDetil(int row) {
-    if (row < 0 || row >= list_.size()) return;
+    if (!daftar_ || row < 0 || row >= panel->voucherCount()) return;
     try {
-        panel->showLines(JurnalProses::barisPosting(Dmodul()->dbVyx(), list_[row].tanggal, list_[row].noBukti));
+        panel->showLines(daftar_->baris(panel->idOf(row)));
     } catch (const DbError &e) {
         Dialogs::error(e.message());
     }
 }
 
 void TFProsesPosting::btnPostingClick() {
-    QList<PostingVoucher> pilih;
-    for (int r : panel->shownRows()) pilih << list_[r];
+    // The vouchers the list shows (as the filter narrows it), in one run.
+    if (!daftar_) return;
     try {
-        JurnalProses::posting(Dmodul()->dbVyx(), pilih);
+        daftar_->proses(panel->filter());
     } catch (const DbError &e) {
         Dialogs::error(e.message());
         return;
@@ -127,9 +126,9 @@ void TFProsesPosting::btnPostingClick() {
 }
 
 void TFProsesPosting::btnUnPostingClick() {
-    if (!Dmodul() || !Dmodul()->isSuperUser()) return;
+    if (!Dmodul() || !Dmodul()->isSuperUser() || !daftar_) return;
     try {
-        JurnalProses::unPosting(Dmodul()->dbVyx(), dbTanggal->date(), dbTanggal1->date());
+        JurnalProses::unPosting(daftar_->db(), dbTanggal->date(), dbTanggal1->date());
     } catch (const DbError &e) {
         Dialogs::error(e.message());
         return;

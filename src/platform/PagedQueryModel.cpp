@@ -98,6 +98,30 @@ void PagedQueryModel::refetch() {
     if (total_ > 0) emit dataChanged(index(0, 0), index(total_ - 1, qMax(0, int(columns_.size()) - 1)));
 }
 
+void PagedQueryModel::refetchRow(int r) {
+    if (r < 0 || r >= total_) return;
+    const int page = r / pageSize_;
+    pages_.remove(page);
+    const int first = page * pageSize_;
+    const int last = qMin(total_, first + pageSize_) - 1;
+    emit dataChanged(index(first, 0), index(last, qMax(0, int(columns_.size()) - 1)));
+}
+
+Qt::ItemFlags PagedQueryModel::flags(const QModelIndex &index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() < columns_.size() && columns_[index.column()].check) f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool PagedQueryModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+    if (role != Qt::CheckStateRole || !index.isValid() || index.column() >= columns_.size() ||
+        !columns_[index.column()].check || !checkHandler_)
+        return false;
+    checkHandler_(index.row(), value.toInt() == Qt::Checked);
+    refetchRow(index.row());
+    return true;
+}
+
 bool PagedQueryModel::canFetchMore(const QModelIndex &parent) const {
     return !parent.isValid() && !sql_.isEmpty() && !totalKnown_ && !atEnd_;
 }
@@ -320,6 +344,14 @@ int PagedQueryModel::columnCount(const QModelIndex &parent) const { return paren
 QVariant PagedQueryModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.column() >= columns_.size()) return {};
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(columns_[index.column()].alignment);
+    if (columns_[index.column()].check) {
+        if (role != Qt::CheckStateRole && role != Qt::UserRole) return {};
+        const Row *x = row(index.row());
+        int i = shownIndex_.value(index.column(), -1);
+        if (!x || i < 0 || i >= x->size()) return {};
+        if (role == Qt::UserRole) return x->at(i);
+        return x->at(i).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole) return {};
     const Row *x = row(index.row());
     if (!x) return {};

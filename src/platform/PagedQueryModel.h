@@ -38,6 +38,7 @@ public:
         QString title;
         std::function<QString(const QVariant &)> display;  // empty: the value as text
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        bool check = false;   // a tick box: checked while the value is 1
     };
     // One key of the order: a result column name and its direction.
     struct SortKey {
@@ -82,11 +83,18 @@ public:
     // Forgets the pages held (the rows changed on the server); the number
     // of rows stays.
     void refetch();
+    // Reads the page of this row again.
+    void refetchRow(int row);
+    // What a click on a tick box does (it changes the row on the server);
+    // the row's page is read again afterwards.
+    void setCheckHandler(std::function<void(int row, bool on)> handler) { checkHandler_ = std::move(handler); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
@@ -109,6 +117,7 @@ private:
     void rememberFields(const class QSqlRecord &rec) const;
 
     QList<Column> columns_;
+    std::function<void(int, bool)> checkHandler_;
     QSqlDatabase db_;
     QString sql_;
     QList<SortKey> order_;
