@@ -39,11 +39,11 @@ void fill(QSqlDatabase db, qint64 n) {
         "INSERT INTO tm_anggota (anggota_id, nama, alamat, tempat_lahir, tgl_lahir, tgl_buka, jab_id, identitas_id,"
         " no_identitas, no_telp, jk, agama_id, area_id, status_replikasi)"
         " SELECT LPAD(n, 7, '0'),"
-        "  CONCAT(ELT(1 + CRC32(n) %% 30, %1), ' ', ELT(1 + CRC32(n * 7) %% 24, %2),"
-        "   IF(CRC32(n * 3) %% 3 = 0, CONCAT(' ', ELT(1 + CRC32(n * 11) %% 24, %2)), '')),"
-        "  CONCAT('JL. ', ELT(1 + CRC32(n * 13) %% 16, %3), ' NO. ', 1 + CRC32(n * 17) %% 300),"
-        "  'BANDUNG', '1970-01-01', '2015-01-02 09:00:00', 1 + n %% 3, 'K', CONCAT('32', n), CONCAT('08', n),"
-        "  IF(n %% 2 = 0, 'L', 'P'), 1 + n %% 6, CONCAT('0', 1 + n %% 5), '0'"
+        "  CONCAT(ELT(1 + CRC32(n) MOD 30, %1), ' ', ELT(1 + CRC32(n * 7) MOD 24, %2),"
+        "   IF(CRC32(n * 3) MOD 3 = 0, CONCAT(' ', ELT(1 + CRC32(n * 11) MOD 24, %2)), '')),"
+        "  CONCAT('JL. ', ELT(1 + CRC32(n * 13) MOD 16, %3), ' NO. ', 1 + CRC32(n * 17) MOD 300),"
+        "  'BANDUNG', '1970-01-01', '2015-01-02 09:00:00', 1 + n MOD 3, 'K', CONCAT('32', n), CONCAT('08', n),"
+        "  IF(n MOD 2 = 0, 'L', 'P'), 1 + n MOD 6, CONCAT('0', 1 + n MOD 5), '0'"
         " FROM (%4) s").arg(QLatin1String(kDepan), QLatin1String(kBelakang), QLatin1String(kJalan), Bench::series(n)));
     Db::exec(db, "ANALYZE TABLE tm_anggota");
 }
@@ -136,7 +136,7 @@ int main(int argc, char **argv) {
         TFlistAnggota list;
         list.show();
         app.processEvents();
-        QTest::qWaitFor([&] { return list.countKnown(); }, 120000);
+        if (!QTest::qWaitFor([&] { return list.countKnown(); }, 120000)) return 1;
         const int rounds = members > 200000 ? 3 : 5;
         std::vector<double> listAll, bareAll;
         QHash<QString, std::vector<double>> firstPageOf, countOf, bareOf;
@@ -172,7 +172,7 @@ int main(int argc, char **argv) {
         std::printf("member-search-%lld: ratio %.2f (target <= 1.5)\n", members, ratio);
         const double sit = Bench::median(firstPageOf[QStringLiteral("SIT")]);
         std::printf("member-search-%lld-prefix: first page of 'SIT' %.1f ms (target <= 100)\n", members, sit);
-        if (sit > 100) rc = 1;
+        if (members >= 1000000 && sit > 100) rc = 1;   // the figure asked for at a million
     }
     TestDb::drop();
     return rc;
