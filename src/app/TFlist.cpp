@@ -2,6 +2,7 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/BackgroundCount.h"
 #include "platform/Modal.h"
@@ -134,13 +135,7 @@ TFlist::TFlist(QWidget *owner) : QDialog(owner) {
     pauseTimer = new QTimer(this);
     pauseTimer->setObjectName(QStringLiteral("pauseTimer"));
     pauseTimer->setSingleShot(true);
-    connect(pauseTimer, &QTimer::timeout, this, [this] {
-        try {
-            RefreshGrid();
-        } catch (const DbError &e) {
-            Dialogs::error(e.message());
-        }
-    });
+    connect(pauseTimer, &QTimer::timeout, this, [this] { jagaDb([&] { RefreshGrid(); }); });
     counter_ = new BackgroundCount(this);
     connect(counter_, &BackgroundCount::counted, this, [this](int, qint64 n) {
         Qlist->setTotal(int(n));
@@ -153,7 +148,7 @@ TFlist::TFlist(QWidget *owner) : QDialog(owner) {
             counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
             return;
         }
-        Dialogs::error(message);
+        jagaDb([&] { throw DbError(message); });
     });
     resize(900, 520);
 }
@@ -233,7 +228,7 @@ void TFlist::FormShow() {
     if (lblForm->text().isEmpty()) lblForm->hide(); else lblForm->show();
     SortFieldName = column(startSort_) ? column(startSort_)->field : (columns_.isEmpty() ? QString() : columns_.first().field);
     SortOrder = startOrder_;
-    try {
+    jagaDb([&] {
         if (SearchOnShow) {
             editCari->blockSignals(true);
             editCari->clear();
@@ -243,9 +238,7 @@ void TFlist::FormShow() {
             runQuery(false);
             showCount(false);
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     editCari->setFocus();
     editCari->clear();
 }
@@ -379,16 +372,14 @@ void TFlist::GridlistTitleButtonClick(const QString &field) {
     if (c->field.compare(SortFieldName, Qt::CaseInsensitive) == 0)
         SortOrder = SortOrder == QLatin1String("Desc") ? QString() : QStringLiteral("Desc");
     SortFieldName = c->field;
-    try {
+    jagaDb([&] {
         // The same rows in another order: their number stays.
         const bool known = countKnown();
         const int n = Qlist->total();
         runQuery(withSearch_);
         if (known) Qlist->setTotal(n);
         else if (withSearch_) startCount();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFlist::GridlistDblClick() {
@@ -419,12 +410,10 @@ void TFlist::btnCariClick() {
     FilterDialog dlg(fields, Filter, this);
     if (Modal::runModal(&dlg) != QDialog::Accepted) return;
     Filter = dlg.kriteria();
-    try {
+    jagaDb([&] {
         runQuery(withSearch_);
         startCount();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFlist::btnKeluarClick() { reject(); }
@@ -436,11 +425,7 @@ bool TFlist::eventFilter(QObject *watched, QEvent *event) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (watched == editCari) {
         if (enter || (key == Qt::Key_Tab && ke->modifiers() == Qt::NoModifier)) {
-            try {
-                finishSearch();   // the grid shows what the box says
-            } catch (const DbError &e) {
-                Dialogs::error(e.message());
-            }
+            jagaDb([&] { finishSearch(); });   // the grid shows what the box says
             Gridlist->setFocus();
             if (!Gridlist->currentIndex().isValid() && Qlist->total() > 0) Gridlist->setCurrentIndex(Qlist->index(0, 0));
             return true;

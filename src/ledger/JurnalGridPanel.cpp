@@ -5,7 +5,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "app/Umum.h"
-#include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/Modal.h"
 
 namespace {
@@ -162,12 +162,7 @@ void JurnalGridPanel::sortBy(int section) {
     if (f == sortField_) sortDesc_ = !sortDesc_;
     else sortDesc_ = false;
     sortField_ = f;
-    try {
-        refresh();
-    } catch (const DbError &e) {
-        master_->clear();
-        Dialogs::error(e.message());
-    }
+    if (!jagaDb([&] { refresh(); })) master_->clear();
 }
 
 int JurnalGridPanel::currentRow() const {
@@ -206,11 +201,7 @@ bool JurnalGridPanel::btnFilterClick() {
     for (const DaftarVoucher::Kolom &k : daftar_->kolom()) fields.append({k.judul, k.judul});
     FilterDialog dlg(fields, filter_, this);
     if (Modal::runModal(&dlg) != QDialog::Accepted) return false;
-    try {
-        setFilter(dlg.kriteria());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    jagaDb([&] { setFilter(dlg.kriteria()); });
     return true;
 }
 

@@ -4,17 +4,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 
 TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FProsesPosting"));
     setWindowTitle(QStringLiteral("Proses Posting"));
-    const QDate hariIni = LedgerUi::tanggalKerja();
+    const QDate hariIni = tanggalKerja();
     const bool super = Dmodul() && Dmodul()->isSuperUser();
 
     auto *top = new QWidget(this);
@@ -26,9 +29,9 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     tl->addWidget(lblTanggal1, 0, 2);
     dbTanggal1 = LedgerUi::tanggal(top, QStringLiteral("dbTanggal1"), hariIni);
     tl->addWidget(dbTanggal1, 0, 3);
-    btnDisplay = LedgerUi::tombol(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
+    btnDisplay = WindowStyle::button(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
     tl->addWidget(btnDisplay, 0, 4);
-    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
     tl->addWidget(btnFilter, 0, 5);
     tl->setColumnStretch(6, 1);
     lblTanggal1->setVisible(super);
@@ -38,9 +41,9 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    btnUnPosting = LedgerUi::tombol(bottom, QStringLiteral("btnUnPosting"), QStringLiteral("&UnPosting"));
-    btnPosting = LedgerUi::tombol(bottom, QStringLiteral("btnPosting"), QStringLiteral("F9 - &Posting"));
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnUnPosting = WindowStyle::button(bottom, QStringLiteral("btnUnPosting"), QStringLiteral("&UnPosting"));
+    btnPosting = WindowStyle::button(bottom, QStringLiteral("btnPosting"), QStringLiteral("F9 - &Posting"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     btnUnPosting->setVisible(super);
     bl->addWidget(btnUnPosting);
     bl->addStretch(1);
@@ -65,29 +68,25 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     auto *k = new EntryKeys(this);
     k->bindButton(Qt::Key_F9, btnPosting);
     k->bindButton(Qt::Key_F10, btnKeluar);
-    try {
+    jagaDb([&] {
         daftar_ = std::make_unique<DaftarVoucher>(Dmodul()->dbVyx(), DaftarVoucher::Jenis::Posting);
         panel->setDaftar(daftar_.get());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbTanggal->setFocus();
 }
 
 QDate TFProsesPosting::tanggalAkhir() const {
-    return Dmodul() && Dmodul()->isSuperUser() ? dbTanggal1->date() : LedgerUi::tanggalKerja();
+    return Dmodul() && Dmodul()->isSuperUser() ? dbTanggal1->date() : tanggalKerja();
 }
 
 void TFProsesPosting::RefreshGrid() {
     if (!daftar_) return;
     panel->clearFilter();   // a new list starts unfiltered
     panel->clearLines();
-    try {
+    jagaDb([&] {
         daftar_->baca(dbTanggal->date(), tanggalAkhir());
         panel->refresh();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     if (panel->voucherCount() > 0) TampilDetil(panel->currentRow());
 }
 
@@ -105,34 +104,20 @@ void TFProsesPosting::btnFilterClick() {
 
 void TFProsesPosting::TampilDetil(int row) {
     if (!daftar_ || row < 0 || row >= panel->voucherCount()) return;
-    try {
-        panel->showLines(daftar_->baris(panel->idOf(row)));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    jagaDb([&] { panel->showLines(daftar_->baris(panel->idOf(row))); });
 }
 
 void TFProsesPosting::btnPostingClick() {
     // The vouchers the list shows (as the filter narrows it), in one run.
     if (!daftar_) return;
-    try {
-        daftar_->proses(panel->filter());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    if (!jagaDb([&] { daftar_->proses(panel->filter()); })) return;
     RefreshGrid();
     Dialogs::warning(QStringLiteral("Proses Posting sudah selesai"));
 }
 
 void TFProsesPosting::btnUnPostingClick() {
     if (!Dmodul() || !Dmodul()->isSuperUser() || !daftar_) return;
-    try {
-        JurnalProses::unPosting(daftar_->db(), dbTanggal->date(), dbTanggal1->date());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    if (!jagaDb([&] { JurnalProses::unPosting(daftar_->db(), dbTanggal->date(), dbTanggal1->date()); })) return;
     RefreshGrid();
     Dialogs::information(QStringLiteral("Proses UnPosting sudah selesai"));
 }

@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include "app/TFUtama.h"
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 
 namespace {
 const QString kTidakSemua = QStringLiteral("F8 - Tidak Semua");
@@ -33,7 +36,7 @@ const ValidasiJurnalWindow::Jenis &ValidasiJurnalWindow::koreksi() {
 ValidasiJurnalWindow::ValidasiJurnalWindow(const Jenis &jenis, QWidget *parent) : QWidget(parent), jenis_(jenis) {
     setObjectName(jenis.objectName);
     setWindowTitle(jenis.caption);
-    const QDate hariIni = LedgerUi::tanggalKerja();
+    const QDate hariIni = tanggalKerja();
 
     auto *top = new QWidget(this);
     auto *tl = new QGridLayout(top);
@@ -45,10 +48,10 @@ ValidasiJurnalWindow::ValidasiJurnalWindow(const Jenis &jenis, QWidget *parent) 
         tl->addWidget(new QLabel(QStringLiteral("Tanggal Akhir"), top), 0, col++);
         dbTanggal1 = LedgerUi::tanggal(top, QStringLiteral("dbTanggal1"), hariIni);
         tl->addWidget(dbTanggal1, 0, col++);
-        btnDisplay = LedgerUi::tombol(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
+        btnDisplay = WindowStyle::button(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
         tl->addWidget(btnDisplay, 0, col++);
     }
-    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), jenis.filterCaption);
+    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), jenis.filterCaption);
     tl->addWidget(btnFilter, 0, col++);
     tl->setColumnStretch(col, 1);
 
@@ -56,9 +59,9 @@ ValidasiJurnalWindow::ValidasiJurnalWindow(const Jenis &jenis, QWidget *parent) 
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    btnPilih = LedgerUi::tombol(bottom, QStringLiteral("btnPilih"), jenis.semua);
-    btnValidasi = LedgerUi::tombol(bottom, QStringLiteral("btnValidasi"), jenis.proses);
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnPilih = WindowStyle::button(bottom, QStringLiteral("btnPilih"), jenis.semua);
+    btnValidasi = WindowStyle::button(bottom, QStringLiteral("btnValidasi"), jenis.proses);
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     btnPilih->setMinimumWidth(150);
     btnValidasi->setMinimumWidth(150);
     bl->addWidget(btnPilih);
@@ -83,12 +86,10 @@ ValidasiJurnalWindow::ValidasiJurnalWindow(const Jenis &jenis, QWidget *parent) 
     k->bindButton(Qt::Key_F9, btnValidasi);
     k->bindButton(Qt::Key_F10, btnKeluar);
 
-    try {
+    jagaDb([&] {
         daftar_ = std::make_unique<DaftarVoucher>(Dmodul()->dbVyx(), jenis.daftar);
         panel->setDaftar(daftar_.get());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     RefreshGrid();
     dbTanggal->setFocus();
 }
@@ -108,12 +109,10 @@ bool ValidasiJurnalWindow::eventFilter(QObject *o, QEvent *e) {
 
 void ValidasiJurnalWindow::RefreshGrid() {
     if (!daftar_) return;
-    try {
+    jagaDb([&] {
         daftar_->baca(dbTanggal->date(), dbTanggal1 ? dbTanggal1->date() : dbTanggal->date());
         panel->refresh();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     panel->clearLines();
     semua_ = false;
     btnPilih->setText(jenis_.semua);
@@ -128,17 +127,13 @@ void ValidasiJurnalWindow::btnFilterClick() { panel->btnFilterClick(); }
 
 void ValidasiJurnalWindow::TampilDetil(int row) {
     if (!daftar_ || row < 0 || row >= panel->voucherCount()) return;
-    try {
-        panel->showLines(daftar_->baris(panel->idOf(row)));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    jagaDb([&] { panel->showLines(daftar_->baris(panel->idOf(row))); });
 }
 
 void ValidasiJurnalWindow::btnPilihClick() {
     // Validation: F8 ticks all, pressed again unticks; correction the other
     // way round (the unticked are the ones to correct).
-    try {
+    jagaDb([&] {
         if (!semua_) {
             panel->setAllTicked(jenis_.f8Mencentang);
             btnPilih->setText(kTidakSemua);
@@ -150,19 +145,13 @@ void ValidasiJurnalWindow::btnPilihClick() {
             semua_ = false;
             panel->clearLines();
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void ValidasiJurnalWindow::btnValidasiClick() {
     // Only the vouchers the list shows take part; no question, no report.
     if (!daftar_) return;
-    try {
-        daftar_->proses(panel->filter());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    jagaDb([&] { daftar_->proses(panel->filter()); });
     RefreshGrid();
     dbTanggal->setFocus();
 }
