@@ -3,9 +3,9 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/Password.h"
 #include "platform/PasswordEdit.h"
 
@@ -89,7 +89,7 @@ TFLogin::TFLogin(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     setTabOrder(dbTanggal, XPButton1);
     setTabOrder(XPButton1, XPButton2);
 
-    connect(dbTanggal, &QDateEdit::dateChanged, this, [this] { dbTanggalChange(); });
+    connect(dbTanggal, &DatePicker::dateChanged, this, [this] { dbTanggalChange(); });
     connect(XPButton1, &QPushButton::clicked, this, [this] { XPButton1Click(); });
     connect(XPButton2, &QPushButton::clicked, this, [this] { XPButton2Click(); });
 

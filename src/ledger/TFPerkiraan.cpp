@@ -15,12 +15,12 @@
 #include "app/dm.h"
 #include "ledger/BalanceBuilder.h"
 #include "ledger/LedgerUi.h"
-#include "platform/JagaDb.h"
-#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/SqlRowsModel.h"
+#include "platform/WindowStyle.h"
 
 namespace {
 enum Kolom { KKode, KNama, KSaldoAwal, KSubPerk, KNeraca, KDk, KSub };
@@ -50,6 +50,7 @@ TFPerkiraan::TFPerkiraan(QWidget *parent) : QWidget(parent) {
                          QStringLiteral("Sub Neraca")});
     QKodeRek->setFormatter(KSaldoAwal, [](const QVariant &v) { return FormatAngka(Db::money(v), 2, false); });
     QKodeRek->setAlignment(KSaldoAwal, Qt::AlignRight | Qt::AlignVCenter);
+    QKodeRek->setCheckColumn(KSubPerk, [](const QVariant &v) { return v.toString() == QLatin1String("True"); });
 
     lblTahun = new QLabel(this);
     lblTahun->setObjectName(QStringLiteral("lblTahun"));
@@ -318,9 +319,10 @@ void TFPerkiraan::btnSimpanClick() {
         }
         return;
     }
-    auto saldoAwal = Currency::parseDisplay(dbsaldoawal->text());
+    QString salah;
+    auto saldoAwal = Currency::parseTyped(dbsaldoawal->text(), &salah);
     if (!saldoAwal) {
-        Dialogs::warning(QStringLiteral("Pengisian data salah ..!"));
+        Dialogs::warning(salah);
         dbsaldoawal->setFocus();
         dbsaldoawal->selectAll();
         return;

@@ -5,7 +5,7 @@
 #include <memory>
 #include "ledger/DaftarVoucher.h"
 
-class QDateEdit;
+class DatePicker;
 class QLabel;
 class QPushButton;
 class JurnalGridPanel;
@@ -24,8 +24,8 @@ public:
     // The end of the range: "Tanggal Akhir" for superusers, else the working date.
     QDate tanggalAkhir() const;
 
-    QDateEdit *dbTanggal = nullptr;
-    QDateEdit *dbTanggal1 = nullptr;
+    DatePicker *dbTanggal = nullptr;
+    DatePicker *dbTanggal1 = nullptr;
     QLabel *lblTanggal1 = nullptr;
     QPushButton *btnDisplay = nullptr;
     QPushButton *btnPosting = nullptr;

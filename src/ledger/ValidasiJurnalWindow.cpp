@@ -1,5 +1,5 @@
 #include "ledger/ValidasiJurnalWindow.h"
-#include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>

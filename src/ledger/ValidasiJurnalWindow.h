@@ -8,7 +8,7 @@
 #include <memory>
 #include "ledger/DaftarVoucher.h"
 
-class QDateEdit;
+class DatePicker;
 class QPushButton;
 class JurnalGridPanel;
 
@@ -37,8 +37,8 @@ public:
     // The lines of the voucher in this row of the list.
     void TampilDetil(int row);
 
-    QDateEdit *dbTanggal = nullptr;
-    QDateEdit *dbTanggal1 = nullptr;    // validation only
+    DatePicker *dbTanggal = nullptr;
+    DatePicker *dbTanggal1 = nullptr;    // validation only
     QPushButton *btnDisplay = nullptr;  // validation only
     QPushButton *btnPilih = nullptr;
     QPushButton *btnValidasi = nullptr;

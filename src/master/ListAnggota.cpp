@@ -1,7 +1,7 @@
 #include "master/ListAnggota.h"
-#include "platform/JagaDb.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +17,7 @@ const char *kJenis = "case a.jab_id when 1 then 'ANGGOTA' when 2 then 'TIDAK' wh
 ListAnggotaDasar::ListAnggotaDasar(QWidget *owner) : TFlist(owner) {
     setWindowTitle(QStringLiteral("List Anggota"));
     auto *lbl = new QLabel(QStringLiteral("Tahun Reg."), this);
-    dbTahun = new QDateEdit(this);
+    dbTahun = new DatePicker(this);
     dbTahun->setObjectName(QStringLiteral("dbTahun"));
     dbTahun->setDisplayFormat(QStringLiteral("yyyy"));
     dbTahun->setCalendarPopup(true);

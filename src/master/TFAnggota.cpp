@@ -3,14 +3,15 @@
 #include "app/dm.h"
 #include "master/ListAnggota.h"
 #include "master/TFPrintMasterAnggota.h"
-#include "platform/JagaDb.h"
-#include "platform/PesanDb.h"
 #include "platform/DatePicker.h"
+#include "platform/Ketikan.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/PagedQueryModel.h"
+#include "platform/PesanDb.h"
 #include "platform/SqlRowsModel.h"
 
 #include <QComboBox>
@@ -76,7 +77,7 @@ TFAnggota::TFAnggota(QWidget *parent) : TFEditWindow(parent) {
     connect(btnOpenPicture, &QPushButton::clicked, this, [this] { btnOpenPictureClick(); });
     connect(btnDeletePicture, &QPushButton::clicked, this, [this] { btnDeletePictureClick(); });
     connect(this, &TFEditWindow::closed, this, [this] { FormClose(); });
-    keys()->onEnter(dbTahun, [this] { dbTahunKeyDown(); });
+    EntryKeys::onEnter(dbTahun, [this] { dbTahunKeyDown(); });
     onFirstShow([this] { FormShow(); });
 }
 
@@ -134,7 +135,7 @@ void TFAnggota::kosongkanIsian() {
     dbNama->clear();
     dbAlamat->clear();
     dbTempatLahir->clear();
-    dbTglLahir->setDate(dbTglLahir->minimumDate());
+    dbTglLahir->setDate(QDate());
     dbNo_identitas->clear();
     dbNo_telp->clear();
 }
@@ -224,7 +225,7 @@ Anggota TFAnggota::fields() const {
     a.nama = dbNama->text();
     a.alamat = dbAlamat->text();
     a.tempat_lahir = dbTempatLahir->text();
-    a.tgl_lahir = dbTglLahir->date() == dbTglLahir->minimumDate() ? QDate() : dbTglLahir->date();
+    a.tgl_lahir = dbTglLahir->date();
     a.jab_id = dbJab_id->text();
     a.identitas_id = dbIdentitas_id->currentText();
     a.no_identitas = dbNo_identitas->text();
@@ -240,7 +241,7 @@ void TFAnggota::setFields(const Anggota &a) {
     dbNama->setText(a.nama);
     dbAlamat->setText(a.alamat);
     dbTempatLahir->setText(a.tempat_lahir);
-    dbTglLahir->setDate(a.tgl_lahir.isValid() ? a.tgl_lahir : dbTglLahir->minimumDate());
+    dbTglLahir->setDate(a.tgl_lahir);
     dbIdentitas_id->setCurrentText(a.identitas_id);
     dbNo_identitas->setText(a.no_identitas);
     dbJK->setCurrentText(a.jk);
@@ -286,6 +287,7 @@ void TFAnggota::focusField(Field f) {
 
 void TFAnggota::btnSimpanClick() {
     TFEditWindow::btnSimpanClick();
+    if (!Ketikan::terimaSemua(this)) return;
     QDateTime now = QDateTime::currentDateTime();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
     Anggota a = fields();

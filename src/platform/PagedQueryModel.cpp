@@ -352,6 +352,15 @@ QVariant PagedQueryModel::data(const QModelIndex &index, int role) const {
         if (role == Qt::UserRole) return x->at(i);
         return x->at(i).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
     }
+    if (role == Qt::CheckStateRole) {
+        // A yes/no value is a check box, never the words "true"/"false".
+        const Row *x = row(index.row());
+        const int i = shownIndex_.value(index.column(), -1);
+        if (!x || i < 0 || i >= x->size() || columns_[index.column()].display) return {};
+        const QVariant &v = x->at(i);
+        if (v.metaType().id() != QMetaType::Bool) return {};
+        return v.toBool() ? Qt::Checked : Qt::Unchecked;
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole) return {};
     const Row *x = row(index.row());
     if (!x) return {};
@@ -361,6 +370,7 @@ QVariant PagedQueryModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::UserRole) return v;
     const Column &c = columns_[index.column()];
     if (v.isNull()) return QString();
+    if (!c.display && v.metaType().id() == QMetaType::Bool && role == Qt::DisplayRole) return QString();
     return c.display ? c.display(v) : v.toString();
 }
 

@@ -1,16 +1,23 @@
 #pragma once
 // The look shared by the edit windows: the entry panel at the top, the
 // button bar at the bottom, and the grids with alternating rows.
+#include <QIcon>
 #include <QString>
 class QFrame;
+class QWidget;
 class QTableView;
 class QLabel;
 class QPushButton;
 class QWidget;
+class QVBoxLayout;
 
 namespace WindowStyle {
 void entryPanel(QFrame *panel);
 void buttonBar(QFrame *bar);
+// A new button bar ("Panel1") for the bottom of the window.
+QFrame *newButtonBar(QWidget *window);
+// The window's parts from top to bottom, edge to edge.
+QVBoxLayout *column(QWidget *window);
 // The one kind of button of a window's button rows: Enter does not press it
 // by default, and it is wide enough for "F9 - &Simpan".
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption);
@@ -18,4 +25,13 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QString &c
 QPushButton *addButton(QFrame *bar, const QString &caption);
 void grid(QTableView *grid);   // read-only, whole rows, alternating, centred two-line titles
 void heading(QLabel *label);   // the heading line of a window
+// The program's own icon, for the main window and every window it opens.
+QIcon ikon();
+// The one look of every window the program opens (the main window calls it
+// for each child and dialog): its icon, the background of the edit windows,
+// and grids whose columns fit their contents with the last one stretching.
+void jendela(QWidget *window);
+// Columns sized to their contents, the last one taking the room left; again
+// whenever the rows change.
+void ukurKolom(QTableView *grid);
 }

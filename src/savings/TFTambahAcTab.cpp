@@ -10,16 +10,18 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolButton>
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "master/ListAnggota.h"
-#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
+#include "platform/Ketikan.h"
 #include "platform/LookupCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
+#include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
 
@@ -80,8 +82,8 @@ TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFEditWindow(parent), aturan_(Dm
     bindHapus([this] { btnHapusClick(); });
     bindKey(Qt::Key_F1, [this] { dbNoregCustomDlg(); });
     connect(btnNoreg, &QToolButton::clicked, this, [this] { dbNoregCustomDlg(); });
-    keys()->onEnter(dbNoreg, [this] { dbNoregKeyDown(); });
-    keys()->afterKey(dbTanggal_buka, [this] { dbTanggal_bukaKeyDown(); });
+    EntryKeys::onEnter(dbNoreg, [this] { dbNoregKeyDown(); });
+    EntryKeys::afterKey(dbTanggal_buka, [this] { dbTanggal_bukaKeyDown(); });
     connect(this, &TFEditWindow::closed, this, [this] { FormClose(); });
     onFirstShow([this] { FormShow(); });
 }
@@ -182,6 +184,12 @@ void TFTambahAcTab::dbNoregCustomDlg() {
 
 void TFTambahAcTab::btnSimpanClick() {
     TFEditWindow::btnSimpanClick();
+    if (!Ketikan::terimaSemua(this)) return;
+    const std::optional<Currency> saldoAwal = dbSaldo_awal->value();
+    if (!saldoAwal) {
+        Dialogs::warning(QStringLiteral("Pengisian data salah ..!"));
+        return;
+    }
     if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) {
         Awal();
         return;
@@ -190,8 +198,8 @@ void TFTambahAcTab::btnSimpanClick() {
     jagaDb([&] {
         QString pesan;
         PembukaanTabungan::Hasil h = aturan_.simpan(FUtama()->PrefixRekTabungan, nomor, tanggalBuka(),
-                                                    dbSaldo_awal->value().value_or(Currency()), Dmodul()->UserId, &pesan);
-        if (h == PembukaanTabungan::Hasil::AnggotaTidakAda) {
+                                                    *saldoAwal, Dmodul()->UserId, &pesan);
+        if (h == PembukaanTabungan::Hasil::AnggotaTidakAda || h == PembukaanTabungan::Hasil::Ditolak) {
             Dialogs::warning(pesan);
             Awal();
             return;

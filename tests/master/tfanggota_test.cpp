@@ -465,3 +465,98 @@ TEST_F(TFAnggotaTest, DeletesAskAndKeepMembersThatAccountsUse) {
     EXPECT_EQ(utama->statusPanel(3), "Jumlah Tampil: 0");
 }
 }  // namespace
+
+// Enter walks the member's fields in their order, whatever their kind (text,
+// date, drop-down, code with a list), and Esc walks back (it used to stick on
+// a code with a list); Enter on the year runs its own handler (the grid is
+// read again) and still moves on.
+TEST_F(TFAnggotaTest, EnterAndEscWalkEveryKindOfField) {
+    TFAnggota *w = open();
+    typeNumber(w, "00007");
+    ASSERT_TRUE(focused(w->dbNama)) << "a new number goes on to the name";
+    const std::vector<QWidget *> order = {w->dbNama, w->dbAlamat, w->dbTempatLahir, w->dbTglLahir,
+                                          w->dbIdentitas_id, w->dbNo_identitas, w->dbJK, w->dbAgama_id,
+                                          w->dbArea_id, w->dbJab_id, w->dbNo_telp, w->dbTahun};
+    auto inField = [this](QWidget *f) {
+        QWidget *fw = utama->focusWidget();
+        return fw == f || (fw && f->isAncestorOf(fw));
+    };
+    auto press = [this](int key) {
+        QTest::keyClick(utama->focusWidget(), Qt::Key(key));
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    for (size_t i = 0; i + 1 < order.size(); ++i) {
+        press(Qt::Key_Return);
+        EXPECT_TRUE(inField(order[i + 1])) << "Enter after field " << i << ": " << order[i]->objectName().toStdString();
+    }
+    for (size_t i = order.size() - 1; i > 0; --i) {
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(inField(order[i - 1])) << "Esc before field " << i << ": " << order[i]->objectName().toStdString();
+    }
+    // The year's own Enter.
+    w->dbTahun->setFocus();
+    utama->setStatusPanel(3, QString());
+    QApplication::processEvents();
+    press(Qt::Key_Return);
+    EXPECT_EQ(utama->statusPanel(3), "Jumlah Tampil: 3");
+    EXPECT_FALSE(inField(w->dbTahun));
+    EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
+}
+
+// "01021985" + Enter in "Tanggal Lahir" was stored as 01/01/2000. Typed key
+// by key as a clerk types, Enter through the fields: the birth date is the
+// one typed, a wrong one is refused before anything is written, and an
+// empty one is stored as no date.
+TEST_F(TFAnggotaTest, ABirthDateTypedIsTheBirthDateStored) {
+    TFAnggota *w = open();
+    EXPECT_EQ(w->dbTglLahir->text(), QString()) << "no birth date until one is typed";
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+    };
+    auto type = [&](const char *text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+        key(Qt::Key_Return);
+    };
+    struct C { const char *nomor; const char *typed; QDate stored; bool refused; };
+    const C cases[] = {
+        {"8", "01021985", QDate(1985, 2, 1), false},
+        {"9", "29/2/88", QDate(1988, 2, 29), false},
+        {"10", "", QDate(), false},
+        {"11", "31/02/1985", QDate(), true},
+    };
+    for (const C &c : cases) {
+        SCOPED_TRACE(c.nomor);
+        Dialogs::Script::clear();
+        w->dbAnggota_id->clear();
+        w->dbAnggota_id->setFocus();
+        type(c.nomor);
+        ASSERT_TRUE(focused(w->dbNama));
+        type("rina");
+        type("jl. dahlia 4");
+        type("bogor");
+        ASSERT_TRUE(focused(w->dbTglLahir));
+        type(c.typed);
+        const QString id = QStringLiteral("%1").arg(QString::fromLatin1(c.nomor), 5, '0');
+        if (c.refused) {
+            EXPECT_TRUE(focused(w->dbTglLahir)) << "a wrong date keeps the focus";
+            ASSERT_EQ(Dialogs::Script::texts().size(), 1);
+            EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian tanggal salah ..!"));
+            key(Qt::Key_F9);  // and the save refuses it too, asking nothing
+            EXPECT_EQ(Dialogs::Script::texts().size(), 2);
+            EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian tanggal salah ..!"));
+            EXPECT_FALSE(col(id, "anggota_id").isValid()) << "nothing written";
+            EXPECT_EQ(w->dbTglLahir->text(), QString::fromLatin1(c.typed)) << "what was typed stays";
+            continue;
+        }
+        EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
+        EXPECT_TRUE(focused(w->dbIdentitas_id)) << "Enter moves on from the date";
+        w->dbArea_id->edit()->setText("01");
+        answer({Yes});
+        key(Qt::Key_F9);
+        EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Data Baru..?"}));
+        EXPECT_EQ(col(id, "nama").toString(), "RINA");
+        EXPECT_EQ(col(id, "tgl_lahir").toDate(), c.stored);
+        EXPECT_EQ(col(id, "tgl_lahir").toDate().isValid(), c.stored.isValid());
+    }
+}
