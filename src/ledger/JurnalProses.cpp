@@ -176,7 +176,8 @@ int validasiKunci(QSqlDatabase db, const QDateTime &sekarang) {
     return Db::exec(db,
                     QStringLiteral("UPDATE tjurnal j JOIN tmp_voucher_kunci k"
                                    " ON j.Tgl_validasi = k.tgl AND j.No_bukti = k.no_bukti"
-                                   " SET j.Tanggal = j.Tgl_validasi, j.Status_Val = '1', j.Status_Replikasi = '0',"
+                                   " SET j.Tanggal = IF(j.Jns_Jurnal = 'JU', j.Tanggal, j.Tgl_validasi),"
+                                   " j.Status_Val = '1', j.Status_Replikasi = '0',"
                                    " j.Tgl_Edit = ?"),
                     {Db::dateTime(sekarang)})
         .numRowsAffected();
@@ -186,7 +187,8 @@ int koreksiKunci(QSqlDatabase db, const QDateTime &sekarang) {
     return Db::exec(db,
                     QStringLiteral("UPDATE tjurnal j JOIN tmp_voucher_kunci k"
                                    " ON j.Tgl_validasi = k.tgl AND j.No_bukti = k.no_bukti"
-                                   " SET j.Tanggal = '0000-00-00', j.Status_Val = '0', j.Tgl_Edit = ?"
+                                   " SET j.Tanggal = IF(j.Jns_Jurnal = 'JU', j.Tanggal, '0000-00-00'),"
+                                   " j.Status_Val = '0', j.Tgl_Edit = ?"
                                    " WHERE j.Pst = 0"),
                     {Db::dateTime(sekarang)})
         .numRowsAffected();

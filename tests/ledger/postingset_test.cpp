@@ -67,7 +67,8 @@ void refValidasi(const QList<JurnalVoucher> &list) {
         const QString k = v.tglValidasi.toString(Qt::ISODate) + '|' + v.noBukti;
         if (!v.ticked || done.contains(k)) continue;
         done.insert(k);
-        Db::exec(db(), "UPDATE tjurnal SET Tanggal = Tgl_validasi, Status_Val = '1', Status_Replikasi = '0', Tgl_Edit = ?"
+        Db::exec(db(), "UPDATE tjurnal SET Tanggal = IF(Jns_Jurnal = 'JU', Tanggal, Tgl_validasi), Status_Val = '1',"
+                       " Status_Replikasi = '0', Tgl_Edit = ?"
                        " WHERE Tgl_validasi = ? AND No_bukti = ?",
                  {now, Db::date(v.tglValidasi), v.noBukti});
     }
@@ -76,7 +77,7 @@ void refKoreksi(const QList<JurnalVoucher> &list) {
     const QVariant now = Db::dateTime(QDateTime::currentDateTime());
     for (const JurnalVoucher &v : list)
         if (!v.ticked)
-            Db::exec(db(), "UPDATE tjurnal SET Tanggal = '0000-00-00', Status_Val = '0', Tgl_Edit = ?"
+            Db::exec(db(), "UPDATE tjurnal SET Tanggal = IF(Jns_Jurnal = 'JU', Tanggal, '0000-00-00'), Status_Val = '0', Tgl_Edit = ?"
                            " WHERE Tgl_validasi = ? AND No_bukti = ? AND Pst = 0",
                      {now, Db::date(v.tglValidasi), v.noBukti});
 }
