@@ -293,11 +293,12 @@ CREATE TABLE tjurnal (
   -- statements over a date range (all accounts), posting by date
   KEY ix_tjurnal_tgl (Tanggal, Kode_perk, Debet, Kredit),
   KEY ix_tjurnal_tgl_pst (Tanggal, Pst, No_bukti),
-  -- a voucher by its number and date
+  -- a voucher by its number (and its date or business date): the manual
+  -- voucher window, the undo of a business, the runs of validation and
+  -- posting joined to their set of vouchers
   KEY ix_tjurnal_bukti (No_bukti, Tanggal),
-  -- validation and its correction
+  -- the validation list
   KEY ix_tjurnal_validasi (Tgl_validasi, Status_Val, No_bukti),
-  KEY ix_tjurnal_bukti_validasi (No_bukti, Tgl_validasi),
   -- the posting lock and the undo paths of each business
   KEY ix_tjurnal_simp (Norek_Simp, Pst, Tgl_validasi),
   KEY ix_tjurnal_dep (Norek_Dep, Pst, Tgl_validasi),

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QMutex>
 #include <QThread>
+#include <QAtomicInt>
+#include <QStringList>
 #include <cmath>
 
 namespace Db {
@@ -31,7 +33,8 @@ QString open(const QString &name, const ConnectionSettings &s) {
     db.setDatabaseName(s.database);
     db.setUserName(s.user);
     db.setPassword(QString::fromLatin1(s.password));
-    QString opts = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=120;MYSQL_OPT_WRITE_TIMEOUT=120");
+    QString opts = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_WRITE_TIMEOUT=120");
+    if (s.readTimeout > 0) opts += QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=%1").arg(s.readTimeout);
     if (!s.socket.isEmpty()) {
         opts += QStringLiteral(";UNIX_SOCKET=") + s.socket;
         db.setHostName(QStringLiteral("localhost"));
@@ -332,6 +335,32 @@ QString quote(const QString &s) {
     }
     r += '\'';
     return r;
+}
+
+BatchConnection::BatchConnection(QSqlDatabase like) {
+    static QAtomicInt serial;
+    name_ = QStringLiteral("batch-%1").arg(serial.fetchAndAddRelaxed(1));
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(like, name_);
+    QStringList opts;
+    for (const QString &o : like.connectOptions().split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!o.trimmed().startsWith(QLatin1String("MYSQL_OPT_READ_TIMEOUT"))) opts << o;
+    db.setConnectOptions(opts.join(QLatin1Char(';')));
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!db.open()) {
+        QString e = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+        throw DbError(e);
+    }
+    prepareSession(db);
+}
+
+BatchConnection::~BatchConnection() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
 }
 
 Transaction::Transaction(QSqlDatabase db) : db_(db) {

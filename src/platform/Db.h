@@ -63,6 +63,9 @@ struct ConnectionSettings {
     QString user = QStringLiteral("root");
     QByteArray password;
     QString socket;   // a Unix socket path; when set, host and port are not used
+    // Seconds an interactive read waits for the server before the connection
+    // counts as lost (a dead network). Batch work uses a BatchConnection.
+    int readTimeout = 120;
 };
 
 namespace Db {
@@ -149,6 +152,21 @@ decltype(auto) readAgainIfLost(QSqlDatabase db, F &&read) {
     }
     return read();
 }
+
+// A connection of its own for batch work (posting a period, rebuilding an
+// index, closings): the same server, database and account as `like`, the
+// same session settings, but no read timeout, so a statement that runs for
+// minutes is not cut as a lost network. Closed and removed when it goes.
+class BatchConnection {
+public:
+    explicit BatchConnection(QSqlDatabase like);
+    ~BatchConnection();
+    BatchConnection(const BatchConnection &) = delete;
+    BatchConnection &operator=(const BatchConnection &) = delete;
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+private:
+    QString name_;
+};
 
 // Runs a whole save: save() opens its own Transaction, does its reads (the
 // account row first, FOR UPDATE) and writes, and commits. When the server

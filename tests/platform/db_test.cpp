@@ -176,3 +176,22 @@ TEST(Db, ATransactionOnALostConnectionOpensItAgainFirst) {
     EXPECT_EQ(Db::scalar(c, "SELECT @@autocommit").toInt(), 1);
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM db_probe WHERE id = 90").toInt(), 1);
 }
+
+// A statement longer than the interactive read timeout: cut on an
+// interactive connection (a dead network looks the same), finished on a
+// batch connection over the same server and account.
+TEST(Db, ABatchStatementOutlastsTheInteractiveReadTimeout) {
+    ConnectionSettings s = TestDb::settings();
+    s.readTimeout = 1;
+    ASSERT_EQ(Db::open("dbtest-short", s), QString());
+    QSqlDatabase interactive = QSqlDatabase::database("dbtest-short", false);
+    {
+        Db::BatchConnection batch(interactive);
+        EXPECT_EQ(Db::scalar(batch.db(), "SELECT SLEEP(2) + 7").toInt(), 7);
+        EXPECT_EQ(Db::scalar(batch.db(), "SELECT @@SESSION.sql_mode").toString(),
+                  Db::scalar(interactive, "SELECT @@SESSION.sql_mode").toString());
+        EXPECT_EQ(Db::scalar(batch.db(), "SELECT DATABASE()").toString(), TestDb::name());
+    }
+    EXPECT_THROW(Db::exec(interactive, "SELECT SLEEP(3)"), DbError);
+    Db::close("dbtest-short");
+}

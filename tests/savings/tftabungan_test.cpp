@@ -17,6 +17,7 @@
 #include "savings/TFTabungan.h"
 #include "savings/TFlistTabungan.h"
 #include "savings/TabunganFixture.h"
+#include "support/ListWait.h"
 
 class TabunganWindow : public TabunganFixture {
 protected:
@@ -274,6 +275,7 @@ TEST_F(TabunganWindow, F1PicksTheAccountFromTheList) {
         EXPECT_EQ(l->windowTitle(), "List Tabungan");
         EXPECT_EQ(l->recordCount(), 2);
         l->editCari->setText("BUDI");
+        settle(*l);
         EXPECT_EQ(l->recordCount(), 1);
         saveScreenshot(l, "TFlistTabungan");
         l->Gridlist->setCurrentIndex(l->Qlist->index(0, 0));
