@@ -31,6 +31,7 @@
 #include "savings/TFTambahAcTab.h"
 // ---- deposits includes ----
 // ---- loans includes ----
+#include "loans/TFTransaksiPinjaman.h"
 
 void registerWindows(TFUtama *u) {
     // ---- administration ----
@@ -62,4 +63,5 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFTabungan>("TransaksiTabungan");
     // ---- deposits ----
     // ---- loans ----
+    u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
 }

@@ -90,10 +90,10 @@ QSqlQuery TransaksiPinjaman::exec(const QString &sql, const QVariantList &params
 void TransaksiPinjaman::muatPengaturan(bool cekDenda) {
     PengaturanPinjaman p;
     p.cekDenda = cekDenda;
-    QSqlQuery q = exec(QStringLiteral("SELECT sandi_trans_id, nama, no_nota FROM tm_sandi_trans WHERE kategori_id = '3' "
+    QSqlQuery q = exec(QStringLiteral("SELECT sandi_trans_id, nama, no_nota, status_display FROM tm_sandi_trans WHERE kategori_id = '3' "
                                       "ORDER BY sandi_trans_id"));
     while (q.next()) {
-        SandiPinjaman s{q.value(0).toString(), q.value(1).toString()};
+        SandiPinjaman s{q.value(0).toString(), q.value(1).toString(), q.value(3).toString() == QLatin1String("1")};
         const QString peran = q.value(2).toString().trimmed();
         auto isi = [&](QString &slot, const char *huruf) {
             if (slot.isEmpty() && peran == QLatin1String(huruf)) slot = s.id;

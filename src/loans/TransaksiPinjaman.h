@@ -19,6 +19,7 @@
 struct SandiPinjaman {
     QString id;
     QString nama;
+    bool tampil = true;   // offered by the code field (status_display '1')
 };
 
 // What the window reads once when it opens, and the options it passes in.
