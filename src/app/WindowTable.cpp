@@ -31,6 +31,7 @@
 #include "savings/TFTambahAcTab.h"
 // ---- deposits includes ----
 // ---- loans includes ----
+#include "loans/TFTambahAcPinjaman.h"
 #include "loans/TFTransaksiPinjaman.h"
 
 void registerWindows(TFUtama *u) {
@@ -63,5 +64,6 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFTabungan>("TransaksiTabungan");
     // ---- deposits ----
     // ---- loans ----
+    u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
 }

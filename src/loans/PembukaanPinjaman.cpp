@@ -65,6 +65,23 @@ QStringList PembukaanPinjaman::ao() const {
     return l;
 }
 
+QList<QPair<QString, QString>> PembukaanPinjaman::daftar(Daftar d) const {
+    const char *sql = d == Daftar::JenisAngsuran
+        ? "SELECT jenis_angs_id, jenis_angs FROM tm_jenis_angs WHERE status_display = '1' ORDER BY jenis_angs_id"
+        : d == Daftar::SektorEkonomi ? "SELECT sektor_ekonomi_id, sektor_ekonomi FROM tm_sektor_ekonomi ORDER BY sektor_ekonomi_id"
+                                     : "SELECT jaminan_id, jaminan FROM tm_jaminan ORDER BY jaminan_id";
+    QList<QPair<QString, QString>> l;
+    QSqlQuery q = Db::exec(db_, QLatin1String(sql));
+    while (q.next()) l << qMakePair(q.value(0).toString(), q.value(1).toString());
+    return l;
+}
+
+bool PembukaanPinjaman::jaminanHurufBesar() const {
+    return Db::scalar(db_, QStringLiteral("SELECT nilaichar FROM tm_setupall WHERE `groups` = 'Pinjaman'"
+                                          " AND subgroups = 'CapitalJaminan'")).toString().trimmed().toUpper()
+        == QLatin1String("Y");
+}
+
 std::optional<PenolakanBuka> PembukaanPinjaman::periksa(const PermintaanBuka &r) const {
     if (r.produkId.trimmed().isEmpty() || r.prefix.trimmed().isEmpty())
         return PenolakanBuka{QStringLiteral("Jenis Produk Tidak Boleh Blank ..!"), FokusBuka::Produk};

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -68,6 +69,11 @@ public:
     static QDate jatuhTempo(const QDate &tglBuka, int jw) { return tglBuka.addMonths(jw); }
     // The officer names (tm_setupall group "AO").
     QStringList ao() const;
+    // The rows of a lookup: (code, name).
+    enum class Daftar { JenisAngsuran, SektorEkonomi, Jaminan };
+    QList<QPair<QString, QString>> daftar(Daftar d) const;
+    // Whether the collateral description is entered in capitals.
+    bool jaminanHurufBesar() const;
 
     std::optional<PenolakanBuka> periksa(const PermintaanBuka &r) const;
     // The save after the user said yes: returns the new account number.
