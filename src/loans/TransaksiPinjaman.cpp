@@ -159,7 +159,8 @@ void TransaksiPinjaman::muatAkun(RekeningPinjaman &rek, bool kunci) const {
     QSqlQuery p = exec(QStringLiteral(
         "SELECT p.produk_id, p.nama, p.jns_pinj, p.JNS_PINJ_AUTO_JURNAL, p.adm, p.penjualan_mtr_realisasi,"
         " p.persediaan_mtr_realisasi, p.denda, p.no_akun, p.bunga_no_akun, p.denda_no_akun, p.biaya_adm_no_akun,"
-        " p.penjualan_mtr_no_akun, p.persediaan_mtr_no_akun, a.nama, a.alamat, s.sektor_ekonomi"
+        " p.penjualan_mtr_no_akun, p.persediaan_mtr_no_akun, a.nama, a.alamat, s.sektor_ekonomi,"
+        " p.penjualan_mtr_ppj, p.persediaan_mtr_ppj"
         " FROM (SELECT 1) x LEFT JOIN tm_produk p ON p.produk_id = ?"
         " LEFT JOIN tm_anggota a ON a.anggota_id = ? LEFT JOIN tm_sektor_ekonomi s ON s.sektor_ekonomi_id = ?"),
         {rek.norek.left(2), rek.anggotaId, QString::number(sektor)});
@@ -182,6 +183,8 @@ void TransaksiPinjaman::muatAkun(RekeningPinjaman &rek, bool kunci) const {
         rek.nama = p.value(14).toString();
         rek.alamat = p.value(15).toString();
         rek.sektor = p.value(16).toString();
+        pr.penjMtrPpj = Db::money(p.value(17));
+        pr.persMtrPpj = Db::money(p.value(18));
     }
 }
 
@@ -530,6 +533,46 @@ std::variant<std::vector<BarisJurnalPinjaman>, PenolakanPinjaman> TransaksiPinja
     return l;
 }
 
+std::variant<std::vector<BarisJurnalPinjaman>, PenolakanPinjaman> TransaksiPinjaman::barisPerpanjangan(
+    const Currency &biayaAdm, const ProdukPinjaman &pr) const {
+    auto l = barisRealisasi(biayaAdm, pr.penjMtrPpj, pr.persMtrPpj, pr);
+    // The stock line keeps row 4 even without a sale line.
+    if (auto *v = std::get_if<std::vector<BarisJurnalPinjaman>>(&l); v && !v->empty() && pr.persMtrPpj > kNol)
+        v->back().rowId = 4;
+    return l;
+}
+
+namespace {
+// The description of a fee voucher: the two texts of the settings around
+// the product's journal kind.
+QString keteranganBiaya(QSqlDatabase db, const char *sub1, const char *sub2, const RekeningPinjaman &rek) {
+    QSqlQuery t = Db::exec(db, QStringLiteral("SELECT subgroups, nilaichar FROM tm_setupall WHERE `groups` = 'KetJurnal'"
+                                              " AND subgroups IN (?, ?)"),
+                           {QLatin1String(sub1), QLatin1String(sub2)});
+    QString t1, t2;
+    while (t.next()) (t.value(0).toString() == QLatin1String(sub1) ? t1 : t2) = t.value(1).toString();
+    return t1 + ' ' + HurufBesarAwal(rek.produk.autoJurnal) + t2 + ' ' + rek.norek + QStringLiteral(" a.n ") + rek.nama;
+}
+}  // namespace
+
+std::variant<QString, PenolakanPinjaman> TransaksiPinjaman::jurnalPerpanjangan(const RekeningPinjaman &rek,
+                                                                             const QDate &tanggal,
+                                                                             const Currency &biayaAdm,
+                                                                             int tahunPerkiraan,
+                                                                             const QString &userName) const {
+    auto l = barisPerpanjangan(biayaAdm, rek.produk);
+    if (auto *t = std::get_if<PenolakanPinjaman>(&l)) return *t;
+    const auto &baris = std::get<0>(l);
+    if (baris.empty()) return QString();
+    const QString nomor = NomorBukti::jurnalPinjaman(db_, tanggal);
+    JournalWriter w(db_, nomor, tanggal, p_.sandiPPJ, JournalWriter::Rekening::Pinjaman, rek.norek, tahunPerkiraan,
+                    userName);
+    w.setKeterangan(keteranganBiaya(db_, "PerpanjanganPinj1", "PerpanjanganPinj2", rek));
+    for (const BarisJurnalPinjaman &b : baris) w.add(b.kodePerk, b.debet, b.kredit, b.rowId);
+    w.flush();
+    return nomor;
+}
+
 std::variant<HasilPinjaman, PenolakanPinjaman> TransaksiPinjaman::simpan(const PermintaanPinjaman &r) const {
     return Db::retryOnDeadlock([&] { return simpanSekali(r); });
 }
@@ -712,14 +755,10 @@ std::variant<HasilPinjaman, PenolakanPinjaman> TransaksiPinjaman::simpanSekali(c
     if (!hasil.jurnalRealisasi.empty()) {
         hasil.noBuktiRealisasi = NomorBukti::jurnalPinjaman(db_, r.tanggal);
         ++statements_;
-        QSqlQuery t = exec(QStringLiteral("SELECT `subgroups`, nilaichar FROM tm_setupall WHERE `groups` = 'KetJurnal'"
-                                          " AND subgroups IN ('RealisasiPinj1', 'RealisasiPinj2')"));
-        QString t1, t2;
-        while (t.next()) (t.value(0).toString() == QLatin1String("RealisasiPinj1") ? t1 : t2) = t.value(1).toString();
+        ++statements_;
         JournalWriter f(db_, hasil.noBuktiRealisasi, r.tanggal, m.sandi, JournalWriter::Rekening::Pinjaman, rek.norek,
                         r.tahunPerkiraan ? r.tahunPerkiraan : r.tanggal.year(), r.userName);
-        f.setKeterangan(t1 + ' ' + HurufBesarAwal(rek.produk.autoJurnal) + t2 + ' ' + rek.norek + QStringLiteral(" a.n ")
-                        + rek.nama);
+        f.setKeterangan(keteranganBiaya(db_, "RealisasiPinj1", "RealisasiPinj2", rek));
         for (const BarisJurnalPinjaman &b : hasil.jurnalRealisasi) f.add(b.kodePerk, b.debet, b.kredit, b.rowId);
         ++statements_;
         f.flush();

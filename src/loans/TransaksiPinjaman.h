@@ -37,6 +37,7 @@ struct PengaturanPinjaman {
 struct ProdukPinjaman {
     QString id, nama, jnsPinj, autoJurnal;
     Currency adm, penjMtr, persMtr, denda;
+    Currency penjMtrPpj, persMtrPpj;   // stamp duty of an extension
     QString noAkun, bungaNoAkun, dendaNoAkun, admNoAkun, penjMtrNoAkun, persMtrNoAkun;
     bool jenisM() const { return jnsPinj == QLatin1String("M"); }
 };
@@ -201,6 +202,17 @@ public:
                                                                                   const ProdukPinjaman &pr) const;
     std::variant<std::vector<BarisJurnalPinjaman>, PenolakanPinjaman> barisRealisasi(
         const Currency &biayaAdm, const Currency &penjMtr, const Currency &persMtr, const ProdukPinjaman &pr) const;
+
+    // The fee voucher of an extension: cash, fee, stamp-duty sale (row 3)
+    // and stock (always row 4), nothing when the fee is 0.
+    std::variant<std::vector<BarisJurnalPinjaman>, PenolakanPinjaman> barisPerpanjangan(
+        const Currency &biayaAdm, const ProdukPinjaman &pr) const;
+    // Writes that voucher (its number drawn here) on this connection: call
+    // it inside the extension's own transaction. Returns the voucher
+    // number, empty when nothing was written.
+    std::variant<QString, PenolakanPinjaman> jurnalPerpanjangan(const RekeningPinjaman &rek, const QDate &tanggal,
+                                                                const Currency &biayaAdm, int tahunPerkiraan,
+                                                                const QString &userName) const;
 
     // The undo of the account's last movement: its question, or a refusal.
     std::variant<QString, PenolakanPinjaman> periksaHapus(const RekeningPinjaman &rek) const;

@@ -506,3 +506,39 @@ TEST_F(Pinjaman, TwoWorkstationsPayingOneLoanAtOnce) {
     EXPECT_EQ(Db::money(Db::scalar(db(), "SELECT BAKI_DEBET FROM tp_pinj_m")), Rp("200000"));
     semuaSeimbang();
 }
+
+// The fee voucher of an extension, written inside the caller's own
+// transaction: without a stamp-duty sale the stock line keeps row 4.
+TEST_F(Pinjaman, TheExtensionFeeVoucher) {
+    QString a = buka("00001", "00001", "1000000", 3, "2");
+    TestDb::runSql("UPDATE tm_produk SET penjualan_mtr_ppj = 0, persediaan_mtr_ppj = 10000 WHERE produk_id = '03'");
+    TransaksiPinjaman t = aturan();
+    RekeningPinjaman rek = t.muatRekening(a);
+    EXPECT_TRUE(std::get<0>(t.barisPerpanjangan(Currency(), rek.produk)).empty());
+    QString nomor;
+    {
+        Db::Transaction tx(db());
+        nomor = std::get<QString>(t.jurnalPerpanjangan(rek, QDate(2027, 3, 1), Rp("50000"), 2026, "Kasir Satu"));
+        tx.commit();
+    }
+    TestDb::runSql("UPDATE tm_produk SET penjualan_mtr_ppj = 10000, persediaan_mtr_ppj = 10000 WHERE produk_id = '03'");
+    EXPECT_EQ(nomor, "P0020103270001");
+    EXPECT_EQ(jurnal(nomor), QStringList({"1:11001:60000:0", "2:42001:0:50000", "4:14001:0:10000"}));
+    EXPECT_EQ(rows("SELECT DISTINCT CONCAT_WS('|', Keterangan, Sandi_Trans_Id, Tgl_validasi) FROM tjurnal"),
+              QStringList({"Biaya Adm. Perpanjangan Pinjaman Flt 0301.00001 a.n SITI AMINAH|34|2027-03-01"}));
+    semuaSeimbang();
+}
+
+// A row already paid is due nothing more: what is paid on it again is
+// paid in advance, offset against the account's own arrears.
+TEST_F(Pinjaman, PayingARowAlreadyPaidGoesToTheAdvance) {
+    QString a = buka("00001", "00001", "1000000", 3, "2");
+    TransaksiPinjaman t = aturan();
+    cair(t, a);
+    ok(bayar(t, a, "32", QDate(2027, 1, 1), 1, 1, "333350", "19000"));
+    HasilPinjaman h = ok(bayar(t, a, "32", QDate(2027, 1, 5), 1, 1, "0", "5000"));
+    EXPECT_EQ(h.mutasi.tunggBunga, Currency());
+    EXPECT_EQ(h.mutasi.lebihBunga, Rp("4000"));   // 5,000 paid less the 1,000 left owing
+    EXPECT_EQ(h.mutasi.lebihPokok, Currency());
+    EXPECT_EQ(count("SELECT ANGS_KE FROM tp_pinj_m"), 1);  // the paid row moves nothing on
+}
