@@ -1,5 +1,6 @@
 #include "loans/TransaksiPinjaman.h"
 #include <QSqlQuery>
+#include <limits>
 #include "app/Umum.h"
 #include "ledger/JournalWriter.h"
 #include "ledger/PostingLock.h"
@@ -238,7 +239,7 @@ RekeningPinjaman TransaksiPinjaman::muatRekening(const QString &norek) const {
     muatAkun(rek, false);
     if (!rek.ada) return rek;
     muatTerakhir(rek, false);
-    muatJadwal(rek, 1, std::max(rek.jw, 1) + 1000, false);
+    muatJadwal(rek, 1, std::numeric_limits<int>::max(), false);
     return rek;
 }
 

@@ -186,3 +186,15 @@ TEST_F(TransaksiWindow, TheSuperusersUndo) {
     w->btnHapusClick();
     EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_mutasi"), 1);
 }
+
+TEST_F(TransaksiWindow, TheDesignButtonOpensTheReceiptLayout) {
+    EXPECT_TRUE(w->btnDesign->isVisible());
+    QString judul;
+    onModal([&](QDialog *d) {
+        judul = d->metaObject()->className();
+        return 0;
+    });
+    w->btnDesignClick();
+    EXPECT_EQ(judul, "rpt::Designer");
+    EXPECT_FALSE(w->btnCetak->isEnabled());
+}
