@@ -12,6 +12,7 @@
 #include <optional>
 #include <variant>
 #include "platform/Currency.h"
+#include "platform/Refusal.h"
 
 struct ProdukBuka {
     QString id, nama, autoJurnal;
@@ -34,10 +35,7 @@ struct AnggotaPinjaman {
 
 enum class FokusBuka { Produk, Noreg, NoPk, Plafon, Jw, JenisAngs, Sektor, Jaminan };
 
-struct PenolakanBuka {
-    QString pesan;
-    FokusBuka fokus;
-};
+using PenolakanBuka = Refusal<FokusBuka>;
 
 struct PermintaanBuka {
     QString produkId;        // the two-character product

@@ -356,15 +356,15 @@ void TFTambahAcPinjaman::btnSimpanClick() {
     const PermintaanBuka r = permintaan();
     try {
         if (auto p = aturan_.periksa(r)) {
-            Dialogs::warning(p->pesan);
-            fokus(p->fokus);
+            Dialogs::warning(p->message);
+            fokus(p->field);
             return;
         }
         if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) return;
         auto h = aturan_.simpan(r);
         if (auto *p = std::get_if<PenolakanBuka>(&h)) {
-            Dialogs::warning(p->pesan);
-            fokus(p->fokus);
+            Dialogs::warning(p->message);
+            fokus(p->field);
             return;
         }
         dbNorek_pinj->setText(std::get<QString>(h).right(5));

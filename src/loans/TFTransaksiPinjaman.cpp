@@ -126,8 +126,8 @@ void TFTransaksiPinjaman::kosongkan() {
 }
 
 void TFTransaksiPinjaman::tolak(const PenolakanPinjaman &p) {
-    Dialogs::warning(p.pesan);
-    switch (p.fokus) {
+    Dialogs::warning(p.message);
+    switch (p.field) {
     case FokusPinjaman::Tanggal: dbTgl_Trans->setFocus(); break;
     case FokusPinjaman::Rekening:
         dbNorek_pinj->setEnabled(true);
@@ -140,12 +140,12 @@ void TFTransaksiPinjaman::tolak(const PenolakanPinjaman &p) {
         break;
     case FokusPinjaman::Pokok: dbAngs_pokok->setFocus(); break;
     case FokusPinjaman::Biaya: dbBiaya_Adm->setFocus(); break;
-    }
-    if (p.muatUlang) {
+    case FokusPinjaman::MuatUlang:
         // Another workstation saved on this loan: show what it wrote.
         RefreshDetil();
         kosongkan();
         dbNorek_pinj->setFocus();
+        break;
     }
 }
 
@@ -350,7 +350,7 @@ void TFTransaksiPinjaman::btnSimpanClick() {
     const PermintaanPinjaman r = permintaan();
     try {
         if (auto p = aturan_.periksa(r, rek_)) {
-            if (p->fokus == FokusPinjaman::Dari) btnSimpan->setEnabled(false);
+            if (p->field == FokusPinjaman::Dari) btnSimpan->setEnabled(false);
             tolak(*p);
             return;
         }
@@ -419,7 +419,7 @@ void TFTransaksiPinjaman::btnHapusClick() {
     if (!Dmodul()->isSuperUser() || !rek_.ada) return;
     auto q = aturan_.periksaHapus(rek_);
     if (auto *t = std::get_if<PenolakanPinjaman>(&q)) {
-        Dialogs::warning(t->pesan);
+        Dialogs::warning(t->message);
         kosongkan();
         dbNorek_pinj->setFocus();
         return;

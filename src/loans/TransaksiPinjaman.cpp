@@ -20,7 +20,7 @@ QDate tanggalDari(const QVariant &v) {
 QVariant teksAtauNull(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 QVariant tglAtauNull(const QDate &d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
 
-PenolakanPinjaman tolak(const QString &pesan, FokusPinjaman f) { return {pesan, f, false}; }
+PenolakanPinjaman tolak(const QString &pesan, FokusPinjaman f) { return {pesan, f}; }
 
 const QString kKolomRekening = QStringLiteral(
     "NOREK_PINJ, PRODUK_ID, ANGGOTA_ID, NO_PK, JENIS_ANGS_ID, HMB, TGL_BUKA, JW, TGL_JTEMPO, PLAFON, BUNGA, "
@@ -627,7 +627,7 @@ std::variant<HasilPinjaman, PenolakanPinjaman> TransaksiPinjaman::simpanSekali(c
     if (!r.versi.isEmpty() && rek.versi != r.versi)
         return PenolakanPinjaman{QStringLiteral("Data pinjaman ") + rek.norek
                                      + QStringLiteral(" sudah diubah dari komputer lain, data dimuat ulang ..!"),
-                                 FokusPinjaman::Rekening, true};
+                                 FokusPinjaman::MuatUlang};
     if (auto t = cekRekening(rek, pr)) return *t;
     if (auto t = cekRentang(rek, pr, r)) return *t;
 
@@ -795,7 +795,7 @@ std::variant<HasilHapus, PenolakanPinjaman> TransaksiPinjaman::hapusSekali(const
     if (rek.versi != dimuat.versi)
         return PenolakanPinjaman{QStringLiteral("Data pinjaman ") + rek.norek
                                      + QStringLiteral(" sudah diubah dari komputer lain, data dimuat ulang ..!"),
-                                 FokusPinjaman::Rekening, true};
+                                 FokusPinjaman::MuatUlang};
     auto q = periksaHapus(rek);
     if (auto *t = std::get_if<PenolakanPinjaman>(&q)) return *t;
     const MutasiPinjaman m = *rek.terakhir;

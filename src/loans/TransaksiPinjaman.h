@@ -15,6 +15,7 @@
 #include <vector>
 #include "loans/JadwalAngsuran.h"
 #include "platform/Currency.h"
+#include "platform/Refusal.h"
 
 struct SandiPinjaman {
     QString id;
@@ -83,13 +84,10 @@ struct RekeningPinjaman {
 };
 
 enum class PeranSandi { Realisasi, Angsuran, Pelunasan, Lain };
-enum class FokusPinjaman { Tanggal, Rekening, Sandi, Dari, Pokok, Biaya };
-
-struct PenolakanPinjaman {
-    QString pesan;
-    FokusPinjaman fokus;
-    bool muatUlang = false;   // the account changed meanwhile: the window reloads it
-};
+// Where the window goes after a refusal. MuatUlang: another workstation
+// saved on the account since it was loaded; the window loads it again.
+enum class FokusPinjaman { Tanggal, Rekening, Sandi, Dari, Pokok, Biaya, MuatUlang };
+using PenolakanPinjaman = Refusal<FokusPinjaman>;
 
 // What the dispatch of a code prepares.
 struct PersiapanPinjaman {

@@ -8,8 +8,8 @@
 #include "loans/TransaksiPinjaman.h"
 #include "platform/Db.h"
 #include "support/AppFixture.h"
+#include "support/Workstations.h"
 
-inline Currency Rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
 
 class PinjamanFixture : public AppFixture {
 protected:
@@ -48,8 +48,8 @@ protected:
                  " TGL_JTEMPO, PLAFON, BUNGA, BUNGA_BLN, BAKI_DEBET, SEKTOR_EKONOMI_ID, AO)"
                  " VALUES (?, ?, ?, 'PJ26000001', ?, 'B', ?, ?, ?, ?, ?, ?, ?, 1, 'KANTOR')",
                  {norek, QString::fromLatin1(produk) + "01", QString::fromLatin1(anggota), jenis,
-                  QDateTime(tgl, QTime(0, 0)), jw, QDateTime(tgl.addMonths(jw), QTime(0, 0)), Rp(plafon).toSql(),
-                  Rp(bungaBln).mulDiv(12, 1).toSql(), Rp(bungaBln).toSql(), Rp(plafon).toSql()});
+                  QDateTime(tgl, QTime(0, 0)), jw, QDateTime(tgl.addMonths(jw), QTime(0, 0)), rp(plafon).toSql(),
+                  rp(bungaBln).mulDiv(12, 1).toSql(), rp(bungaBln).toSql(), rp(plafon).toSql()});
         return norek;
     }
 
@@ -67,9 +67,9 @@ protected:
         r.tanggal = tgl;
         r.dari = dari;
         r.sampai = sampai;
-        r.angsPokok = Rp(pokok);
-        r.angsBunga = Rp(bunga);
-        r.biayaDenda = Rp(denda);
+        r.angsPokok = rp(pokok);
+        r.angsBunga = rp(bunga);
+        r.biayaDenda = rp(denda);
         r.versi = rek.versi;
         r.tglEdit = QDateTime(QDate(2026, 12, 21), QTime(10, 30, 15));
         r.tahunPerkiraan = 2026;
@@ -87,7 +87,7 @@ protected:
     HasilPinjaman simpanOk(TransaksiPinjaman &t, const PermintaanPinjaman &r) {
         auto h = simpan(t, r);
         if (auto *p = std::get_if<PenolakanPinjaman>(&h)) {
-            ADD_FAILURE() << "refused: " << p->pesan.toStdString();
+            ADD_FAILURE() << "refused: " << p->message.toStdString();
             return {};
         }
         return std::get<HasilPinjaman>(h);
@@ -116,15 +116,15 @@ protected:
             r.angsPokok = h->pokok;
             r.angsBunga = h->bunga;
         }
-        if (pokok) r.angsPokok = Rp(pokok);
-        if (bunga) r.angsBunga = Rp(bunga);
+        if (pokok) r.angsPokok = rp(pokok);
+        if (bunga) r.angsBunga = rp(bunga);
         return simpan(t, r);
     }
 
     // A save that must land; a refusal fails the test with its message.
     static HasilPinjaman ok(const std::variant<HasilPinjaman, PenolakanPinjaman> &h) {
         if (auto *p = std::get_if<PenolakanPinjaman>(&h)) {
-            ADD_FAILURE() << "refused: " << p->pesan.toStdString();
+            ADD_FAILURE() << "refused: " << p->message.toStdString();
             return {};
         }
         return std::get<HasilPinjaman>(h);

@@ -6,10 +6,9 @@
 #include <gtest/gtest.h>
 #include <QStringList>
 #include "loans/JadwalAngsuran.h"
+#include "support/Workstations.h"
 
 namespace {
-Currency Rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
-
 // "nomor due pokok bunga total baki totalbunga"
 QStringList teks(const std::vector<BarisJadwal> &rows) {
     QStringList l;
@@ -23,9 +22,9 @@ QStringList teks(const std::vector<BarisJadwal> &rows) {
 
 DasarJadwal dasar(const char *p, int n, const char *r, int jenis, QDate buka = QDate(2026, 1, 1)) {
     DasarJadwal d;
-    d.plafon = Rp(p);
+    d.plafon = rp(p);
     d.jw = n;
-    d.bungaBln = Rp(r);
+    d.bungaBln = rp(r);
     d.tglBuka = buka;
     d.jenisAngs = jenis;
     return d;
@@ -43,10 +42,10 @@ TEST(Jadwal, RoundingToFiftyIsNotTheNearestFifty) {
         {"333333.3333", "333350"}, {"2777.7778", "2800"}, {"6666", "6700"},
         {"18666.6667", "18700"}, {"13333", "13350"}, {"20000", "20000"}, {"11333", "11350"},
     };
-    for (auto &c : cases) EXPECT_EQ(JadwalAngsuran::r50(Rp(c.in)).toSql().toStdString(), c.out) << c.in;
-    EXPECT_EQ(JadwalAngsuran::bagi(Rp("1000000"), 3), Rp("333333.3333"));
-    EXPECT_EQ(JadwalAngsuran::bagi(Rp("2"), 3), Rp("0.6667"));
-    EXPECT_EQ(JadwalAngsuran::persen(Rp("666650"), Rp("2")), Rp("13333"));
+    for (auto &c : cases) EXPECT_EQ(JadwalAngsuran::r50(rp(c.in)).toSql().toStdString(), c.out) << c.in;
+    EXPECT_EQ(JadwalAngsuran::bagi(rp("1000000"), 3), rp("333333.3333"));
+    EXPECT_EQ(JadwalAngsuran::bagi(rp("2"), 3), rp("0.6667"));
+    EXPECT_EQ(JadwalAngsuran::persen(rp("666650"), rp("2")), rp("13333"));
 }
 
 TEST(Jadwal, TheRowsOfEachInstalmentType) {
@@ -99,36 +98,36 @@ TEST(Jadwal, OnlyMonthlyLoansGetRowsAndDetIdsFollowTheAccountsHighest) {
 TEST(Jadwal, ALongLoanNeverRunsIntoNegativePrincipal) {
     auto rows = JadwalAngsuran::buat(dasar("1000000", 360, "1", 1));
     ASSERT_EQ(rows.size(), 360u);
-    EXPECT_EQ(rows[356].pokok, Rp("2800"));
-    EXPECT_EQ(rows[356].bakiDebet, Rp("400"));
-    EXPECT_EQ(rows[357].pokok, Rp("400"));
+    EXPECT_EQ(rows[356].pokok, rp("2800"));
+    EXPECT_EQ(rows[356].bakiDebet, rp("400"));
+    EXPECT_EQ(rows[357].pokok, rp("400"));
     EXPECT_EQ(rows[357].bakiDebet, Currency());
     for (int k = 358; k < 360; ++k) {
         EXPECT_EQ(rows[size_t(k)].pokok, Currency()) << k;
         EXPECT_EQ(rows[size_t(k)].bakiDebet, Currency()) << k;
-        EXPECT_EQ(rows[size_t(k)].bunga, Rp("10000")) << k;  // flat interest stays as scheduled
+        EXPECT_EQ(rows[size_t(k)].bunga, rp("10000")) << k;  // flat interest stays as scheduled
     }
     for (const BarisJadwal &b : rows) {
         EXPECT_FALSE(b.pokok.isNegative()) << b.nomor;
         EXPECT_FALSE(b.bakiDebet.isNegative()) << b.nomor;
     }
-    EXPECT_EQ(jumlahPokok(rows), Rp("1000000"));
+    EXPECT_EQ(jumlahPokok(rows), rp("1000000"));
     // Declining interest falls to nothing once the principal is repaid.
     auto turun = JadwalAngsuran::buat(dasar("1000000", 360, "1", 2));
     EXPECT_EQ(turun[358].bunga, Currency());
-    EXPECT_EQ(jumlahPokok(turun), Rp("1000000"));
+    EXPECT_EQ(jumlahPokok(turun), rp("1000000"));
 }
 
 TEST(Jadwal, TheExtensionRowsStartAtTheOldDueDate) {
     DasarJadwal d = dasar("1000000", 5, "2", 2, QDate(2026, 3, 15));
-    auto rows = JadwalAngsuran::perpanjangan(d, Rp("500000"), Rp("120000"));
+    auto rows = JadwalAngsuran::perpanjangan(d, rp("500000"), rp("120000"));
     EXPECT_EQ(teks(rows), QStringList({"1 2026-04-15 100000 10000 110000 400000 130000",
                                        "2 2026-05-15 100000 8000 108000 300000 138000",
                                        "3 2026-06-15 100000 6000 106000 200000 144000",
                                        "4 2026-07-15 100000 4000 104000 100000 148000",
                                        "5 2026-08-15 100000 2000 102000 0 150000"}));
     // Flat: R50(P / n') while it fits in what is open, and no interest after.
-    auto flat = JadwalAngsuran::perpanjangan(dasar("1000000", 3, "2", 1, QDate(2026, 3, 15)), Rp("500000"), {});
+    auto flat = JadwalAngsuran::perpanjangan(dasar("1000000", 3, "2", 1, QDate(2026, 3, 15)), rp("500000"), {});
     EXPECT_EQ(teks(flat), QStringList({"1 2026-04-15 333350 20000 353350 166650 20000",
                                        "2 2026-05-15 166650 20000 186650 0 40000",
                                        "3 2026-06-15 0 0 0 0 40000"}));
@@ -144,14 +143,14 @@ PembayaranJadwal bayar(int dari, int sampai, QDate tgl, const char *ap, const ch
     p.noNota = "P0010102260001";
     p.staffId = "kasir";
     p.tglEdit = QDateTime(QDate(2026, 2, 1), QTime(9, 0));
-    p.angsPokok = Rp(ap);
-    p.angsBunga = Rp(ab);
-    p.bakiMutasi = Rp(bakiMutasi);
-    p.bakiSebelum = Rp(bakiSebelum);
-    p.bungaByr = Rp(bungaByr);
+    p.angsPokok = rp(ap);
+    p.angsBunga = rp(ab);
+    p.bakiMutasi = rp(bakiMutasi);
+    p.bakiSebelum = rp(bakiSebelum);
+    p.bungaByr = rp(bungaByr);
     p.jenisM = m;
     p.jenisAngs = 1;
-    p.bungaBln = Rp("2");
+    p.bungaBln = rp("2");
     return p;
 }
 }  // namespace
@@ -225,7 +224,7 @@ TEST(Jadwal, APaymentMoreThanAMonthLateWeighsTheOldPrincipal) {
     auto rows = JadwalAngsuran::buat(dasar("1000000", 3, "2", 1));
     JadwalAngsuran::bayar(rows, bayar(1, 1, QDate(2026, 3, 8), "100000", "20000", "900000", "1000000", "20000", true));
     // a = 35: R50(2 x (35 x 1,000,000 - 5 x 900,000) / 3000) = R50(20,333.33) = 20,350
-    EXPECT_EQ(rows[1].bunga, Rp("20350"));
+    EXPECT_EQ(rows[1].bunga, rp("20350"));
 }
 
 // The undo's recomputation: a row whose scheduled principal reaches what is
@@ -234,13 +233,13 @@ TEST(Jadwal, TheUndoRecomputationKeepsThePrincipalOfARowThatReachesTheRest) {
     auto rows = JadwalAngsuran::buat(dasar("1000000", 3, "2", 1));
     std::vector<bool> belum{true, true, true};
     auto bayarUlang = rows;
-    JadwalAngsuran::hitungUlang(bayarUlang, 0, Rp("200000"), Rp("200000"), {}, Rp("20000"), QDate(2026, 1, 1),
-                                Rp("2"), 1, belum, false);
-    JadwalAngsuran::hitungUlang(rows, 0, Rp("200000"), Rp("200000"), {}, Rp("20000"), QDate(2026, 1, 1), Rp("2"), 1,
+    JadwalAngsuran::hitungUlang(bayarUlang, 0, rp("200000"), rp("200000"), {}, rp("20000"), QDate(2026, 1, 1),
+                                rp("2"), 1, belum, false);
+    JadwalAngsuran::hitungUlang(rows, 0, rp("200000"), rp("200000"), {}, rp("20000"), QDate(2026, 1, 1), rp("2"), 1,
                                 belum, true);
     // Row 2's scheduled 333,350 reaches the 200,000 left.
-    EXPECT_EQ(bayarUlang[1].pokok, Rp("200000"));
-    EXPECT_EQ(rows[1].pokok, Rp("333350"));
+    EXPECT_EQ(bayarUlang[1].pokok, rp("200000"));
+    EXPECT_EQ(rows[1].pokok, rp("333350"));
     EXPECT_EQ(rows[1].bakiDebet, Currency());
     EXPECT_EQ(bayarUlang[1].bakiDebet, Currency());
 }

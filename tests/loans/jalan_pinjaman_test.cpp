@@ -69,7 +69,7 @@ TEST(JalanPinjaman, FromTheOpeningToThePayoffIntoBalancedStatements) {
             r.biayaDenda = t.cekDenda(rek, sampai, tgl, h.pokok + h.bunga).nilai;
         }
         auto p = t.periksa(r, rek);
-        EXPECT_FALSE(p.has_value()) << (p ? p->pesan.toStdString() : std::string());
+        EXPECT_FALSE(p.has_value()) << (p ? p->message.toStdString() : std::string());
         auto h = t.simpan(r);
         EXPECT_TRUE(std::holds_alternative<HasilPinjaman>(h));
         return std::holds_alternative<HasilPinjaman>(h) ? std::get<HasilPinjaman>(h) : HasilPinjaman{};

@@ -1,7 +1,6 @@
 // Opening a loan account: the product's rates and preset type, the serial
 // per prefix, every refusal (nothing written), the row as it is written, the
 // last agreement number, and two workstations opening at once.
-#include <QThread>
 #include <atomic>
 #include "loans/PembukaanPinjaman.h"
 #include "loans/PinjamanFixture.h"
@@ -21,8 +20,8 @@ protected:
         r.prefix = "0301";
         r.anggotaId = anggota;
         r.noPk = "pj26000001";
-        r.plafon = Rp(plafon);
-        r.bungaBln = Rp("1.5");
+        r.plafon = rp(plafon);
+        r.bungaBln = rp("1.5");
         r.jw = jw;
         r.tglBuka = QDate(2026, 1, 31);
         r.jenisAngs = "1";
@@ -43,13 +42,13 @@ TEST_F(Pembukaan, TheProductsRatesAndPresetType) {
     EXPECT_EQ(l[0].id, "03");
     PilihanProduk s = PembukaanPinjaman::pilihProduk(l[0], "01", "T");
     EXPECT_EQ(s.prefix, "0301");
-    EXPECT_EQ(s.bungaBln, Rp("1.5"));
+    EXPECT_EQ(s.bungaBln, rp("1.5"));
     EXPECT_EQ(s.jenisAngs.value_or(""), "1");
     EXPECT_EQ(PembukaanPinjaman::pilihProduk(l[1], "01", "T").jenisAngs.value_or(""), "4");
     EXPECT_FALSE(PembukaanPinjaman::pilihProduk(l[0], "01", "Y").jenisAngs.has_value());
-    ProdukBuka dua{"05", "X", "ABC", Rp("20")};
+    ProdukBuka dua{"05", "X", "ABC", rp("20")};
     PilihanProduk d = PembukaanPinjaman::pilihProduk(dua, "01", "T");
-    EXPECT_EQ(d.bungaBln, Rp("1.6667"));
+    EXPECT_EQ(d.bungaBln, rp("1.6667"));
     EXPECT_FALSE(d.jenisAngs.has_value());
     EXPECT_EQ(PembukaanPinjaman::jatuhTempo(QDate(2026, 1, 31), 1), QDate(2026, 2, 28));
     EXPECT_EQ(PembukaanPinjaman::jatuhTempo(QDate(2028, 1, 31), 1), QDate(2028, 2, 29));
@@ -61,7 +60,7 @@ TEST_F(Pembukaan, TheProductsRatesAndPresetType) {
 TEST_F(Pembukaan, TheRowAsWrittenAndTheSerials) {
     PembukaanPinjaman p(db());
     PermintaanBuka r = minta();
-    r.bungaBln = Rp("1.6667");
+    r.bungaBln = rp("1.6667");
     EXPECT_EQ(std::get<QString>(p.simpan(r)), "0301.00001");
     EXPECT_EQ(rows("SELECT CONCAT_WS('|', NOREK_PINJ, PRODUK_ID, ANGGOTA_ID, NO_PK, JENIS_ANGS_ID, HMB, TGL_BUKA, JW,"
                    " TGL_JTEMPO, PLAFON, BUNGA, BUNGA_BLN, BAKI_DEBET, STATUS_LUNAS, STATUS_DROPPING, ANGS_KE, STAFF_ID,"
@@ -82,7 +81,7 @@ TEST_F(Pembukaan, EveryRefusalWritesNothing) {
     struct Case {
         const char *name;
         PermintaanBuka r;
-        const char *pesan;
+        const char *message;
         FokusBuka fokus;
     };
     auto ubah = [&](std::function<void(PermintaanBuka &)> f) {
@@ -99,7 +98,7 @@ TEST_F(Pembukaan, EveryRefusalWritesNothing) {
         {"no agreement number", ubah([](PermintaanBuka &r) { r.noPk = " "; }), "No PK Tidak Boleh Blank ..!",
          FokusBuka::NoPk},
         {"plafond 0", ubah([](PermintaanBuka &r) { r.plafon = {}; }), "Plafon Tidak Boleh 0 ..!", FokusBuka::Plafon},
-        {"negative plafond", ubah([](PermintaanBuka &r) { r.plafon = Rp("-5"); }), "Plafon Tidak Boleh 0 ..!",
+        {"negative plafond", ubah([](PermintaanBuka &r) { r.plafon = rp("-5"); }), "Plafon Tidak Boleh 0 ..!",
          FokusBuka::Plafon},
         {"term 0", ubah([](PermintaanBuka &r) { r.jw = 0; }), "Jangka Waktu Tidak Boleh Blank ..!", FokusBuka::Jw},
         {"negative term", ubah([](PermintaanBuka &r) { r.jw = -3; }), "Jangka Waktu Tidak Boleh Blank ..!", FokusBuka::Jw},
@@ -117,8 +116,8 @@ TEST_F(Pembukaan, EveryRefusalWritesNothing) {
         SCOPED_TRACE(c.name);
         auto h = p.simpan(c.r);
         ASSERT_TRUE(std::holds_alternative<PenolakanBuka>(h));
-        EXPECT_EQ(std::get<PenolakanBuka>(h).pesan.toStdString(), c.pesan);
-        EXPECT_EQ(int(std::get<PenolakanBuka>(h).fokus), int(c.fokus));
+        EXPECT_EQ(std::get<PenolakanBuka>(h).message.toStdString(), c.message);
+        EXPECT_EQ(int(std::get<PenolakanBuka>(h).field), int(c.fokus));
         EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_m"), 0);
         EXPECT_EQ(rows("SELECT nilaichar FROM tm_setupall WHERE `groups` = 'Nomor'"), QStringList({""}));
     }
@@ -127,29 +126,16 @@ TEST_F(Pembukaan, EveryRefusalWritesNothing) {
 TEST_F(Pembukaan, TwoWorkstationsOpeningAccountsOfOnePrefixAtOnce) {
     const int each = 15;
     std::atomic<int> failures{0};
-    auto work = [&](int i) {
-        const QString name = QStringLiteral("buka%1").arg(i);
-        {
-            QSqlDatabase c = TestDb::connection(name);
-            PembukaanPinjaman p(c);
-            for (int k = 0; k < each; ++k) {
-                try {
-                    if (!std::holds_alternative<QString>(p.simpan(minta(i ? "00002" : "00001")))) ++failures;
-                } catch (const DbError &) {
-                    ++failures;
-                }
+    Workstations::bersamaan([&](int i, QSqlDatabase c) {
+        PembukaanPinjaman p(c);
+        for (int k = 0; k < each; ++k) {
+            try {
+                if (!std::holds_alternative<QString>(p.simpan(minta(i ? "00002" : "00001")))) ++failures;
+            } catch (const DbError &) {
+                ++failures;
             }
-            c.close();
         }
-        QSqlDatabase::removeDatabase(name);
-    };
-    QThread *a = QThread::create(work, 0), *b = QThread::create(work, 1);
-    a->start();
-    b->start();
-    a->wait();
-    b->wait();
-    delete a;
-    delete b;
+    });
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_m"), 2 * each);
     EXPECT_EQ(rows("SELECT MAX(NOREK_PINJ) FROM tp_pinj_m"), QStringList({"0301.00030"}));

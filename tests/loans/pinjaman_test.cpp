@@ -3,7 +3,6 @@
 // loans, every refusal of a save (nothing written), the undo of each kind of
 // movement back to exactly what was there, the posting lock of the undo, a
 // save whose last journal line fails, and two workstations paying one loan.
-#include <QThread>
 #include <atomic>
 #include "support/TestDb.h"
 #include "loans/PinjamanFixture.h"
@@ -30,9 +29,9 @@ TEST_F(Pinjaman, ADisbursementWritesTheScheduleAndBothVouchers) {
     EXPECT_EQ(rek.nama, "SITI AMINAH");
     auto s = std::get<PersiapanPinjaman>(t.siapkan(rek, "31", QDate(2026, 12, 1)));
     EXPECT_EQ(s.peran, PeranSandi::Realisasi);
-    EXPECT_EQ(s.biayaAdm, Rp("10000"));  // 1 % of the plafond
-    EXPECT_EQ(s.penjMtr, Rp("10000"));
-    EXPECT_EQ(s.persMtr, Rp("10000"));
+    EXPECT_EQ(s.biayaAdm, rp("10000"));  // 1 % of the plafond
+    EXPECT_EQ(s.penjMtr, rp("10000"));
+    EXPECT_EQ(s.persMtr, rp("10000"));
 
     HasilPinjaman h = cair(t, a);
     EXPECT_EQ(h.mutasi.noNota, "P0010112260001");
@@ -64,7 +63,7 @@ TEST_F(Pinjaman, AFeeOfZeroWritesNoFeeVoucher) {
     TransaksiPinjaman t = aturan();
     RekeningPinjaman rek = t.muatRekening(a);
     PermintaanPinjaman r = minta(rek, "31", QDate(2026, 12, 1));
-    r.penjMtr = Rp("10000");
+    r.penjMtr = rp("10000");
     HasilPinjaman h = simpanOk(t, r);
     EXPECT_TRUE(h.noBuktiRealisasi.isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 2);
@@ -80,13 +79,13 @@ TEST_F(Pinjaman, ALateInstalmentWithItsPenaltyAndFourLines) {
     RekeningPinjaman rek = t.muatRekening(a);
     auto s = std::get<PersiapanPinjaman>(t.siapkan(rek, "32", QDate(2027, 1, 4)));
     EXPECT_EQ(s.dari, 1);
-    EXPECT_EQ(s.angsPokok, Rp("333350"));
-    EXPECT_EQ(s.angsBunga, Rp("20000"));
-    DendaPinjaman d = t.cekDenda(rek, 1, QDate(2027, 1, 4), Rp("353350"));
+    EXPECT_EQ(s.angsPokok, rp("333350"));
+    EXPECT_EQ(s.angsBunga, rp("20000"));
+    DendaPinjaman d = t.cekDenda(rek, 1, QDate(2027, 1, 4), rp("353350"));
     EXPECT_EQ(d.hari, 1);
-    EXPECT_EQ(d.nilai, Rp("350"));
+    EXPECT_EQ(d.nilai, rp("350"));
     EXPECT_TRUE(d.tampil);
-    EXPECT_EQ(TransaksiPinjaman::dendaDariHari(rek, 1, 10), Rp("3550"));  // R50(3,533.5 -> 3,534)
+    EXPECT_EQ(TransaksiPinjaman::dendaDariHari(rek, 1, 10), rp("3550"));  // R50(3,533.5 -> 3,534)
 
     HasilPinjaman h = ok(bayar(t, a, "32", QDate(2027, 1, 4), 1, 1, nullptr, nullptr, "350"));
     EXPECT_EQ(h.mutasi.noUrut, 1);
@@ -105,7 +104,7 @@ TEST_F(Pinjaman, ALateInstalmentWithItsPenaltyAndFourLines) {
     // An instalment paying interest only skips the principal line.
     HasilPinjaman b = ok(bayar(t, a, "32", QDate(2027, 2, 1), 2, 2, "0", "20000"));
     EXPECT_EQ(jurnal(b.mutasi.noNota), QStringList({"1:11001:20000:0", "2:41001:0:20000"}));
-    EXPECT_EQ(b.mutasi.tunggPokok, Rp("333350"));  // the principal not paid stays in arrears
+    EXPECT_EQ(b.mutasi.tunggPokok, rp("333350"));  // the principal not paid stays in arrears
     semuaSeimbang();
 }
 
@@ -130,14 +129,14 @@ TEST_F(Pinjaman, PenaltyDays) {
     cair(t, a);
     RekeningPinjaman rek = t.muatRekening(a);
     // Due Friday 1 January, paid Friday the 8th: 7 days, 2 weekend days.
-    EXPECT_EQ(t.cekDenda(rek, 1, QDate(2027, 1, 8), Rp("1")).hari, 5);
+    EXPECT_EQ(t.cekDenda(rek, 1, QDate(2027, 1, 8), rp("1")).hari, 5);
     TestDb::runSql("INSERT INTO tm_harilibur (harilibur, ket_harilibur, tahun) VALUES ('2027-01-03', 'MINGGU', 2027),"
                    " ('2027-01-06', 'RABU', 2027), ('2027-01-20', 'LUAR', 2027)");
-    EXPECT_EQ(t.cekDenda(rek, 1, QDate(2027, 1, 8), Rp("1")).hari, 3);
+    EXPECT_EQ(t.cekDenda(rek, 1, QDate(2027, 1, 8), rp("1")).hari, 3);
     // Nothing to pay, or the option off: no penalty.
-    EXPECT_EQ(t.cekDenda(rek, 1, QDate(2027, 1, 8), Rp("0")).hari, 0);
+    EXPECT_EQ(t.cekDenda(rek, 1, QDate(2027, 1, 8), rp("0")).hari, 0);
     TransaksiPinjaman tanpa = aturan(false);
-    DendaPinjaman d = tanpa.cekDenda(tanpa.muatRekening(a), 1, QDate(2027, 1, 8), Rp("353350"));
+    DendaPinjaman d = tanpa.cekDenda(tanpa.muatRekening(a), 1, QDate(2027, 1, 8), rp("353350"));
     EXPECT_EQ(d.hari, 0);
     EXPECT_EQ(d.nilai, Currency());
     EXPECT_FALSE(d.tampil);
@@ -166,7 +165,7 @@ TEST_F(Pinjaman, EveryRefusalOfASaveWritesNothing) {
     struct Case {
         const char *name;
         PermintaanPinjaman r;
-        const char *pesan;
+        const char *message;
         FokusPinjaman fokus;
     } cases[] = {
         {"no account", kosong, "Nomor Rekening Pinjaman Tidak Boleh Blank ..!", FokusPinjaman::Rekening},
@@ -197,18 +196,18 @@ TEST_F(Pinjaman, EveryRefusalOfASaveWritesNothing) {
         {"dated before the disbursement", minta(ra, "32", QDate(2026, 11, 30), 1, 1, "333350", "20000"),
          "Tanggal Transaksi Tidak Boleh Lebih Kecil Dari 01/12/2026/ ...!", FokusPinjaman::Tanggal},
         {"changed since it was loaded", basi,
-         "Data pinjaman 0301.00001 sudah diubah dari komputer lain, data dimuat ulang ..!", FokusPinjaman::Rekening},
+         "Data pinjaman 0301.00001 sudah diubah dari komputer lain, data dimuat ulang ..!", FokusPinjaman::MuatUlang},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         auto h = simpan(t, c.r);
         ASSERT_TRUE(std::holds_alternative<PenolakanPinjaman>(h));
-        EXPECT_EQ(std::get<PenolakanPinjaman>(h).pesan.toStdString(), c.pesan);
-        EXPECT_EQ(int(std::get<PenolakanPinjaman>(h).fokus), int(c.fokus));
+        EXPECT_EQ(std::get<PenolakanPinjaman>(h).message.toStdString(), c.message);
+        EXPECT_EQ(int(std::get<PenolakanPinjaman>(h).field), int(c.fokus));
         // The save refuses it itself, on the locked rows.
         auto s = t.simpan(c.r);
         ASSERT_TRUE(std::holds_alternative<PenolakanPinjaman>(s));
-        EXPECT_EQ(std::get<PenolakanPinjaman>(s).pesan.toStdString(), c.pesan);
+        EXPECT_EQ(std::get<PenolakanPinjaman>(s).message.toStdString(), c.message);
         EXPECT_EQ(keadaan(a), awal);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_mutasi"), 2);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), baris);
@@ -225,7 +224,7 @@ TEST_F(Pinjaman, AnAmountForAnAccountTheProductLacksRefusesTheSave) {
     const QStringList awal = keadaan(a);
     auto h = bayar(t, a, "32", QDate(2027, 1, 4), 1, 1, nullptr, nullptr, "350");
     ASSERT_TRUE(std::holds_alternative<PenolakanPinjaman>(h));
-    EXPECT_EQ(std::get<PenolakanPinjaman>(h).pesan, "Kode perkiraan denda produk 03 belum diisi, data tidak dapat disimpan ..!");
+    EXPECT_EQ(std::get<PenolakanPinjaman>(h).message, "Kode perkiraan denda produk 03 belum diisi, data tidak dapat disimpan ..!");
     EXPECT_EQ(keadaan(a), awal);
     // Without a penalty the line is not needed.
     EXPECT_TRUE(std::holds_alternative<HasilPinjaman>(bayar(t, a, "32", QDate(2027, 1, 4), 1, 1)));
@@ -239,7 +238,7 @@ TEST_F(Pinjaman, ThePostingLockRefusesTheSameCodeOnTheSameDay) {
     Db::exec(db(), "UPDATE tjurnal SET Pst = 1 WHERE No_bukti = ?", {h.mutasi.noNota});
     auto r = bayar(t, a, "32", QDate(2027, 1, 1), 2, 2);
     ASSERT_TRUE(std::holds_alternative<PenolakanPinjaman>(r));
-    EXPECT_EQ(std::get<PenolakanPinjaman>(r).pesan,
+    EXPECT_EQ(std::get<PenolakanPinjaman>(r).message,
               "Simpan data untuk nomor rekening : '0301.00001' periode transaksi : Jan 2027, tidak dapat dilanjutkan"
               " karena data sudah di posting ..!");
     EXPECT_TRUE(std::holds_alternative<HasilPinjaman>(bayar(t, a, "32", QDate(2027, 1, 2), 2, 2)));
@@ -252,8 +251,8 @@ TEST_F(Pinjaman, ARangeAnUnderpaymentAndAPayoff) {
     // Rows 1 and 2 at once, 1,000 of interest short.
     HasilPinjaman h = ok(bayar(t, a, "32", QDate(2027, 2, 1), 1, 2, "666700", "39000"));
     EXPECT_EQ(h.mutasi.angsKe, 2);
-    EXPECT_EQ(h.mutasi.nominal, Rp("705700"));
-    EXPECT_EQ(h.mutasi.tunggBunga, Rp("1000"));
+    EXPECT_EQ(h.mutasi.nominal, rp("705700"));
+    EXPECT_EQ(h.mutasi.tunggBunga, rp("1000"));
     EXPECT_EQ(rows("SELECT CONCAT_WS('|', ANGS_KE, BAKI_DEBET, TUNGG_BUNGA, LEBIH_POKOK, STATUS_LUNAS) FROM tp_pinj_m"),
               QStringList({"2|333300.0000|1000.0000|0.0000|0"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_d WHERE NO_NOTA = ?", {h.mutasi.noNota}), 2);
@@ -261,7 +260,7 @@ TEST_F(Pinjaman, ARangeAnUnderpaymentAndAPayoff) {
     RekeningPinjaman rek = t.muatRekening(a);
     auto s = std::get<PersiapanPinjaman>(t.siapkan(rek, "33", QDate(2027, 3, 1)));
     EXPECT_EQ(s.dari, 3);
-    EXPECT_EQ(s.angsPokok, Rp("333300"));
+    EXPECT_EQ(s.angsPokok, rp("333300"));
     ASSERT_TRUE(std::holds_alternative<PenolakanPinjaman>(bayar(t, a, "33", QDate(2027, 3, 1), 3, 3)));
     HasilPinjaman l = ok(bayar(t, a, "33", QDate(2027, 3, 1), 3, 3, "333300", "21000", "500"));
     EXPECT_EQ(rows("SELECT CONCAT_WS('|', ANGS_KE, BAKI_DEBET, TUNGG_BUNGA, TUNGG_POKOK, LEBIH_POKOK, LEBIH_BUNGA,"
@@ -274,7 +273,7 @@ TEST_F(Pinjaman, ARangeAnUnderpaymentAndAPayoff) {
     // Nothing more on a paid-off loan.
     auto lagi = bayar(t, a, "32", QDate(2027, 3, 2), 3, 3);
     ASSERT_TRUE(std::holds_alternative<PenolakanPinjaman>(lagi));
-    EXPECT_EQ(std::get<PenolakanPinjaman>(lagi).pesan, "Pinjaman Sudah lunas, ...!");
+    EXPECT_EQ(std::get<PenolakanPinjaman>(lagi).message, "Pinjaman Sudah lunas, ...!");
 }
 
 TEST_F(Pinjaman, AllRowsPaidWithPrincipalLeftAsksForAnExtension) {
@@ -283,9 +282,9 @@ TEST_F(Pinjaman, AllRowsPaidWithPrincipalLeftAsksForAnExtension) {
     cair(t, a);
     ASSERT_TRUE(std::holds_alternative<HasilPinjaman>(bayar(t, a, "32", QDate(2027, 1, 1), 1, 2, "200000", "12000")));
     RekeningPinjaman rek = t.muatRekening(a);
-    EXPECT_EQ(std::get<PenolakanPinjaman>(t.siapkan(rek, "32", QDate(2027, 2, 1))).pesan,
+    EXPECT_EQ(std::get<PenolakanPinjaman>(t.siapkan(rek, "32", QDate(2027, 2, 1))).message,
               "Angsuran Tidak Boleh Melebihi Jangka Waktu, Lakukan Perpanjangan ...!");
-    EXPECT_EQ(std::get<PenolakanPinjaman>(t.siapkan(rek, "33", QDate(2027, 2, 1))).pesan, "Lakukan Perpanjangan ...!");
+    EXPECT_EQ(std::get<PenolakanPinjaman>(t.siapkan(rek, "33", QDate(2027, 2, 1))).message, "Lakukan Perpanjangan ...!");
 }
 
 TEST_F(Pinjaman, AKindMPaymentRewritesTheLaterRowsAndKeepsTheirImages) {
@@ -302,7 +301,7 @@ TEST_F(Pinjaman, AKindMPaymentRewritesTheLaterRowsAndKeepsTheirImages) {
                            "2|333350.0000|18700.0000|352050.0000|566650.0000|38700.0000",
                            "3|566650.0000|11350.0000|578000.0000|0.0000|50050.0000"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_d_sebelum WHERE NO_NOTA_BAYAR = ?", {h.mutasi.noNota}), 3);
-    EXPECT_EQ(h.mutasi.tunggPokok, Rp("233350"));
+    EXPECT_EQ(h.mutasi.tunggPokok, rp("233350"));
 }
 
 // Pay, then undo: the account, the schedule, the movements and the journal
@@ -342,7 +341,7 @@ TEST_F(Pinjaman, PayThenUndoLeavesEverythingAsBefore) {
         const QStringList sebelum = keadaan(a);
         auto h = bayar(t, a, c.sandi, c.tgl, c.dari, c.sampai, c.pokok, c.bunga, c.denda);
         ASSERT_TRUE(std::holds_alternative<HasilPinjaman>(h))
-            << std::get<PenolakanPinjaman>(h).pesan.toStdString();
+            << std::get<PenolakanPinjaman>(h).message.toStdString();
         semuaSeimbang();
         ASSERT_NE(keadaan(a), sebelum);
         RekeningPinjaman rek = t.muatRekening(a);
@@ -355,7 +354,7 @@ TEST_F(Pinjaman, PayThenUndoLeavesEverythingAsBefore) {
         for (int k = c.sebelumnya; k >= 0; --k)
             ASSERT_TRUE(std::holds_alternative<HasilHapus>(t.hapus(t.muatRekening(a))));
         EXPECT_EQ(keadaan(a), dibuka);
-        EXPECT_EQ(std::get<PenolakanPinjaman>(t.periksaHapus(t.muatRekening(a))).pesan,
+        EXPECT_EQ(std::get<PenolakanPinjaman>(t.periksaHapus(t.muatRekening(a))).message,
                   "Tidak Ada Data Yang Akan Dihapus ..!");
     }
 }
@@ -371,7 +370,7 @@ TEST_F(Pinjaman, TheUndoQuestionAndItsDate) {
     EXPECT_EQ(std::get<HasilHapus>(t.hapus(rek)).tanggalSebelum, QDate(2026, 12, 1));
     // Extended with no instalment since: the extension is cancelled first.
     TestDb::runSql("UPDATE tp_pinj_m SET PERPANJANGAN_KE = 1");
-    EXPECT_EQ(std::get<PenolakanPinjaman>(t.periksaHapus(t.muatRekening(a))).pesan,
+    EXPECT_EQ(std::get<PenolakanPinjaman>(t.periksaHapus(t.muatRekening(a))).message,
               "Tidak Ada Data Yang Akan Dihapus, Lakukan Proses Batal Perpanjangan ..!");
 }
 
@@ -385,7 +384,7 @@ TEST_F(Pinjaman, TheUndoRefusesPostedLinesAndAStaleWindow) {
     const QStringList awal = keadaan(a);
     auto u = t.hapus(t.muatRekening(a));
     ASSERT_TRUE(std::holds_alternative<PenolakanPinjaman>(u));
-    EXPECT_EQ(std::get<PenolakanPinjaman>(u).pesan,
+    EXPECT_EQ(std::get<PenolakanPinjaman>(u).message,
               "Jurnal untuk nobukti: " + h.mutasi.noNota + ", sudah diposting, data tidak dapat dihapus ..!");
     EXPECT_EQ(keadaan(a), awal);
     TestDb::runSql("UPDATE tjurnal SET Pst = 0");
@@ -393,7 +392,7 @@ TEST_F(Pinjaman, TheUndoRefusesPostedLinesAndAStaleWindow) {
     ASSERT_TRUE(std::holds_alternative<HasilPinjaman>(bayar(t, a, "32", QDate(2027, 2, 1), 2, 2)));
     auto basi = t.hapus(dimuat);
     ASSERT_TRUE(std::holds_alternative<PenolakanPinjaman>(basi));
-    EXPECT_TRUE(std::get<PenolakanPinjaman>(basi).muatUlang);
+    EXPECT_TRUE(std::get<PenolakanPinjaman>(basi).field == FokusPinjaman::MuatUlang);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_mutasi"), 3);
     // A disbursement's posted fee voucher refuses its undo as well.
     t.hapus(t.muatRekening(a));
@@ -434,8 +433,8 @@ TEST_F(Pinjaman, AFailureOnTheLastJournalLineLeavesNothing) {
                    "DELIMITER ;");
     RekeningPinjaman rek = t.muatRekening(a);
     PermintaanPinjaman r = minta(rek, "31", QDate(2026, 12, 1));
-    r.biayaAdm = Rp("10000");
-    r.persMtr = Rp("10000");
+    r.biayaAdm = rp("10000");
+    r.persMtr = rp("10000");
     try {
         t.simpan(r);
         ADD_FAILURE() << "the save did not fail";
@@ -460,42 +459,29 @@ TEST_F(Pinjaman, TwoWorkstationsPayingOneLoanAtOnce) {
     }
     const int rounds = 5;
     std::atomic<int> landed{0}, reloaded{0}, errors{0};
-    auto work = [&](int i) {
-        const QString name = QStringLiteral("ws%1").arg(i);
-        {
-            QSqlDatabase c = TestDb::connection(name);
-            TransaksiPinjaman t(c);
-            t.muatPengaturan(true);
-            int done = 0;
-            for (int guard = 0; done < rounds && guard < 100; ++guard) {
-                RekeningPinjaman rek = t.muatRekening(a);
-                const int row = rek.angsKe + 1;
-                PermintaanPinjaman r = minta(rek, "32", QDate(2027, 1, 1), row, row, "100000", "24000");
-                try {
-                    auto h = t.simpan(r);
-                    if (std::holds_alternative<HasilPinjaman>(h)) {
-                        ++landed;
-                        ++done;
-                    } else if (std::get<PenolakanPinjaman>(h).muatUlang) {
-                        ++reloaded;
-                    } else {
-                        ++errors;
-                    }
-                } catch (const DbError &) {
+    Workstations::bersamaan([&](int, QSqlDatabase c) {
+        TransaksiPinjaman t(c);
+        t.muatPengaturan(true);
+        int done = 0;
+        for (int guard = 0; done < rounds && guard < 100; ++guard) {
+            RekeningPinjaman rek = t.muatRekening(a);
+            const int row = rek.angsKe + 1;
+            PermintaanPinjaman r = minta(rek, "32", QDate(2027, 1, 1), row, row, "100000", "24000");
+            try {
+                auto h = t.simpan(r);
+                if (std::holds_alternative<HasilPinjaman>(h)) {
+                    ++landed;
+                    ++done;
+                } else if (std::get<PenolakanPinjaman>(h).field == FokusPinjaman::MuatUlang) {
+                    ++reloaded;
+                } else {
                     ++errors;
                 }
+            } catch (const DbError &) {
+                ++errors;
             }
-            c.close();
         }
-        QSqlDatabase::removeDatabase(name);
-    };
-    QThread *t0 = QThread::create(work, 0), *t1 = QThread::create(work, 1);
-    t0->start();
-    t1->start();
-    t0->wait();
-    t1->wait();
-    delete t0;
-    delete t1;
+    });
     EXPECT_EQ(errors.load(), 0);
     EXPECT_EQ(landed.load(), 2 * rounds);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_mutasi"), 2 * rounds + 1);
@@ -503,7 +489,7 @@ TEST_F(Pinjaman, TwoWorkstationsPayingOneLoanAtOnce) {
     EXPECT_EQ(count("SELECT COUNT(DISTINCT ANGS_KE) FROM tp_pinj_mutasi WHERE NO_URUT > 0"), 2 * rounds);
     EXPECT_EQ(count("SELECT ANGS_KE FROM tp_pinj_m"), 2 * rounds);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_d WHERE STATUS_ANGS = 1"), 2 * rounds);
-    EXPECT_EQ(Db::money(Db::scalar(db(), "SELECT BAKI_DEBET FROM tp_pinj_m")), Rp("200000"));
+    EXPECT_EQ(Db::money(Db::scalar(db(), "SELECT BAKI_DEBET FROM tp_pinj_m")), rp("200000"));
     semuaSeimbang();
 }
 
@@ -518,7 +504,7 @@ TEST_F(Pinjaman, TheExtensionFeeVoucher) {
     QString nomor;
     {
         Db::Transaction tx(db());
-        nomor = std::get<QString>(t.jurnalPerpanjangan(rek, QDate(2027, 3, 1), Rp("50000"), 2026, "Kasir Satu"));
+        nomor = std::get<QString>(t.jurnalPerpanjangan(rek, QDate(2027, 3, 1), rp("50000"), 2026, "Kasir Satu"));
         tx.commit();
     }
     TestDb::runSql("UPDATE tm_produk SET penjualan_mtr_ppj = 10000, persediaan_mtr_ppj = 10000 WHERE produk_id = '03'");
@@ -538,7 +524,7 @@ TEST_F(Pinjaman, PayingARowAlreadyPaidGoesToTheAdvance) {
     ok(bayar(t, a, "32", QDate(2027, 1, 1), 1, 1, "333350", "19000"));
     HasilPinjaman h = ok(bayar(t, a, "32", QDate(2027, 1, 5), 1, 1, "0", "5000"));
     EXPECT_EQ(h.mutasi.tunggBunga, Currency());
-    EXPECT_EQ(h.mutasi.lebihBunga, Rp("4000"));   // 5,000 paid less the 1,000 left owing
+    EXPECT_EQ(h.mutasi.lebihBunga, rp("4000"));   // 5,000 paid less the 1,000 left owing
     EXPECT_EQ(h.mutasi.lebihPokok, Currency());
     EXPECT_EQ(count("SELECT ANGS_KE FROM tp_pinj_m"), 1);  // the paid row moves nothing on
 }

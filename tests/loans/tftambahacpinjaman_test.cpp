@@ -45,14 +45,14 @@ TEST_F(BukaWindow, OpensAnAccountOnTheWindowsOwnPrefix) {
     EXPECT_EQ(w->vProduk_pinj->text(), "0301.");
     EXPECT_EQ(w->prefix(), "0301");
     EXPECT_EQ(utama->PrefixRekPinjaman, "0301");
-    EXPECT_EQ(w->dbBunga->value().value_or(Currency()), Rp("1.5"));
+    EXPECT_EQ(w->dbBunga->value().value_or(Currency()), rp("1.5"));
     EXPECT_EQ(w->dbJns_Angsuran->currentData().toString(), "1");
     w->dbNoreg->setText("1");
     w->dbNoregExit();
     EXPECT_EQ(w->dbNoreg->text(), "00001");
     EXPECT_EQ(w->lblNama->text(), "SITI AMINAH");
     EXPECT_EQ(w->dbNo_pk->text(), "PJ26000001");
-    w->dbPlafon->setValue(Rp("2000000"));
+    w->dbPlafon->setValue(rp("2000000"));
     w->dbTgl_buka->setDate(QDate(2026, 1, 31));
     w->dbJW->setText("1");
     w->dbJWExit();
@@ -78,7 +78,7 @@ TEST_F(BukaWindow, ARefusalNamesTheFieldAndWritesNothing) {
     produk("03");
     w->dbNoreg->setText("00099");
     w->dbNo_pk->setText("PJ1");
-    w->dbPlafon->setValue(Rp("100000"));
+    w->dbPlafon->setValue(rp("100000"));
     w->dbJW->setText("3");
     w->btnSimpanClick();
     EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Noreg 00099, Tidak Ada ..!"}));

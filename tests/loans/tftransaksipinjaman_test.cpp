@@ -59,7 +59,7 @@ TEST_F(TransaksiWindow, DisburseThenPayLateWithTheReceipt) {
     EXPECT_EQ(utama->PrefixRekPinjaman, "0301");
     sandi("31");
     EXPECT_TRUE(w->FgRealisasi->isVisible());
-    EXPECT_EQ(w->dbBiaya_Adm->value().value_or(Currency()), Rp("10000"));
+    EXPECT_EQ(w->dbBiaya_Adm->value().value_or(Currency()), rp("10000"));
     EXPECT_TRUE(w->btnSimpan->isEnabled());
     answer({Yes});
     QTest::keyClick(w, Qt::Key_F9);
@@ -78,7 +78,7 @@ TEST_F(TransaksiWindow, DisburseThenPayLateWithTheReceipt) {
     rentang(1, 1);
     EXPECT_TRUE(w->FgDenda->isVisible());
     EXPECT_EQ(w->wwDBEdit9->text(), "1");
-    EXPECT_EQ(w->wwDBEdit7->value().value_or(Currency()), Rp("350"));
+    EXPECT_EQ(w->wwDBEdit7->value().value_or(Currency()), rp("350"));
     EXPECT_EQ(w->lblTotalSetoran->text(), "353.700 ");
     QStringList kwitansi;
     onModal([&](QDialog *d) {
@@ -156,8 +156,8 @@ TEST_F(TransaksiWindow, TheRangeAndTheRefusalsOfTheWindow) {
     rentang(1, 2);
     // A range of the instalment code waits for the interest field.
     EXPECT_FALSE(w->btnSimpan->isEnabled());
-    EXPECT_EQ(w->dbAngs_pokok->value().value_or(Currency()), Rp("666700"));
-    w->dbAngs_Bunga->setValue(Rp("39000"));
+    EXPECT_EQ(w->dbAngs_pokok->value().value_or(Currency()), rp("666700"));
+    w->dbAngs_Bunga->setValue(rp("39000"));
     w->dbAngs_BungaExit();
     EXPECT_TRUE(w->btnSimpan->isEnabled());
     EXPECT_EQ(w->lblMTunggBunga->text(), "1.000");
