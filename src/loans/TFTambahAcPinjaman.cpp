@@ -18,6 +18,7 @@
 #include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/EntryKeys.h"
 #include "platform/Modal.h"
 #include "platform/WindowStyle.h"
@@ -217,7 +218,7 @@ void TFTambahAcPinjaman::FormShow() {
     for (QWidget *w : {static_cast<QWidget *>(dbJns_Angsuran), static_cast<QWidget *>(lblJns_angsuran),
                        static_cast<QWidget *>(lblJns_angsuran1)})
         w->setVisible(tampilJenis);
-    try {
+    jagaDb([&] {
         produk_ = aturan_.produk();
         dbProduk->clear();
         for (const ProdukBuka &p : produk_) dbProduk->addItem(p.id + QStringLiteral(" - ") + p.nama, p.id);
@@ -234,9 +235,7 @@ void TFTambahAcPinjaman::FormShow() {
                 dbJaminan_lain->setText(t.toUpper());
                 dbJaminan_lain->setCursorPosition(pos);
             });
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbTgl_buka->setDate(u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
     dbProduk->setFocus();
 }
@@ -282,21 +281,17 @@ void TFTambahAcPinjaman::dbNoregExit() {
     }
     dbNoreg->setText(PembukaanPinjaman::padNoreg(dbNoreg->text()));
     OpenAnggota();
-    try {
+    jagaDb([&] {
         const TFUtama *u = FUtama();
         dbNo_pk->setText(aturan_.nomorPK(u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTambahAcPinjaman::OpenAnggota() {
     AnggotaPinjaman a;
-    try {
+    jagaDb([&] {
         a = aturan_.anggota(dbNoreg->text().trimmed());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     lblNama->setText(a.nama);
     lblAlamat->setText(a.alamat);
     lblTelp->setText(a.noTelp);
@@ -354,24 +349,22 @@ void TFTambahAcPinjaman::fokus(FokusBuka f) {
 
 void TFTambahAcPinjaman::btnSimpanClick() {
     const PermintaanBuka r = permintaan();
-    try {
-        if (auto p = aturan_.periksa(r)) {
-            Dialogs::warning(p->message);
-            fokus(p->field);
-            return;
-        }
-        if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) return;
-        auto h = aturan_.simpan(r);
-        if (auto *p = std::get_if<PenolakanBuka>(&h)) {
-            Dialogs::warning(p->message);
-            fokus(p->field);
-            return;
-        }
-        dbNorek_pinj->setText(std::get<QString>(h).right(5));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+    std::optional<PenolakanBuka> p;
+    if (!jagaDb([&] { p = aturan_.periksa(r); })) return;
+    if (p) {
+        Dialogs::warning(p->message);
+        fokus(p->field);
         return;
     }
+    if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) return;
+    std::variant<QString, PenolakanBuka> h;
+    if (!jagaDb([&] { h = aturan_.simpan(r); })) return;
+    if (auto *t = std::get_if<PenolakanBuka>(&h)) {
+        Dialogs::warning(t->message);
+        fokus(t->field);
+        return;
+    }
+    dbNorek_pinj->setText(std::get<QString>(h).right(5));
     // The next account of the same product and member starts from here.
     dbNo_pk->clear();
     dbPlafon->setValue({});

@@ -16,6 +16,7 @@
 #include "loans/TFlistPinjaman.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/EntryKeys.h"
 #include "platform/Modal.h"
 #include "platform/report/Designer.h"
@@ -66,11 +67,9 @@ void TFTransaksiPinjaman::FormShow() {
     dbTgl_Trans->setDate(u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
     btnHapus->setVisible(Dmodul()->isSuperUser());
     btnDesign->setVisible(Dmodul()->isSuperUser());
-    try {
+    jagaDb([&] {
         aturan_.muatPengaturan(u && u->CekDendaAngsuran == QLatin1String("Y"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbSandi_trans->clear();
     dbSandi_trans->addItem(QString(), QString());
     for (const SandiPinjaman &s : aturan_.pengaturan().sandi)
@@ -164,12 +163,10 @@ void TFTransaksiPinjaman::dbNorek_pinjCustomDlg() {
 void TFTransaksiPinjaman::dbNorek_pinjExit() {
     const QString norek = dbNorek_pinj->text().trimmed();
     if (norek.isEmpty() || !dbNorek_pinj->isEnabled()) return;
-    try {
+    if (!jagaDb([&] {
         rek_ = aturan_.muatRekening(norek);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+    }))
         return;
-    }
     if (!rek_.ada) {
         Dialogs::warning(QStringLiteral("Nomor Rekening Pinjaman ") + norek + QStringLiteral(" tidak ada ..!"));
         dbNorek_pinj->setFocus();
@@ -229,12 +226,10 @@ void TFTransaksiPinjaman::tampilkanRekening() {
 
 void TFTransaksiPinjaman::RefreshDetil() {
     if (rek_.norek.isEmpty()) return;
-    try {
+    if (!jagaDb([&] {
         rek_ = aturan_.muatRekening(rek_.norek);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+    }))
         return;
-    }
     tampilkanRekening();
     const int ke = angka(dbAngs_ke1);
     for (int r = 0; r < QDetil->rowCount(); ++r)
@@ -348,14 +343,11 @@ void TFTransaksiPinjaman::wwDBEdit9Exit() {
 void TFTransaksiPinjaman::btnSimpanClick() {
     if (!btnSimpan->isEnabled()) return;
     const PermintaanPinjaman r = permintaan();
-    try {
-        if (auto p = aturan_.periksa(r, rek_)) {
-            if (p->field == FokusPinjaman::Dari) btnSimpan->setEnabled(false);
-            tolak(*p);
-            return;
-        }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+    std::optional<PenolakanPinjaman> p;
+    if (!jagaDb([&] { p = aturan_.periksa(r, rek_); })) return;
+    if (p) {
+        if (p->field == FokusPinjaman::Dari) btnSimpan->setEnabled(false);
+        tolak(*p);
         return;
     }
     const PeranSandi pr = aturan_.peran(r.sandi);
@@ -379,12 +371,10 @@ void TFTransaksiPinjaman::btnSimpanClick() {
         return;
     }
     std::variant<HasilPinjaman, PenolakanPinjaman> h;
-    try {
+    if (!jagaDb([&] {
         h = aturan_.simpan(r);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+    }))
         return;
-    }
     if (auto *t = std::get_if<PenolakanPinjaman>(&h)) {
         tolak(*t);
         return;
@@ -403,16 +393,19 @@ void TFTransaksiPinjaman::selesai() {
 
 void TFTransaksiPinjaman::CetakAngsuran(const HasilPinjaman &h, int dari) {
     const TFUtama *u = FUtama();
-    try {
+    // The save is done: a receipt that cannot be made only says why.
+    jagaDb([&] {
         KwitansiPinjaman k = aturan_.kwitansi(rek_, h, dari, u ? u->NamaPerusahaan : QString(),
                                               u ? u->AlamatKantor : QString(), Dmodul()->UserName);
-        rpt::Report r = KwitansiAngsuran::laporan(
-            k, rpt::LayoutStore::loadOptional(u ? u->FolderProgram : QString(), KwitansiAngsuran::NamaLayout,
-                                              KwitansiAngsuran::tataLetak()));
+        rpt::Layout layout = KwitansiAngsuran::tataLetak();
+        try {
+            layout = rpt::LayoutStore::loadOptional(u ? u->FolderProgram : QString(), KwitansiAngsuran::NamaLayout, layout);
+        } catch (const rpt::LayoutError &e) {
+            Dialogs::error(e.message());
+        }
+        rpt::Report r = KwitansiAngsuran::laporan(k, layout);
         rpt::preview(r, this);
-    } catch (const std::exception &e) {
-        Dialogs::error(QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void TFTransaksiPinjaman::btnHapusClick() {
@@ -426,12 +419,7 @@ void TFTransaksiPinjaman::btnHapusClick() {
     }
     if (!Dialogs::confirm(std::get<QString>(q))) return;
     std::variant<HasilHapus, PenolakanPinjaman> h;
-    try {
-        h = aturan_.hapus(rek_);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    if (!jagaDb([&] { h = aturan_.hapus(rek_); })) return;
     if (auto *t = std::get_if<PenolakanPinjaman>(&h)) {
         tolak(*t);
         return;
@@ -454,12 +442,16 @@ void TFTransaksiPinjaman::btnDesignClick() {
     const QString folder = u ? u->FolderProgram : QString();
     KwitansiPinjaman contoh;
     contoh.judul = QStringLiteral("BUKTI PEMBAYARAN ANGSURAN");
-    rpt::Report r = KwitansiAngsuran::laporan(
-        contoh, rpt::LayoutStore::loadOptional(folder, KwitansiAngsuran::NamaLayout, KwitansiAngsuran::tataLetak()));
-    rpt::Designer d(r, [folder](const rpt::Layout &l) {
-        return rpt::LayoutStore::save(l, folder, QCoreApplication::applicationDirPath(), false);
-    }, this);
-    Modal::runModal(&d);
+    try {
+        rpt::Report r = KwitansiAngsuran::laporan(
+            contoh, rpt::LayoutStore::loadOptional(folder, KwitansiAngsuran::NamaLayout, KwitansiAngsuran::tataLetak()));
+        rpt::Designer d(r, [folder](const rpt::Layout &l) {
+            return rpt::LayoutStore::save(l, folder, QCoreApplication::applicationDirPath(), false);
+        }, this);
+        Modal::runModal(&d);
+    } catch (const rpt::LayoutError &e) {
+        Dialogs::error(e.message());
+    }
 }
 
 void TFTransaksiPinjaman::btnKeluarClick() {

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include "app/dm.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 
 namespace {
 PickColumn kolom(const char *field, const char *title, int width, const char *expr = "",
@@ -73,13 +74,11 @@ TFlistPinjamanAll::TFlistPinjamanAll(QWidget *owner) : TFlist(owner) {
 
 void TFlistPinjamanAll::showEvent(QShowEvent *e) {
     if (dbJnsPinjaman->count() == 0) {
-        try {
+        jagaDb([&] {
             QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT produk_id, nama FROM tm_produk"
                                                                      " WHERE jns_produk LIKE 'PINJ%' ORDER BY produk_id"));
             while (q.next()) dbJnsPinjaman->addItem(q.value(1).toString(), q.value(0).toString());
-        } catch (const DbError &ex) {
-            Dialogs::error(ex.message());
-        }
+        });
     }
     TFlist::showEvent(e);
 }
@@ -91,11 +90,9 @@ void TFlistPinjamanAll::addConditions(QStringList &conditions, QVariantList &par
 }
 
 void TFlistPinjamanAll::cariLagi() {
-    try {
+    jagaDb([&] {
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFlistPinjamanAll::cbJnsPinjamanClick() {
