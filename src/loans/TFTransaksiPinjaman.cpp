@@ -25,7 +25,6 @@
 
 namespace {
 QString rp(const Currency &c) { return FormatAngka(c, 0, false); }
-QString tgl(const QDate &d) { return d.isValid() ? FormatTanggal(d, QStringLiteral("dd mmm yyyy")) : QString(); }
 Currency nilai(const AmountField *f) { return f->value().value_or(Currency()); }
 }  // namespace
 
@@ -186,42 +185,6 @@ void TFTransaksiPinjaman::dbNorek_pinjExit() {
 void TFTransaksiPinjaman::IsiProduk() {
     // Shown in the main window; this window's saves use its own account.
     if (TFUtama *u = FUtama(); u && !rek_.norek.isEmpty()) u->PrefixRekPinjaman = rek_.norek.left(4);
-}
-
-void TFTransaksiPinjaman::tampilkanRekening() {
-    lblNama->setText(rek_.nama);
-    lblAlamat->setText(rek_.alamat);
-    lblJenisPinjaman->setText(rek_.produk.nama);
-    lblPlafon->setText(rp(rek_.plafon));
-    lblBakiDebet->setText(rp(rek_.bakiDebet));
-    lblJW->setText(QString::number(rek_.jw));
-    lblBungaBln->setText(FormatAngka(rek_.bungaBln, 2, false));
-    lblBunga->setText(FormatAngka(rek_.bunga, 2, false));
-    lblBungaByr->setText(rp(rek_.bungaByr));
-    lblLebihPokok->setText(rp(rek_.lebihPokok));
-    lblLebihBunga->setText(rp(rek_.lebihBunga));
-    lblTunggPokok->setText(rp(rek_.tunggPokok));
-    lblTunggBunga->setText(rp(rek_.tunggBunga));
-    lblTglBuka->setText(tgl(rek_.tglBuka));
-    lblTglJtempo->setText(tgl(rek_.tglJtempo));
-    QDetil->removeRows(0, QDetil->rowCount());
-    const QColor lunas(255, 255, 179);
-    for (const BarisJadwal &b : rek_.jadwal) {
-        QList<QStandardItem *> row;
-        auto sel = [&](const QString &t, bool kanan = false) {
-            auto *it = new QStandardItem(t);
-            if (kanan) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (b.lunas()) it->setBackground(lunas);
-            row << it;
-        };
-        sel(QString::number(b.nomor), true);
-        sel(b.tglAngs.toString(QStringLiteral("dd/MM/yyyy")));
-        sel(b.tglTrans.isValid() ? b.tglTrans.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        sel(b.noNota);
-        for (const Currency &c : {b.pokok, b.bunga, b.totalAngs, b.bakiDebet, b.totalBunga}) sel(rp(c), true);
-        sel(QString::number(b.statusAngs), true);
-        QDetil->appendRow(row);
-    }
 }
 
 void TFTransaksiPinjaman::RefreshDetil() {

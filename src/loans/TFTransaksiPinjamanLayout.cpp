@@ -1,4 +1,5 @@
-// The widgets of TFTransaksiPinjaman, top to bottom.
+// The widgets of TFTransaksiPinjaman, top to bottom, and how the loaded
+// account fills them.
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include "app/AmountField.h"
+#include "app/Umum.h"
 #include "loans/TFTransaksiPinjaman.h"
 #include "platform/DatePicker.h"
 #include "platform/WindowStyle.h"
@@ -200,4 +202,45 @@ void TFTransaksiPinjaman::bangun() {
     btnSimpan->setObjectName(QStringLiteral("btnSimpan"));
     btnKeluar->setObjectName(QStringLiteral("btnKeluar"));
     root->addWidget(bar);
+}
+
+namespace {
+QString rupiah(const Currency &c) { return FormatAngka(c, 0, false); }
+QString tanggal(const QDate &d) { return d.isValid() ? FormatTanggal(d, QStringLiteral("dd mmm yyyy")) : QString(); }
+}  // namespace
+
+void TFTransaksiPinjaman::tampilkanRekening() {
+    lblNama->setText(rek_.nama);
+    lblAlamat->setText(rek_.alamat);
+    lblJenisPinjaman->setText(rek_.produk.nama);
+    lblPlafon->setText(rupiah(rek_.plafon));
+    lblBakiDebet->setText(rupiah(rek_.bakiDebet));
+    lblJW->setText(QString::number(rek_.jw));
+    lblBungaBln->setText(FormatAngka(rek_.bungaBln, 2, false));
+    lblBunga->setText(FormatAngka(rek_.bunga, 2, false));
+    lblBungaByr->setText(rupiah(rek_.bungaByr));
+    lblLebihPokok->setText(rupiah(rek_.lebihPokok));
+    lblLebihBunga->setText(rupiah(rek_.lebihBunga));
+    lblTunggPokok->setText(rupiah(rek_.tunggPokok));
+    lblTunggBunga->setText(rupiah(rek_.tunggBunga));
+    lblTglBuka->setText(tanggal(rek_.tglBuka));
+    lblTglJtempo->setText(tanggal(rek_.tglJtempo));
+    QDetil->removeRows(0, QDetil->rowCount());
+    const QColor lunas(255, 255, 179);
+    for (const BarisJadwal &b : rek_.jadwal) {
+        QList<QStandardItem *> row;
+        auto sel = [&](const QString &t, bool kanan = false) {
+            auto *it = new QStandardItem(t);
+            if (kanan) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (b.lunas()) it->setBackground(lunas);
+            row << it;
+        };
+        sel(QString::number(b.nomor), true);
+        sel(b.tglAngs.toString(QStringLiteral("dd/MM/yyyy")));
+        sel(b.tglTrans.isValid() ? b.tglTrans.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        sel(b.noNota);
+        for (const Currency &c : {b.pokok, b.bunga, b.totalAngs, b.bakiDebet, b.totalBunga}) sel(rupiah(c), true);
+        sel(QString::number(b.statusAngs), true);
+        QDetil->appendRow(row);
+    }
 }
