@@ -332,9 +332,9 @@ int main(int argc, char **argv) {
             QElapsedTimer clock;
             clock.start();
             try {
-                if (auto p = t.periksa(r, rek[size_t(a)])) die(qPrintable(p->pesan));
+                if (auto p = t.periksa(r, rek[size_t(a)])) die(qPrintable(p->message));
                 auto h = t.simpan(r);
-                if (auto *p = std::get_if<PenolakanPinjaman>(&h)) die(qPrintable(p->pesan));
+                if (auto *p = std::get_if<PenolakanPinjaman>(&h)) die(qPrintable(p->message));
             } catch (const DbError &err) {
                 die(qPrintable(err.message()));
             }
@@ -383,7 +383,7 @@ int main(int argc, char **argv) {
         if (!std::holds_alternative<HasilPinjaman>(h)) die("long disbursement refused");
         RekeningPinjaman r1 = t.muatRekening(norek(5001 + round));
         auto h2 = t.simpan(minta(r1, QStringLiteral("32"), kBuka.addMonths(1), 1));
-        if (auto *p = std::get_if<PenolakanPinjaman>(&h2)) die(qPrintable(p->pesan));
+        if (auto *p = std::get_if<PenolakanPinjaman>(&h2)) die(qPrintable(p->message));
         if (std::get<HasilPinjaman>(h2).barisJadwal != 360) die("the long instalment did not rewrite its 360 rows");
         st2 += t.statements();
         ours2.push_back(clock.nsecsElapsed() / 1e6);
