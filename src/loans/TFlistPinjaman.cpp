@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include "app/dm.h"
 #include "platform/Dialogs.h"
 #include "platform/JagaDb.h"
@@ -35,7 +37,29 @@ QList<PickColumn> kolomBersama() {
             kolom("bunga_byr", "BAYAR~BUNGA", 12, "a.bunga_byr", PickFormat::Amount),
             kolom("ao", "ACC.~OFFICER", 12, "a.ao")};
 }
+class WarnaTempo : public QStyledItemDelegate {
+public:
+    WarnaTempo(TFlist *list) : QStyledItemDelegate(list), list_(list) {}
+protected:
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
+        QStyledItemDelegate::initStyleOption(o, i);
+        if (!WarnaPinjaman::lewatTempo(*list_, i.row(), QDateTime::currentDateTime())) return;
+        o->backgroundBrush = QColor(255, 255, 179);
+        o->palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
+private:
+    TFlist *list_;
+};
 }  // namespace
+
+namespace WarnaPinjaman {
+bool lewatTempo(const TFlist &list, int row, const QDateTime &now) {
+    const QVariant v = list.Qlist->value(row, QStringLiteral("tgl_jtempo"));
+    const QDateTime t = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+    return t.isValid() && t < now;
+}
+void warnai(TFlist &list) { list.Gridlist->setItemDelegate(new WarnaTempo(&list)); }
+}  // namespace WarnaPinjaman
 
 TFlistPinjaman::TFlistPinjaman(QWidget *owner) : TFlist(owner) {
     setObjectName(QStringLiteral("TFlistPinjaman"));
@@ -47,6 +71,7 @@ TFlistPinjaman::TFlistPinjaman(QWidget *owner) : TFlist(owner) {
     setKeyField(QStringLiteral("NOREK_PINJ"));
     setReturnFields(QStringLiteral("NOREK_PINJ"), QStringLiteral("nama"), QStringLiteral("alamat"));
     SearchOnShow = false;
+    WarnaPinjaman::warnai(*this);
 }
 
 TFlistPinjamanAll::TFlistPinjamanAll(QWidget *owner) : TFlist(owner) {
@@ -60,6 +85,7 @@ TFlistPinjamanAll::TFlistPinjamanAll(QWidget *owner) : TFlist(owner) {
     setKeyField(QStringLiteral("NOREK_PINJ"));
     setReturnFields(QStringLiteral("NOREK_PINJ"), QStringLiteral("nama"), QStringLiteral("alamat"));
 
+    WarnaPinjaman::warnai(*this);
     cbJnsPinjaman = new QCheckBox(QStringLiteral("Jns Pinjaman"), this);
     cbJnsPinjaman->setObjectName(QStringLiteral("cbJnsPinjaman"));
     dbJnsPinjaman = new QComboBox(this);

@@ -11,6 +11,14 @@
 class QCheckBox;
 class QComboBox;
 
+// Both lists paint the loans past their due date light yellow, and the
+// text of such a row's selected cell red.
+namespace WarnaPinjaman {
+// Whether the row's due date (tgl_jtempo) lies before now.
+bool lewatTempo(const TFlist &list, int row, const QDateTime &now);
+void warnai(TFlist &list);
+}
+
 class TFlistPinjaman : public TFlist {
     Q_OBJECT
 public:

@@ -63,3 +63,15 @@ TEST_F(ListPinjaman, TheListOfEveryLoanReturnsTheWholeNumberAndFiltersByProduct)
     EXPECT_EQ(l.NamaPilih, "DEWI KARTIKA");
     EXPECT_EQ(l.AlamatPilih, "Jl. Anggrek 7, Bandung");
 }
+
+TEST_F(ListPinjaman, LoansPastTheirDueDateArePainted) {
+    TestDb::runSql("UPDATE tp_pinj_m SET TGL_JTEMPO = '2020-01-31', STATUS_LUNAS = '1' WHERE NOREK_PINJ = '0301.00002'");
+    TFlistPinjamanAll l;
+    l.SqlList = TransaksiPinjaman::sqlDaftar();
+    l.show();
+    const QDateTime now(QDate(2026, 12, 21), QTime(9, 0));
+    QStringList lewat;
+    for (int r = 0; r < l.recordCount(); ++r)
+        if (WarnaPinjaman::lewatTempo(l, r, now)) lewat << l.Qlist->value(r, "NOREK_PINJ").toString();
+    EXPECT_EQ(lewat, QStringList({"0301.00002"}));   // paid off, but past its due date all the same
+}
