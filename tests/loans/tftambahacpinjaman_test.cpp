@@ -3,7 +3,10 @@
 // asks for an agreement number, the save takes the next serial (on the
 // window's prefix, whatever another window set since), and a refusal names
 // the field.
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,4 +96,26 @@ TEST_F(BukaWindow, ARefusalNamesTheFieldAndWritesNothing) {
     w->dbNoreg->clear();
     w->dbNoregExit();
     EXPECT_EQ(Dialogs::Script::texts(), QStringList({"No Regestrasi Harus Di isi ...!!"}));
+}
+
+// The member's photo is stored behind one leading byte; a picture that
+// cannot be read shows none.
+TEST_F(BukaWindow, TheMembersPhoto) {
+    QImage img(40, 50, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buf(&jpeg);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(img.save(&buf, "JPG"));
+    Db::exec(db(), "UPDATE tm_anggota SET foto_anggota = ?, jk = 'L' WHERE anggota_id = '00001'",
+             {QByteArray(1, '\0') + jpeg});
+    Db::exec(db(), "UPDATE tm_anggota SET foto_anggota = ? WHERE anggota_id = '00002'", {QByteArray("\0rusak", 6)});
+    w->dbNoreg->setText("00001");
+    w->OpenAnggota();
+    EXPECT_FALSE(w->lblFoto->pixmap().isNull());
+    EXPECT_TRUE(w->rbLaki->isChecked());
+    w->dbNoreg->setText("00002");
+    w->OpenAnggota();
+    EXPECT_TRUE(w->lblFoto->pixmap().isNull());
+    EXPECT_TRUE(w->rbPerempuan->isChecked());
 }

@@ -13,6 +13,9 @@
 #include "app/AmountField.h"
 #include "loans/PinjamanFixture.h"
 #include "loans/TFTransaksiPinjaman.h"
+#include "loans/TFlistPinjaman.h"
+#include "platform/PagedQueryModel.h"
+#include <QTableView>
 #include "platform/DatePicker.h"
 #include "platform/Screenshot.h"
 #include "platform/report/Preview.h"
@@ -197,4 +200,24 @@ TEST_F(TransaksiWindow, TheDesignButtonOpensTheReceiptLayout) {
     w->btnDesignClick();
     EXPECT_EQ(judul, "rpt::Designer");
     EXPECT_FALSE(w->btnCetak->isEnabled());
+}
+
+TEST_F(TransaksiWindow, F1ChoosesTheLoanFromTheListOfEveryLoan) {
+    onModal([](QDialog *d) {
+        auto *l = qobject_cast<TFlistPinjamanAll *>(d);
+        EXPECT_NE(l, nullptr);
+        if (!l) return 0;
+        l->show();
+        l->Gridlist->setCurrentIndex(l->Qlist->index(0, 0));
+        l->GridlistDblClick();
+        return 1;
+    });
+    w->dbNorek_pinj->setFocus();
+    QTest::keyClick(w, Qt::Key_F1);
+    EXPECT_EQ(w->rekening().norek, a);
+    EXPECT_EQ(w->lblNama->text(), "SITI AMINAH");
+    EXPECT_FALSE(w->dbNorek_pinj->isEnabled());
+    // F8 gives the account field back.
+    QTest::keyClick(w, Qt::Key_F8);
+    EXPECT_TRUE(w->dbNorek_pinj->isEnabled());
 }
