@@ -30,6 +30,10 @@
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
 // ---- deposits includes ----
+#include "deposits/TFMasterSimpBerjangka.h"
+#include "deposits/TFProsesSimpBerjangka.h"
+#include "deposits/TFSijangka.h"
+#include "deposits/TFTambahAcSijangka.h"
 // ---- loans includes ----
 #include "loans/TFTambahAcPinjaman.h"
 #include "loans/TFTransaksiPinjaman.h"
@@ -63,6 +67,11 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
     // ---- deposits ----
+    u->mdi<TFTambahAcSijangka>("RekeningBaruSimpBerjangka1", "Tambah");
+    u->mdi<TFMasterSimpBerjangka>("MasterSimpBerjangka1", "Edit");
+    u->mdi<TFSijangka>("TransaksiSimpBerjangka1");
+    u->mdi<TFProsesPerpanjanganDep>("PerpanjanganSimpBerjangka1");
+    u->mdi<TFProsesPindahBuku>("PemindahBukuan1");
     // ---- loans ----
     u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");

@@ -47,23 +47,46 @@ void JournalWriter::flush() {
     insert(lines);
 }
 
+void JournalWriter::appendRow(QString &sql, QVariantList &v, const Queued &l) const {
+    auto norek = [&](Rekening r) { return QVariant(rekening_ == r ? norek_ : QString()); };
+    const int tahun = tglValidasi_.isValid() ? tglValidasi_.year() : 0;
+    sql += QLatin1String(kRow);
+    v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << QVariant(noBukti_) << l.rowId << Db::date(tglValidasi_) << tahun
+      << QVariant(potongKeterangan(l.keterangan)) << QVariant(l.kodePerk) << tahunPerkiraan_ << QVariant(l.kodePerk)
+      << Db::money(l.debet) << Db::money(l.kredit) << Db::dateTime(tglEdit_) << QVariant(user_) << QVariant(sandiTransId_)
+      << norek(Rekening::Tabungan) << norek(Rekening::Pinjaman) << norek(Rekening::SimpBerjangka);
+}
+
 void JournalWriter::insert(const std::vector<Queued> &lines) {
     QString sql = QString::fromLatin1(kColumns);
     QVariantList v;
     v.reserve(int(lines.size()) * 18);
-    auto norek = [&](Rekening r) { return QVariant(rekening_ == r ? norek_ : QString()); };
-    const QVariant tgl = Db::date(tglValidasi_), edit = Db::dateTime(tglEdit_);
-    const int tahun = tglValidasi_.isValid() ? tglValidasi_.year() : 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const Queued &l = lines[i];
         if (i) sql += QLatin1Char(',');
-        sql += QLatin1String(kRow);
-        v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << QVariant(noBukti_) << l.rowId << tgl << tahun
-          << QVariant(potongKeterangan(l.keterangan)) << QVariant(l.kodePerk) << tahunPerkiraan_ << QVariant(l.kodePerk)
-          << Db::money(l.debet) << Db::money(l.kredit) << edit << QVariant(user_) << QVariant(sandiTransId_)
-          << norek(Rekening::Tabungan) << norek(Rekening::Pinjaman) << norek(Rekening::SimpBerjangka);
+        appendRow(sql, v, lines[i]);
     }
     Db::exec(db_, sql, v);
+}
+
+void JournalWriter::flushAll(QSqlDatabase db, std::vector<JournalWriter> &writers, int linesPerStatement) {
+    QString sql;
+    QVariantList v;
+    int n = 0;
+    auto send = [&] {
+        if (n) Db::exec(db, sql, v);
+        sql.clear();
+        v.clear();
+        n = 0;
+    };
+    for (JournalWriter &w : writers) {
+        for (const Queued &l : w.queue_) {
+            sql += n ? QStringLiteral(",") : QString::fromLatin1(kColumns);
+            w.appendRow(sql, v, l);
+            if (++n >= linesPerStatement) send();
+        }
+        w.queue_.clear();
+    }
+    send();
 }
 
 QString JournalWriter::keterangan(const QString &namaSandi, const QString &usaha, const QString &norek,

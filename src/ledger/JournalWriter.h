@@ -53,6 +53,11 @@ public:
     // Writes every queued line in one statement (none queued: nothing is
     // sent) and empties the queue. Throws DbError.
     void flush();
+    // Writes the queued lines of several writers (one voucher each) in
+    // statements of at most linesPerStatement lines, and empties their
+    // queues: a batch of many vouchers costs a few statements, not one each.
+    // Throws DbError.
+    static void flushAll(QSqlDatabase db, std::vector<JournalWriter> &writers, int linesPerStatement = 500);
     int pending() const { return int(queue_.size()); }
     int lastRowId() const { return rowId_; }
     const QDateTime &tglEdit() const { return tglEdit_; }
@@ -101,5 +106,7 @@ private:
         QString keterangan;
     };
     void insert(const std::vector<Queued> &lines);
+    // One line's "(...)" and its values, appended to a statement being built.
+    void appendRow(QString &sql, QVariantList &v, const Queued &l) const;
     std::vector<Queued> queue_;
 };
