@@ -169,7 +169,7 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
     connect(btnNorek_simp, &QToolButton::clicked, this, [this] { dbNorek_simpCustomDlg(); });
     connect(dbProduk, qOverload<int>(&QComboBox::activated), this, [this] { SetProduk(); });
     connect(dbByrBunga, qOverload<int>(&QComboBox::activated), this, [this] { dbByrBungaCloseUp(); });
-    connect(dbTgl_buka, &QDateEdit::editingFinished, this, [this] { dbTgl_bukaExit(); });
+    connect(dbTgl_buka, &DatePicker::editingFinished, this, [this] { dbTgl_bukaExit(); });
     connect(dbNominal, &QLineEdit::editingFinished, this, [this] { dbBunga_paExit(); });
     connect(dbBunga_pa, &QLineEdit::editingFinished, this, [this] { dbBunga_paExit(); });
     connect(dbNoreg, &QLineEdit::editingFinished, this, [this] { dbNoregExit(); });
