@@ -35,7 +35,7 @@ TFTambahAcPinjaman::TFTambahAcPinjaman(QWidget *parent) : QWidget(parent), atura
     connect(dbProduk, qOverload<int>(&QComboBox::activated), this, [this] { SetProduk(); });
     connect(btnNoreg, &QToolButton::clicked, this, [this] { dbNoregCustomDlg(); });
     connect(dbNoreg, &QLineEdit::editingFinished, this, [this] { dbNoregExit(); });
-    connect(dbTgl_buka, &QDateEdit::dateChanged, this, [this] { dbTgl_bukaChange(); });
+    connect(dbTgl_buka, &DatePicker::dateChanged, this, [this] { dbTgl_bukaChange(); });
     connect(dbJW, &QLineEdit::editingFinished, this, [this] { dbJWExit(); });
     auto nama = [](QComboBox *c, QLabel *l) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), l, [c, l] {
@@ -203,6 +203,8 @@ void TFTambahAcPinjaman::fokus(FokusBuka f) {
 }
 
 void TFTambahAcPinjaman::btnSimpanClick() {
+    // A typed date or amount that is none stops here, with its message.
+    if (!dbTgl_buka->terimaKetikan() || !dbPlafon->terimaKetikan() || !dbBunga->terimaKetikan()) return;
     const PermintaanBuka r = permintaan();
     std::optional<PenolakanBuka> p;
     if (!jagaDb([&] { p = aturan_.periksa(r); })) return;

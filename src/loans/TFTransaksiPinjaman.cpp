@@ -305,6 +305,10 @@ void TFTransaksiPinjaman::wwDBEdit9Exit() {
 
 void TFTransaksiPinjaman::btnSimpanClick() {
     if (!btnSimpan->isEnabled()) return;
+    // A typed date or amount that is none stops here, with its message.
+    if (!dbTgl_Trans->terimaKetikan()) return;
+    for (AmountField *f : {dbBiaya_Adm, wwDBEdit5, wwDBEdit6, dbAngs_pokok, dbAngs_Bunga, wwDBEdit7})
+        if (f->isVisibleTo(this) && !f->terimaKetikan()) return;
     const PermintaanPinjaman r = permintaan();
     std::optional<PenolakanPinjaman> p;
     if (!jagaDb([&] { p = aturan_.periksa(r, rek_); })) return;
