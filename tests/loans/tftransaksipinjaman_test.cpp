@@ -221,3 +221,22 @@ TEST_F(TransaksiWindow, F1ChoosesTheLoanFromTheListOfEveryLoan) {
     QTest::keyClick(w, Qt::Key_F8);
     EXPECT_TRUE(w->dbNorek_pinj->isEnabled());
 }
+
+// A principal typed that is no amount stops the save with the field's own
+// message; nothing is asked and nothing is written.
+TEST_F(TransaksiWindow, AnAmountThatIsNoAmountStopsTheSave) {
+    {
+        TransaksiPinjaman t = aturan();
+        cair(t, a);
+    }
+    masuk(a, QDate(2027, 1, 1));
+    sandi("32");
+    rentang(1, 1);
+    w->dbAngs_pokok->setFocus();
+    w->dbAngs_pokok->selectAll();
+    QTest::keyClicks(w->dbAngs_pokok, "12x");
+    w->btnSimpanClick();
+    ASSERT_EQ(Dialogs::Script::texts().size(), 1);
+    EXPECT_FALSE(Dialogs::Script::texts().first().contains("Simpan Data"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_mutasi"), 1);
+}
