@@ -1,4 +1,5 @@
 #include "ledger/JournalWriter.h"
+#include <algorithm>
 #include "app/Umum.h"
 #include "platform/Db.h"
 
@@ -26,16 +27,23 @@ JournalWriter::JournalWriter(QSqlDatabase db, const QString &noBukti, const QDat
       rekening_(rekening), norek_(norek), tahunPerkiraan_(tahunPerkiraan),
       tglEdit_(QDateTime::currentDateTime()), user_(user) {}
 
+void JournalWriter::voucher(const QString &noBukti, const QString &sandiTransId, const QString &norek) {
+    noBukti_ = noBukti;
+    sandiTransId_ = sandiTransId;
+    norek_ = norek;
+    rowId_ = 0;
+}
+
 int JournalWriter::line(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId) {
     int id = rowId > 0 ? rowId : rowId_ + 1;
-    insert({{kodePerk, debet, kredit, id, keterangan_}});
+    insert({{kodePerk, debet, kredit, id, keterangan_, noBukti_, sandiTransId_, norek_}});
     rowId_ = id;
     return id;
 }
 
 int JournalWriter::add(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId) {
     int id = rowId > 0 ? rowId : rowId_ + 1;
-    queue_.push_back({kodePerk, debet, kredit, id, keterangan_});
+    queue_.push_back({kodePerk, debet, kredit, id, keterangan_, noBukti_, sandiTransId_, norek_});
     rowId_ = id;
     return id;
 }
@@ -44,24 +52,27 @@ void JournalWriter::flush() {
     if (queue_.empty()) return;
     std::vector<Queued> lines;
     lines.swap(queue_);
-    insert(lines);
+    for (size_t i = 0; i < lines.size(); i += LinesPerStatement) {
+        size_t n = std::min(lines.size() - i, size_t(LinesPerStatement));
+        insert(std::vector<Queued>(lines.begin() + long(i), lines.begin() + long(i + n)));
+    }
 }
 
 void JournalWriter::insert(const std::vector<Queued> &lines) {
     QString sql = QString::fromLatin1(kColumns);
     QVariantList v;
     v.reserve(int(lines.size()) * 18);
-    auto norek = [&](Rekening r) { return QVariant(rekening_ == r ? norek_ : QString()); };
+    auto norek = [&](const Queued &l, Rekening r) { return QVariant(rekening_ == r ? l.norek : QString()); };
     const QVariant tgl = Db::date(tglValidasi_), edit = Db::dateTime(tglEdit_);
     const int tahun = tglValidasi_.isValid() ? tglValidasi_.year() : 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const Queued &l = lines[i];
         if (i) sql += QLatin1Char(',');
         sql += QLatin1String(kRow);
-        v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << QVariant(noBukti_) << l.rowId << tgl << tahun
+        v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << QVariant(l.noBukti) << l.rowId << tgl << tahun
           << QVariant(potongKeterangan(l.keterangan)) << QVariant(l.kodePerk) << tahunPerkiraan_ << QVariant(l.kodePerk)
-          << Db::money(l.debet) << Db::money(l.kredit) << edit << QVariant(user_) << QVariant(sandiTransId_)
-          << norek(Rekening::Tabungan) << norek(Rekening::Pinjaman) << norek(Rekening::SimpBerjangka);
+          << Db::money(l.debet) << Db::money(l.kredit) << edit << QVariant(user_) << QVariant(l.sandiTransId)
+          << norek(l, Rekening::Tabungan) << norek(l, Rekening::Pinjaman) << norek(l, Rekening::SimpBerjangka);
     }
     Db::exec(db_, sql, v);
 }
