@@ -29,6 +29,7 @@
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
+#include "savings/TFProsesTutupBuku.h"
 // ---- deposits includes ----
 // ---- loans includes ----
 
@@ -60,6 +61,7 @@ void registerWindows(TFUtama *u) {
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
+    u->mdi<TFProsesTutupBuku>("TutupBuku1");
     // ---- deposits ----
     // ---- loans ----
 }

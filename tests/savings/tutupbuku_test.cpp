@@ -6,7 +6,13 @@
 #include <QSqlQuery>
 #include <random>
 #include "savings/TabunganFixture.h"
+#include "platform/Screenshot.h"
+#include "savings/TFProsesTutupBuku.h"
 #include "savings/TutupBukuTabungan.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -517,4 +523,95 @@ TEST_F(TutupBukuTest, BatchedRunEqualsThePerAccountLoop) {
     int beda = 0;
     for (const auto &[norek, e] : saldoHarap) beda += saldoAkhir(norek) != e;
     EXPECT_EQ(beda, 0);
+}
+
+// The window, opened from its menu item as the user does.
+class TutupBukuWindow : public TutupBukuTest {
+protected:
+    void buka(bool super = true) {
+        loginAs("kasir", "Kasir Satu", super, kNov);
+        rekening("00001", "1000000", "3", {{11, "1000000", "0"}});
+        rekening("00002", "1000000", "3", {});
+        utama->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(utama));
+        utama->item("TutupBuku1")->trigger();
+        w = qobject_cast<TFProsesTutupBuku *>(utama->findMdi(&TFProsesTutupBuku::staticMetaObject));
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(waitFor([this] { return w->isVisible(); }));
+        Dialogs::Script::clear();
+    }
+    TFProsesTutupBuku *w = nullptr;
+};
+
+TEST_F(TutupBukuWindow, ClosesTheRangeOnTheMonthsLastDay) {
+    buka();
+    EXPECT_EQ(w->dbTanggal->date(), kNov);
+    EXPECT_EQ(w->dbNorek1->currentText(), "0101.00001");
+    EXPECT_EQ(w->dbNorek2->currentText(), "0101.00002");
+    answer({Yes});
+    QTest::keyClick(w, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(),
+              QStringList({"Proses Tutup Buku Akhir Bulan ..?", "Proses Tutup Buku sudah selesai"}));
+    ASSERT_EQ(w->GTabungan->model()->rowCount(), 3);
+    auto sel = [&](int r, int c) { return w->GTabungan->model()->index(r, c).data().toString(); };
+    EXPECT_EQ(sel(0, 0), "0101.00001");
+    EXPECT_EQ(sel(0, 1), "01/11/2026");
+    EXPECT_EQ(sel(0, 3), "10");
+    EXPECT_EQ(sel(1, 8), "4.109,0000");
+    EXPECT_EQ(w->GTabungan->model()->headerData(8, Qt::Horizontal).toString(), "TOTAL BUNGA");
+    saveScreenshot(w, "proses-tutup-buku");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d WHERE tgl_trans = '2026-11-30 00:00:00'"), 4);
+    EXPECT_EQ(text("SELECT User FROM tjurnal LIMIT 1"), "Kasir Satu");
+}
+
+TEST_F(TutupBukuWindow, OtherDatesDoNothingAndCancelWritesNothing) {
+    buka();
+    w->dbTanggal->setDate(QDate(2026, 11, 29));
+    QTest::keyClick(w, Qt::Key_F9);
+    EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
+    w->dbTanggal->setDate(kNov);
+    answer({Cancel});
+    w->btnProsesClick();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Proses Tutup Buku Akhir Bulan ..?"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d WHERE tgl_trans = '2026-11-30 00:00:00'"), 0);
+}
+
+// Kept accounts are listed once the run has committed.
+TEST_F(TutupBukuWindow, ListsKeptAccountsAfterTheRun) {
+    buka();
+    TestDb::runSql("INSERT INTO tjurnal (Jns_Jurnal, No_bukti, Row_id, Tgl_validasi, Pst, Sandi_Trans_Id, Norek_Simp)"
+                   " VALUES ('JK', 'X', 1, '2026-11-30', 1, '06', '0101.00002')");
+    answer({Yes});
+    w->btnProsesClick();
+    EXPECT_EQ(Dialogs::Script::texts(),
+              QStringList({"Proses Tutup Buku Akhir Bulan ..?", TutupBukuTabungan::pesanPosting("0101.00002", kNov),
+                           "Proses Tutup Buku sudah selesai"}));
+}
+
+TEST_F(TutupBukuWindow, RefusesASkippedMonth) {
+    buka();
+    TestDb::runSql("UPDATE mkonfigurasi SET TglProsesTtpBuku = '2026-09-30' WHERE idKonfigurasi = 1");
+    w->btnProsesClick();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Tutup buku bulan sebelumnya belum dilakukan ..!"}));
+    EXPECT_TRUE(w->dbTanggal->hasFocus() || !w->isActiveWindow());
+}
+
+TEST_F(TutupBukuWindow, SetTglProsesIsForTheSuperuser) {
+    buka();
+    EXPECT_TRUE(w->btnUnProses->isVisible());
+    w->dbTanggal->setDate(QDate(2026, 8, 31));
+    answer({Yes});
+    w->btnUnProsesClick();
+    EXPECT_EQ(Dialogs::Script::texts(),
+              QStringList({"Update Tanggal Tutup Buku Dari Tanggal: 31/10/2026 Ke Tanggal: 31/08/2026",
+                           "Proses Set Tanggal Tutup Buku sudah selesai"}));
+    EXPECT_EQ(TutupBukuTabungan(db()).tglProses(), QDate(2026, 8, 31));
+}
+
+TEST_F(TutupBukuWindow, SetTglProsesRefusedToOthersEvenWhenCalled) {
+    buka(false);
+    EXPECT_FALSE(w->btnUnProses->isVisible());
+    w->btnUnProsesClick();
+    EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
+    EXPECT_EQ(TutupBukuTabungan(db()).tglProses(), QDate(2026, 10, 31));
 }
