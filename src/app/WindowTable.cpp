@@ -30,6 +30,7 @@
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
 #include "savings/TFProsesTutupBuku.h"
+#include "savings/TFSettingCetak.h"
 // ---- deposits includes ----
 // ---- loans includes ----
 
@@ -62,6 +63,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
     u->mdi<TFProsesTutupBuku>("TutupBuku1");
+    u->mdi<TFSettingCetak>("SettingCetak1");
     // ---- deposits ----
     // ---- loans ----
 }
