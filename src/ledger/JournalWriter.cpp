@@ -1,4 +1,6 @@
 #include "ledger/JournalWriter.h"
+#include <QSqlQuery>
+#include <QStringList>
 #include <algorithm>
 #include "app/Umum.h"
 #include "platform/Db.h"
@@ -17,6 +19,12 @@ const char *kRow =
     "(?, ?, ?, ?, ?, ?, ?, ?,"
     " IFNULL((SELECT p.nama_perk FROM mperkiraan p WHERE p.tahun = ? AND p.kode_perk = ?), ''),"
     " ?, ?, 0, ?, ?, ?, ?, ?, ?, '0', '0', '0')";
+// The same with the name as a value.
+const char *kRowNamed = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, '0', '0', '0')";
+// From this many lines on, a flush reads the names of its accounts in one
+// statement first: a name looked up inside each of thousands of rows costs
+// the server far more than the one extra read.
+constexpr size_t kNamesFirstFrom = 64;
 
 }  // namespace
 
@@ -52,13 +60,29 @@ void JournalWriter::flush() {
     if (queue_.empty()) return;
     std::vector<Queued> lines;
     lines.swap(queue_);
+    QHash<QString, QString> names;
+    const bool namesFirst = lines.size() >= kNamesFirstFrom;
+    if (namesFirst) {
+        QStringList marks;
+        QVariantList v{tahunPerkiraan_};
+        for (const Queued &l : lines)
+            if (!names.contains(l.kodePerk)) {
+                names.insert(l.kodePerk, QString());
+                marks << QStringLiteral("?");
+                v << l.kodePerk;
+            }
+        QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT kode_perk, nama_perk FROM mperkiraan WHERE tahun = ?"
+                                                   " AND kode_perk IN (%1)").arg(marks.join(QLatin1Char(','))),
+                               v);
+        while (q.next()) names.insert(q.value(0).toString(), q.value(1).toString());
+    }
     for (size_t i = 0; i < lines.size(); i += LinesPerStatement) {
         size_t n = std::min(lines.size() - i, size_t(LinesPerStatement));
-        insert(std::vector<Queued>(lines.begin() + long(i), lines.begin() + long(i + n)));
+        insert(std::vector<Queued>(lines.begin() + long(i), lines.begin() + long(i + n)), namesFirst ? &names : nullptr);
     }
 }
 
-void JournalWriter::insert(const std::vector<Queued> &lines) {
+void JournalWriter::insert(const std::vector<Queued> &lines, const QHash<QString, QString> *names) {
     QString sql = QString::fromLatin1(kColumns);
     QVariantList v;
     v.reserve(int(lines.size()) * 18);
@@ -68,10 +92,12 @@ void JournalWriter::insert(const std::vector<Queued> &lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const Queued &l = lines[i];
         if (i) sql += QLatin1Char(',');
-        sql += QLatin1String(kRow);
+        sql += QLatin1String(names ? kRowNamed : kRow);
         v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << QVariant(l.noBukti) << l.rowId << tgl << tahun
-          << QVariant(potongKeterangan(l.keterangan)) << QVariant(l.kodePerk) << tahunPerkiraan_ << QVariant(l.kodePerk)
-          << Db::money(l.debet) << Db::money(l.kredit) << edit << QVariant(user_) << QVariant(l.sandiTransId)
+          << QVariant(potongKeterangan(l.keterangan)) << QVariant(l.kodePerk);
+        if (names) v << QVariant(names->value(l.kodePerk).left(50));
+        else v << tahunPerkiraan_ << QVariant(l.kodePerk);
+        v << Db::money(l.debet) << Db::money(l.kredit) << edit << QVariant(user_) << QVariant(l.sandiTransId)
           << norek(l, Rekening::Tabungan) << norek(l, Rekening::Pinjaman) << norek(l, Rekening::SimpBerjangka);
     }
     Db::exec(db_, sql, v);

@@ -21,6 +21,7 @@
 // of accounts of the working year.
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <vector>
@@ -110,6 +111,8 @@ private:
         QString keterangan;
         QString noBukti, sandiTransId, norek;
     };
-    void insert(const std::vector<Queued> &lines);
+    // names: the account names read beforehand (a large flush); without
+    // them each line copies its name in the statement itself.
+    void insert(const std::vector<Queued> &lines, const QHash<QString, QString> *names = nullptr);
     std::vector<Queued> queue_;
 };

@@ -438,6 +438,8 @@ TEST_F(TutupBukuTest, BatchedRunEqualsThePerAccountLoop) {
     QStringList barisHarap, jurnalHarap;
     std::map<QString, Currency> saldoHarap;
     const Currency adm = Rp("1250.5"), skp = Rp("300"), pj = Rp("15");
+    const std::map<QString, QString> namaPerk = {{"51001", "BEBAN BUNGA TABUNGAN"}, {"21101", "TABUNGAN ANGGOTA"},
+                                                 {"42002", "PENDAPATAN ADM. PENUTUPAN"}, {"22002", "PAJAK BUNGA"}};
     QSqlQuery ac = Db::exec(db(),
                             "SELECT m.norek_simp, m.bunga, m.saldo_awal, a.nama FROM ts_simp_m m JOIN tm_anggota a"
                             " ON a.anggota_id = m.anggota_id WHERE m.norek_simp BETWEEN '0101.20000' AND '0101.29999'"
@@ -486,8 +488,8 @@ TEST_F(TutupBukuTest, BatchedRunEqualsThePerAccountLoop) {
                                       (masuk ? Currency() : j).toSql(), E.toSql(), bukti}
                               .join('|');
             const QString ket = QString::fromLatin1(namaSandi) + " Tabungan " + norek + " a.n " + nama;
-            jurnalHarap << QStringList{bukti, "1", debet, j.toSql(), "0", sandi, norek, ket}.join('|')
-                        << QStringList{bukti, "2", kredit, "0", j.toSql(), sandi, norek, ket}.join('|');
+            jurnalHarap << QStringList{bukti, "1", debet, namaPerk.at(debet), j.toSql(), "0", sandi, norek, ket}.join('|')
+                        << QStringList{bukti, "2", kredit, namaPerk.at(kredit), "0", j.toSql(), sandi, norek, ket}.join('|');
         };
         baris("06", "SB", "Bunga tabungan", true, I, "51001", "21101");
         baris("07", "SA", "Administrasi tabungan", false, adm, "21101", "42002");
@@ -511,12 +513,12 @@ TEST_F(TutupBukuTest, BatchedRunEqualsThePerAccountLoop) {
                                 Db::money(q.value(3)).toSql(), Db::money(q.value(4)).toSql(),
                                 Db::money(q.value(5)).toSql(), q.value(6).toString()}
                         .join('|');
-    QSqlQuery j = Db::exec(db(), "SELECT No_bukti, Row_id, Kode_perk, Debet, Kredit, Sandi_Trans_Id, Norek_Simp,"
-                                 " Keterangan FROM tjurnal ORDER BY Norek_Simp, Sandi_Trans_Id, Row_id");
+    QSqlQuery j = Db::exec(db(), "SELECT No_bukti, Row_id, Kode_perk, Nama_perk, Debet, Kredit, Sandi_Trans_Id,"
+                                 " Norek_Simp, Keterangan FROM tjurnal ORDER BY Norek_Simp, Sandi_Trans_Id, Row_id");
     while (j.next())
         jurnalAda << QStringList{j.value(0).toString(), j.value(1).toString(), j.value(2).toString(),
-                                 Db::money(j.value(3)).toSql(), Db::money(j.value(4)).toSql(), j.value(5).toString(),
-                                 j.value(6).toString(), j.value(7).toString()}
+                                 j.value(3).toString(), Db::money(j.value(4)).toSql(), Db::money(j.value(5)).toSql(),
+                                 j.value(6).toString(), j.value(7).toString(), j.value(8).toString()}
                          .join('|');
     EXPECT_EQ(barisAda, barisHarap);
     EXPECT_EQ(jurnalAda, jurnalHarap);
