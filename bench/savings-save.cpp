@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include "app/dm.h"
 #include "savings/TransaksiTabungan.h"
 #include "support/TestDb.h"
 
@@ -77,16 +76,8 @@ struct Bare {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TestDb::settings();
-    TDmodul dm;
-    QString e = dm.connectTo(TestDb::settings());
-    if (!e.isEmpty()) {
-        std::fprintf(stderr, "savings-save: %s\n", qPrintable(e));
-        return 1;
-    }
-    dm.UserId = QStringLiteral("bench");
-    dm.UserName = QStringLiteral("Bench");
-    QSqlDatabase db = dm.dbVyx();
+    // The rules need a connection only; the user goes in with each request.
+    QSqlDatabase db = TestDb::connection(QStringLiteral("bench"));
     fill(db);
 
     TransaksiTabungan t(db);

@@ -1,6 +1,7 @@
 #include "admin/TFKonfigurasi.h"
 #include "app/TFUtama.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/LookupCombo.h"
@@ -165,7 +166,7 @@ void TFKonfigurasi::FormShow() {
         if (QLineEdit *e = field.value(k.column)) e->setVisible(on);
         if (QLabel *c = caption.value(k.column)) c->setVisible(on);
     }
-    try {
+    jagaDb([&] {
         // 2. The caption of the additional-capital account.
         caption.value(QStringLiteral("PerkiraanTambahanModal"))->setText(rules_.labelTambahanModal());
         // 3. The branches.
@@ -174,9 +175,7 @@ void TFKonfigurasi::FormShow() {
         std::optional<MKonfigurasiData> d = rules_.load();
         if (d) tampilkan(*d);
         else kosongkan();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     wwNamaPT->setFocus();
 }
 
@@ -224,32 +223,31 @@ void TFKonfigurasi::dbCabangCloseUp(int row) {
 void TFKonfigurasi::btnSimpanClick() {
     TFUtama *u = FUtama();
     MKonfigurasiData d = isian();
-    try {
+    if (!jagaDb([&] {
         // 1. The branch of the account numbers stays once there are accounts.
         QString refusal = rules_.checkCabang(dbCabang->text(), u ? u->Cabang : QString());
         if (!refusal.isEmpty()) {
             Dialogs::warning(refusal);
-            return;
+            return false;
         }
         // 2. No code lengths: nothing saved, the window closes.
         if (MKonfigurasi::panjangKosong(d)) {
             Dialogs::information(QStringLiteral("Panjang Perkiraan Serta Sub Perkiraan harus Di isi"));
             close();
-            return;
+            return false;
         }
         refusal = rules_.checkSave(d, komperatif(), perubahanModal());
         if (!refusal.isEmpty()) {
             Dialogs::warning(refusal);
-            return;
+            return false;
         }
         // 3 and 4.
         bool updated = rules_.save(d, komperatif(), perubahanModal());
         Dialogs::information(updated ? QStringLiteral("Proses Update Sudah Selesai")
                                      : QStringLiteral("Proses Simpan Sudah Selesai"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     // 5. The four program-wide values change at once; the branch name and
     // the code lengths at the next start.
     if (u) {
@@ -267,15 +265,12 @@ void TFKonfigurasi::btnSimpanClick() {
 
 void TFKonfigurasi::XPButton3Click() {
     if (!Dialogs::confirm(QStringLiteral("Data Akan Di Hapus ?"))) return;
-    try {
+    if (!jagaDb([&] {
         bool ok = false;
         int id = DBidKon->text().toInt(&ok);
         if (ok) rules_.remove(id);
         Dialogs::information(QStringLiteral("Data Sudah Terhapus"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     kosongkan();
 }
 

@@ -1,5 +1,6 @@
 #include "admin/TFLevelUser.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 
@@ -157,12 +158,9 @@ bool TFLevelUser::checkSuperUser() {
 
 void TFLevelUser::dbUserlevelKeyDown() {
     LevelUser::Level level;
-    try {
+    if (!jagaDb([&] {
         level = LevelUser::muat(Dmodul()->dbVyx(), dbUserlevel->text());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     DmdTampil->setRows(level.rows);
     dbKet_level->setText(level.ketLevel);
     if (DmdTampil->rowCount() > 0) wwDBGrid1->setCurrentIndex(DmdTampil->index(0, 0));
@@ -185,13 +183,10 @@ void TFLevelUser::btnSimpanClick() {
         return;
     }
     const QString ket = dbKet_level->text();
-    try {
+    // The transaction is rolled back already: no row has changed.
+    if (!jagaDb([&] {
         LevelUser::simpan(Dmodul()->dbVyx(), level, ket, rows);
-    } catch (const DbError &e) {
-        // The transaction is rolled back already: no row has changed.
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     for (LevelUser::Row &row : DmdTampil->rows()) row.Ket_level = ket;
     Dialogs::information(QStringLiteral("Proses Simpan Sudah Selesai"));
     dbUserlevel->setFocus();
@@ -201,12 +196,9 @@ void TFLevelUser::XPButton3Click() {
     if (!checkSuperUser()) return;
     const QString level = dbUserlevel->text();
     if (!Dialogs::confirm(QStringLiteral("Yakin data level ") + level + QStringLiteral(" di hapus ..?"))) return;
-    try {
+    if (!jagaDb([&] {
         LevelUser::hapus(Dmodul()->dbVyx(), level);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     DmdTampil->setRows({});
     dbUserlevel->setFocus();
 }

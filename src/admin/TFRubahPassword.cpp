@@ -2,6 +2,7 @@
 #include "admin/UserRules.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/PasswordEdit.h"
@@ -100,30 +101,27 @@ void TFRubahPassword::dbUserIdKeyPress() { dbPasswordLama->setFocus(); }
 
 void TFRubahPassword::BtnSimpanClick() {
     const QString userId = Dmodul()->UserId;
-    try {
-        auto f = RubahPassword::check(Dmodul()->dbVyx(), userId, dbPasswordLama->text(), dbPasswordBaru->text(),
-                                      dbUlangiPassword->text());
-        if (f) {
-            Dialogs::warning(f->message);
-            switch (f->field) {
-            case RubahPassword::Field::Lama: dbPasswordLama->setFocus(); break;
-            case RubahPassword::Field::Baru: dbPasswordBaru->setFocus(); break;
-            case RubahPassword::Field::Ulangi: dbUlangiPassword->setFocus(); break;
+    if (!jagaDb([&] {
+            auto f = RubahPassword::check(Dmodul()->dbVyx(), userId, dbPasswordLama->text(), dbPasswordBaru->text(),
+                                          dbUlangiPassword->text());
+            if (f) {
+                Dialogs::warning(f->message);
+                switch (f->field) {
+                case RubahPassword::Field::Lama: dbPasswordLama->setFocus(); break;
+                case RubahPassword::Field::Baru: dbPasswordBaru->setFocus(); break;
+                case RubahPassword::Field::Ulangi: dbUlangiPassword->setFocus(); break;
+                }
+                return false;
             }
-            return;
-        }
-        RubahPassword::simpan(Dmodul()->dbVyx(), userId, dbUserName->text(), dbPasswordBaru->text());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+            RubahPassword::simpan(Dmodul()->dbVyx(), userId, dbUserName->text(), dbPasswordBaru->text());
+            return true;
+        }))
         return;
-    }
     clearPasswords();
     Dialogs::information(QStringLiteral("Password telah dirubah"));
-    try {
+    jagaDb([&] {
         CatatLogUser(QStringLiteral("Rubah Password"), dbUserName->text());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     btnKeluarClick();
 }
 

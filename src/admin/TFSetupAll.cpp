@@ -1,6 +1,7 @@
 #include "admin/TFSetupAll.h"
 #include "app/AmountField.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/SqlRowsModel.h"
@@ -241,14 +242,12 @@ bool TFSetupAll::eventFilter(QObject *o, QEvent *e) {
 }
 
 void TFSetupAll::FormShow() {
-    try {
+    jagaDb([&] {
         data_.load(Dmodul()->dbMydac());
         QGroups->load(Dmodul()->dbMydac(),
                       QStringLiteral("SELECT DISTINCT `groups` FROM tm_setupall WHERE visible = 'Y' OR visible = '' "
                                      "ORDER BY `groups`"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     if (QGroups->rowCount() > 0) {
         GridGroups->setCurrentIndex(QGroups->index(0, 0));
         pilihGroup(0);
@@ -296,13 +295,10 @@ void TFSetupAll::btnSimpanClick() {
         return;
     }
     QString group = QRows->group();
-    try {
+    // Nothing was written; the changes are still here to be mended.
+    if (!jagaDb([&] {
         data_.save(Dmodul()->dbMydac());
-    } catch (const DbError &e) {
-        // Nothing was written; the changes are still here to be mended.
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     QRows->setGroup(group);
     if (QRows->rowCount() > 0) GridRows->setCurrentIndex(QRows->index(0, 0));
     tampilKet();

@@ -2,6 +2,7 @@
 #include "admin/TFlistUser.h"
 #include "admin/UserRules.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/LookupCombo.h"
@@ -135,12 +136,10 @@ void TFUser::showEvent(QShowEvent *e) {
 }
 
 void TFUser::FormShow() {
-    try {
+    jagaDb([&] {
         QLevel->load(Dmodul()->dbVyx(), QStringLiteral("SELECT userlevel_id, MAX(ket_level) AS ket_level FROM tuserlevel "
                                                        "GROUP BY userlevel_id ORDER BY userlevel_id"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbUserId->setFocus();
 }
 
@@ -169,12 +168,9 @@ void TFUser::cbHakaksesCloseUp() {
 void TFUser::EditUser() {
     const QString id = dbUserId->text();
     std::optional<SettingUser::User> u;
-    try {
+    if (!jagaDb([&] {
         u = SettingUser::cari(Dmodul()->dbVyx(), id);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (u) {
         if (!Dialogs::confirm(QStringLiteral("Edit User Id: ") + id + QStringLiteral("..?"))) return;
         dibaca_ = u->userId;
@@ -222,19 +218,14 @@ void TFUser::btnSimpanClick() {
     if (existing) u.userId = dibaca_;
     QString password = dbPassword->text();
     if (auto f = SettingUser::check(u, password, !existing)) {
-        Dialogs::warning(*f);
-        (u.userId.trimmed().isEmpty() || u.userName.trimmed().isEmpty() ? static_cast<QWidget *>(dbUserId) : dbPassword)->setFocus();
+        Dialogs::warning(f->message);
+        (f->field == SettingUser::Field::Id ? static_cast<QWidget *>(dbUserId) : dbPassword)->setFocus();
         return;
     }
     QString refusal;
-    try {
-        refusal = SettingUser::simpan(Dmodul()->dbVyx(), u, password, !existing);
-    } catch (const DbError &e) {
-        password.fill(QLatin1Char(' '));
-        Dialogs::error(e.message());
-        return;
-    }
+    const bool selesai = jagaDb([&] { refusal = SettingUser::simpan(Dmodul()->dbVyx(), u, password, !existing); });
     password.fill(QLatin1Char(' '));
+    if (!selesai) return;
     if (!refusal.isEmpty()) {
         Dialogs::warning(refusal);
         dbSuperUser->setFocus();
@@ -254,12 +245,9 @@ void TFUser::XPButton3Click() {
     }
     if (!Dialogs::confirm(QStringLiteral("Data Akan Di Hapus ?"))) return;
     QString refusal;
-    try {
+    if (!jagaDb([&] {
         refusal = SettingUser::hapus(Dmodul()->dbVyx(), id);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (!refusal.isEmpty()) {
         Dialogs::warning(refusal);
         dbUserId->setFocus();

@@ -36,11 +36,12 @@ QVector<Level> levels(QSqlDatabase db) {
     return l;
 }
 
-std::optional<QString> check(const User &u, const QString &password, bool isNew) {
+std::optional<Refusal<Field>> check(const User &u, const QString &password, bool isNew) {
     if (u.userId.trimmed().isEmpty() || u.userName.trimmed().isEmpty())
-        return QStringLiteral("Pengisian data tidak boleh kosong ..!");
+        return Refusal<Field>{QStringLiteral("Pengisian data tidak boleh kosong ..!"), Field::Id};
     // A new user without a password could log in with an empty one.
-    if (isNew && password.isEmpty()) return QStringLiteral("Password User baru tidak boleh kosong ..!");
+    if (isNew && password.isEmpty())
+        return Refusal<Field>{QStringLiteral("Password User baru tidak boleh kosong ..!"), Field::Password};
     return std::nullopt;
 }
 
@@ -83,14 +84,14 @@ QString hapus(QSqlDatabase db, const QString &userId) {
 
 namespace RubahPassword {
 
-std::optional<Failure> check(QSqlDatabase db, const QString &userId, const QString &lama, const QString &baru,
+std::optional<Refusal<Field>> check(QSqlDatabase db, const QString &userId, const QString &lama, const QString &baru,
                              const QString &ulangi) {
     std::optional<Login::UserRow> row = Login::cariUser(db, userId);
     if (!row || !Password::verify(lama, row->password, row->userId))
-        return Failure{Field::Lama, QStringLiteral("Password Lama tidak sama !")};
+        return Refusal<Field>{QStringLiteral("Password Lama tidak sama !"), Field::Lama};
     if (baru.isEmpty() || ulangi.isEmpty())
-        return Failure{baru.isEmpty() ? Field::Baru : Field::Ulangi, QStringLiteral("Password Baru tidak boleh kosong !")};
-    if (baru != ulangi) return Failure{Field::Baru, QStringLiteral("Password Baru tidak sama !")};
+        return Refusal<Field>{QStringLiteral("Password Baru tidak boleh kosong !"), baru.isEmpty() ? Field::Baru : Field::Ulangi};
+    if (baru != ulangi) return Refusal<Field>{QStringLiteral("Password Baru tidak sama !"), Field::Baru};
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 #include <optional>
+#include "platform/Refusal.h"
 
 namespace SettingUser {
 
@@ -30,8 +31,9 @@ struct Level {
 };
 QVector<Level> levels(QSqlDatabase db);
 
-// The checks of a save; the message of the first that fails.
-std::optional<QString> check(const User &u, const QString &password, bool isNew);
+// The checks of a save; the first that fails, with the field to go back to.
+enum class Field { Id, Password };
+std::optional<Refusal<Field>> check(const User &u, const QString &password, bool isNew);
 
 // Saves the user (isNew: insert; otherwise an update of the row with that
 // id, which keeps its password when none is typed). Returns why the save is
@@ -49,14 +51,10 @@ namespace RubahPassword {
 
 enum class Field { Lama, Baru, Ulangi };
 
-struct Failure {
-    Field field;
-    QString message;
-};
 
 // The checks of the change, in their order: the old password first, then
 // the new one and its repetition.
-std::optional<Failure> check(QSqlDatabase db, const QString &userId, const QString &lama, const QString &baru,
+std::optional<Refusal<Field>> check(QSqlDatabase db, const QString &userId, const QString &lama, const QString &baru,
                              const QString &ulangi);
 
 // Stores the name and a new hash of the new password for the user.

@@ -3,6 +3,7 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Password.h"
@@ -139,12 +140,9 @@ void TFLogin::XPButton1Click() {
 
     const QString typedId = dbNama->text();
     std::optional<Login::UserRow> row;
-    try {
+    if (!jagaDb([&] {
         row = Login::cariUser(dm->dbMydac(), typedId);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (GagalLogin >= 3) {
         Dialogs::warning(QStringLiteral("Anda Sudah Mencoba 3 Kali ..!"));
         reject();
@@ -177,11 +175,9 @@ void TFLogin::XPButton1Click() {
     if (!Login::ipDiizinkan(row->ipLogin, ip)) {
         bool anyEmpty = typedId.isEmpty() || typed.isEmpty();
         if (anyEmpty) return;
-        try {
+        jagaDb([&] {
             CatatLogUser(QStringLiteral("Login dari IP lain"), typedId);
-        } catch (const DbError &e) {
-            Dialogs::error(e.message());
-        }
+        });
         Dialogs::warning(QStringLiteral("Maaf, Anda tidak diijinkan masuk ke Server. Hubungi Administrator"));
         dbNama->setFocus();
         return;

@@ -1,7 +1,9 @@
 #include "app/TFUtama.h"
+#include "app/MenuTable.h"
 #include "app/TFViewFile.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/NavigationBar.h"
@@ -23,220 +25,18 @@ int GagalLogin = 0;
 static TFUtama *g_utama = nullptr;
 TFUtama *FUtama() { return g_utama; }
 
+QDate tanggalKerja() { return g_utama ? g_utama->tanggalKerja() : Sesi::tanggalKerjaAtauHariIni(QDate()); }
+
 namespace {
-// The whole menu, in order. parent "" is the menu bar; kind 'G' a group
-// (submenu), 'I' an item, 'C' a check item, 'S' a separator before the item.
-struct MenuDef {
-    const char *name;
-    const char *parent;
-    const char *caption;
-    const char *shortcut;
-    char kind;
-};
-
-const MenuDef kMenu[] = {
-    {"File1", "", "File", "", 'G'},
-    {"LogIn1", "File1", "Log In", "Ctrl+L", 'I'},
-    {"LogOut1", "File1", "Log Out", "Ctrl+Q", 'I'},
-    {"RubahPassword1", "File1", "Rubah Password", "", 'I'},
-    {"SettingUser1", "File1", "Setting User", "", 'I'},
-    {"SettingLevelUser1", "File1", "Setting Level User", "", 'I'},
-    {"Setupall1", "File1", "Setup", "", 'S'},
-    {"OutLook1", "File1", "Menu", "", 'C'},
-    {"Master1", "", "Master", "", 'G'},
-    {"Perkiraan1", "Master1", "Perkiraan", "", 'I'},
-    {"FormatRugiLaba1", "Master1", "Format Laporan Rugi Laba", "", 'I'},
-    {"Konfigurasi1", "Master1", "Konfigurasi", "", 'I'},
-    {"Anggota2", "Master1", "Anggota", "", 'I'},
-    {"SettingCetak1", "Master1", "Setting Cetak", "", 'I'},
-    {"KonfigurasiProduk1", "Master1", "Konfigurasi Produk", "", 'I'},
-    {"Area1", "Master1", "Area Anggota", "", 'I'},
-    {"SektorEkonomi1", "Master1", "Sektor Ekonomi", "", 'I'},
-    {"JenisAngsuran1", "Master1", "Jenis Angsuran", "", 'I'},
-    {"Jaminan1", "Master1", "Jaminan", "", 'I'},
-    {"Harilibur1", "Master1", "Hari Libur", "", 'I'},
-    {"Transaksi1", "", "Transaksi", "", 'G'},
-    {"JurnalUmum1", "Transaksi1", "Jurnal Umum", "", 'I'},
-    {"Tabungan1", "Transaksi1", "Tabungan", "", 'G'},
-    {"RekeningBaruTab1", "Tabungan1", "Penambahan Rekening Tabungan", "", 'I'},
-    {"TransaksiTabungan", "Tabungan1", "Transaksi Tabungan", "", 'I'},
-    {"SimpBerjangka1", "Transaksi1", "Simpanan Berjangka", "", 'G'},
-    {"RekeningBaruSimpBerjangka1", "SimpBerjangka1", "Pembukaan Simp. Berjangka", "", 'I'},
-    {"MasterSimpBerjangka1", "SimpBerjangka1", "Master Simp. Berjangka", "", 'I'},
-    {"TransaksiSimpBerjangka1", "SimpBerjangka1", "Transaksi Simp. Berjangka", "", 'I'},
-    {"PerpanjanganSimpBerjangka1", "SimpBerjangka1", "Jatuh Tempo Simp. Berjangka", "", 'I'},
-    {"pinjaman1", "Transaksi1", "Pinjaman", "", 'G'},
-    {"RekeningBaruPinjaman1", "pinjaman1", "Pembukaan Pinjaman", "", 'I'},
-    {"PindahSaldoPinjaman1", "pinjaman1", "Pindah Saldo Pinjaman", "", 'I'},
-    {"MasterPinjaman1", "pinjaman1", "Master Pinjaman", "", 'I'},
-    {"TransaksiPinjaman1", "pinjaman1", "Transaksi Pinjaman", "", 'I'},
-    {"PerpanjanganPinjaman1", "pinjaman1", "Perpanjangan Pinjaman", "", 'I'},
-    {"CetakPK1", "pinjaman1", "Cetak PK", "", 'I'},
-    {"Kartu1", "", "Kartu", "", 'G'},
-    {"KartuSimpBerjangka1", "Kartu1", "Kartu Simp Berjangka", "", 'I'},
-    {"KartuPinjaman1", "Kartu1", "Kartu Pinjaman", "", 'I'},
-    {"Laporan1", "", "Laporan", "", 'G'},
-    {"Perkiraan2", "Laporan1", "Perkiraan", "", 'I'},
-    {"LaporanJurnal1", "Laporan1", "Jurnal", "", 'I'},
-    {"BukuBesarPembantu1", "Laporan1", "Buku Besar Pembantu", "", 'I'},
-    {"BukuBesar1", "Laporan1", "Buku Besar", "", 'I'},
-    {"Neraca1", "Laporan1", "Neraca", "", 'I'},
-    {"NeracaSaldo1", "Laporan1", "Neraca Saldo", "", 'I'},
-    {"NeracaKomperatif1", "Laporan1", "Neraca Komperatif", "", 'I'},
-    {"PerubahanModal1", "Laporan1", "Perubahan Modal", "", 'I'},
-    {"RincianNeraca1", "Laporan1", "Rincian Neraca", "", 'I'},
-    {"RugiLaba1", "Laporan1", "Laba Rugi", "", 'I'},
-    {"RincianRugiLaba1", "Laporan1", "Rincian Laba Rugi", "", 'I'},
-    {"RugiLabaPerperiode1", "Laporan1", "Rugi Laba Per Periode", "", 'I'},
-    {"LapTabungan1", "Laporan1", "Tabungan", "", 'G'},
-    {"LaporanMutasiHarian", "LapTabungan1", "Mutasi Harian", "", 'I'},
-    {"LaporanMutasiBulanan", "LapTabungan1", "Mutasi Bulanan", "", 'I'},
-    {"MutasiPerRekening1", "LapTabungan1", "Mutasi Per Rekening", "", 'I'},
-    {"NominatifSimpanan1", "LapTabungan1", "Rekap Simpanan", "", 'I'},
-    {"SaldoTabungan1", "LapTabungan1", "Saldo Tabungan", "", 'I'},
-    {"LapSimpBerjangka1", "Laporan1", "Simpanan Berjangka", "", 'G'},
-    {"LapmutasiharianSimpBerjangka1", "LapSimpBerjangka1", "Mutasi Harian Simp. Berjangka", "", 'I'},
-    {"NominatifSimpBerjangka1", "LapSimpBerjangka1", "Nominatif Simp. Berjangka", "", 'I'},
-    {"BungaSimpBerjangka1", "LapSimpBerjangka1", "Bunga Simp. Berjangka", "", 'I'},
-    {"JatuhTempoSimpBerjangka1", "LapSimpBerjangka1", "Jatuh Tempo Simp. Berjangka", "", 'I'},
-    {"RencPembyBungaSimpBerjangka1", "LapSimpBerjangka1", "Rencana Pembayaran Bunga Simp. Berjangka", "", 'I'},
-    {"LapPinjaman1", "Laporan1", "Pinjaman", "", 'G'},
-    {"LapDaftarPinjaman1", "LapPinjaman1", "Daftar Pinjaman", "", 'I'},
-    {"lapmutasiharianpinjaman1", "LapPinjaman1", "Pembayaran Pinjaman", "", 'I'},
-    {"SisaPembayaran1", "LapPinjaman1", "Sisa Pembayaran", "", 'I'},
-    {"NominatifPinjaman1", "LapPinjaman1", "Umur Piutang", "", 'I'},
-    {"JatuhTempoPinjaman1", "LapPinjaman1", "Jatuh Tempo Pinjaman", "", 'I'},
-    {"DaftarTagihanPinjaman1", "LapPinjaman1", "Daftar Tagihan", "", 'I'},
-    {"PinjamanAnggota1", "LapPinjaman1", "Pinjaman Anggota", "", 'I'},
-    {"KolektabilitasPinjaman1", "LapPinjaman1", "Kolektabilitas Pinjaman", "", 'I'},
-    {"PerhitunganSHU1", "Laporan1", "Pembagian SHU", "", 'I'},
-    {"Proses1", "", "Proses", "", 'G'},
-    {"PostingHarian1", "Proses1", "Posting Harian", "", 'I'},
-    {"AkhirTahun1", "Proses1", "Akhir Tahun", "", 'I'},
-    {"TutupBuku1", "Proses1", "Tutup Buku Tabungan", "", 'I'},
-    {"ValidasiJurnal1", "Proses1", "Validasi Jurnal", "", 'I'},
-    {"KoreksiValidasiJurnal1", "Proses1", "Koreksi Validasi Jurnal", "", 'I'},
-    {"PemindahBukuan1", "Proses1", "Bunga Simpanan Berjangka", "", 'I'},
-    {"Replikasi1", "Proses1", "Replikasi", "", 'I'},
-    {"Utility1", "", "Utility", "", 'G'},
-    {"RepairDatabase1", "Utility1", "Repair Database", "", 'I'},
-    {"BackUp1", "Utility1", "Back Up", "", 'I'},
-    {"Restore1", "Utility1", "Restore", "", 'I'},
-    {"Keluar1", "", "Keluar", "", 'I'},
-};
-
-// The menu names of tmenu/tuserlevel and what each gives, in the order they
-// are tested. Item: shows the menu item (and its navigation-bar button) of
-// that name; the edit rights set a flag and show nothing; the two reports
-// show only while their option flag is "Y". Matched without regard to case.
-struct Right {
-    enum Kind { Item, EditPinjaman, EditSimpBerjangka, IfNeracaKomperatif, IfPerubahanModal };
-    const char *name;
-    const char *item;
-    Kind kind;
-};
-
-const Right kRights[] = {
-    {"file1", "File1", Right::Item},
-    {"login1", "LogIn1", Right::Item},
-    {"logout1", "LogOut1", Right::Item},
-    {"rubahpassword1", "RubahPassword1", Right::Item},
-    {"setupall1", "Setupall1", Right::Item},
-    {"master1", "Master1", Right::Item},
-    {"perkiraan1", "Perkiraan1", Right::Item},
-    {"formatrugilaba1", "FormatRugiLaba1", Right::Item},
-    {"konfigurasi1", "Konfigurasi1", Right::Item},
-    {"anggota2", "Anggota2", Right::Item},
-    {"settingcetak1", "SettingCetak1", Right::Item},
-    {"konfigurasiproduk1", "KonfigurasiProduk1", Right::Item},
-    {"area1", "Area1", Right::Item},
-    {"sektorekonomi1", "SektorEkonomi1", Right::Item},
-    {"jenisangsuran1", "JenisAngsuran1", Right::Item},
-    {"jaminan1", "Jaminan1", Right::Item},
-    {"harilibur1", "Harilibur1", Right::Item},
-    {"transaksi1", "Transaksi1", Right::Item},
-    {"jurnalumum1", "JurnalUmum1", Right::Item},
-    {"tabungan1", "Tabungan1", Right::Item},
-    {"rekeningbarutab1", "RekeningBaruTab1", Right::Item},
-    {"transaksitabungan", "TransaksiTabungan", Right::Item},
-    {"simpberjangka1", "SimpBerjangka1", Right::Item},
-    {"rekeningbarusimpberjangka1", "RekeningBaruSimpBerjangka1", Right::Item},
-    {"rekeningeditsimpberjangka1", "", Right::EditSimpBerjangka},
-    {"transaksisimpberjangka1", "TransaksiSimpBerjangka1", Right::Item},
-    {"perpanjangansimpberjangka1", "PerpanjanganSimpBerjangka1", Right::Item},
-    {"mastersimpberjangka1", "MasterSimpBerjangka1", Right::Item},
-    {"pinjaman1", "pinjaman1", Right::Item},
-    {"rekeningbarupinjaman1", "RekeningBaruPinjaman1", Right::Item},
-    {"rekeningeditpinjaman1", "", Right::EditPinjaman},
-    {"masterpinjaman1", "MasterPinjaman1", Right::Item},
-    {"pindahsaldopinjaman1", "PindahSaldoPinjaman1", Right::Item},
-    {"transaksipinjaman1", "TransaksiPinjaman1", Right::Item},
-    {"perpanjanganpinjaman1", "PerpanjanganPinjaman1", Right::Item},
-    {"cetakpk1", "CetakPK1", Right::Item},
-    {"laporan1", "Laporan1", Right::Item},
-    {"perkiraan2", "Perkiraan2", Right::Item},
-    {"laporanjurnal1", "LaporanJurnal1", Right::Item},
-    {"bukubesarpembantu1", "BukuBesarPembantu1", Right::Item},
-    {"bukubesar1", "BukuBesar1", Right::Item},
-    {"neraca1", "Neraca1", Right::Item},
-    {"neracasaldo1", "NeracaSaldo1", Right::Item},
-    {"neracakomperatif1", "NeracaKomperatif1", Right::IfNeracaKomperatif},
-    {"perubahanmodal1", "PerubahanModal1", Right::IfPerubahanModal},
-    {"rincianneraca1", "RincianNeraca1", Right::Item},
-    {"rugilaba1", "RugiLaba1", Right::Item},
-    {"rincianrugilaba1", "RincianRugiLaba1", Right::Item},
-    {"labtabungan1", "LapTabungan1", Right::Item},
-    {"laporanmutasiharian", "LaporanMutasiHarian", Right::Item},
-    {"laporanmutasibulanan", "LaporanMutasiBulanan", Right::Item},
-    {"mutasiperrekening1", "MutasiPerRekening1", Right::Item},
-    {"nominatifsimpanan1", "NominatifSimpanan1", Right::Item},
-    {"saldotabungan1", "SaldoTabungan1", Right::Item},
-    {"lappinjaman1", "LapPinjaman1", Right::Item},
-    {"lapdaftarpinjaman1", "LapDaftarPinjaman1", Right::Item},
-    {"lapmutasiharianpinjaman1", "lapmutasiharianpinjaman1", Right::Item},
-    {"sisapembayaran1", "SisaPembayaran1", Right::Item},
-    {"nominatifpinjaman1", "NominatifPinjaman1", Right::Item},
-    {"jatuhtempopinjaman1", "JatuhTempoPinjaman1", Right::Item},
-    {"daftartagihanpinjaman1", "DaftarTagihanPinjaman1", Right::Item},
-    {"pinjamananggota1", "PinjamanAnggota1", Right::Item},
-    {"kolektabilitaspinjaman1", "KolektabilitasPinjaman1", Right::Item},
-    {"lapsimpberjangka1", "LapSimpBerjangka1", Right::Item},
-    {"lapmutasihariansimpberjangka1", "LapmutasiharianSimpBerjangka1", Right::Item},
-    {"nominatifsimpberjangka1", "NominatifSimpBerjangka1", Right::Item},
-    {"bungasimpberjangka1", "BungaSimpBerjangka1", Right::Item},
-    {"jatuhtemposimpberjangka1", "JatuhTempoSimpBerjangka1", Right::Item},
-    {"rencpembybungasimpberjangka1", "RencPembyBungaSimpBerjangka1", Right::Item},
-    {"perhitunganshu1", "PerhitunganSHU1", Right::Item},
-    {"rugilabaperperiode1", "RugiLabaPerperiode1", Right::Item},
-    {"kartu1", "Kartu1", Right::Item},
-    {"kartusimpberjangka1", "KartuSimpBerjangka1", Right::Item},
-    {"kartupinjaman1", "KartuPinjaman1", Right::Item},
-    {"proses1", "Proses1", Right::Item},
-    {"postingharian1", "PostingHarian1", Right::Item},
-    {"akhirtahun1", "AkhirTahun1", Right::Item},
-    {"tutupbuku1", "TutupBuku1", Right::Item},
-    {"validasijurnal1", "ValidasiJurnal1", Right::Item},
-    {"koreksivalidasijurnal1", "KoreksiValidasiJurnal1", Right::Item},
-    {"pemindahbukuan1", "PemindahBukuan1", Right::Item},
-    {"replikasi1", "Replikasi1", Right::Item},
-    {"utility1", "Utility1", Right::Item},
-    {"repairdatabase1", "RepairDatabase1", Right::Item},
-    {"backup1", "BackUp1", Right::Item},
-    {"restore1", "Restore1", Right::Item},
-    {"keluar1", "Keluar1", Right::Item},
-};
-
-// Items handled by the main window itself, reachable when logged out.
-bool isShellItem(const QString &n) {
-    return n == QLatin1String("LogIn1") || n == QLatin1String("LogOut1") ||
-           n == QLatin1String("OutLook1") || n == QLatin1String("Keluar1");
-}
-
 const int kPanelWidths[5] = {280, 150, 150, 120, 100};
 }  // namespace
 
 TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
     g_utama = this;
+    // A new main window starts from the defaults; only the user stays.
+    const Sesi::Pengguna pengguna = sesi_->pengguna;
+    *sesi_ = Sesi{};
+    sesi_->pengguna = pengguna;
     setObjectName(QStringLiteral("FUtama"));
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("clientArea"));
@@ -285,7 +85,7 @@ TFUtama::~TFUtama() {
 }
 
 void TFUtama::buildMenu() {
-    for (const MenuDef &d : kMenu) {
+    for (const MenuTable::Entri &d : MenuTable::menu()) {
         QString name = QString::fromLatin1(d.name);
         QString parent = QString::fromLatin1(d.parent);
         QString caption = QString::fromUtf8(d.caption);
@@ -318,46 +118,14 @@ void TFUtama::buildMenu() {
 }
 
 void TFUtama::buildNavigationBar() {
-    auto add = [this](int s, const char *text, const char *item) {
-        nav_->addButton(s, QString::fromLatin1(text), actions_.value(QString::fromLatin1(item)));
-    };
-    int s = nav_->addSection(QStringLiteral("&File"), true);
-    add(s, "Log In    (Ctrl+L)", "LogIn1");
-    add(s, "Log Out  (Ctrl+Q)", "LogOut1");
-    add(s, "Rubah Password", "RubahPassword1");
-    add(s, "Setting User", "SettingUser1");
-    s = nav_->addSection(QStringLiteral("&Master"), false);
-    add(s, "Perkiraan", "Perkiraan1");
-    add(s, "Konfigurasi", "Konfigurasi1");
-    add(s, "Format Laporan Rugi Laba", "FormatRugiLaba1");
-    add(s, "Anggota", "Anggota2");
-    add(s, "Setting Cetak", "SettingCetak1");
-    s = nav_->addSection(QStringLiteral("Transaksi"), true);
-    add(s, "Jurnal Umum", "JurnalUmum1");
-    nav_->addLabel(s, QStringLiteral("Tabungan"), actions_.value(QStringLiteral("Tabungan1")));
-    add(s, "    Penambahan Rek. Tab.", "RekeningBaruTab1");
-    add(s, "    Transaksi Tabungan", "TransaksiTabungan");
-    s = nav_->addSection(QStringLiteral("&Laporan"), false);
-    add(s, "Perkiraan", "Perkiraan2");
-    add(s, "Jurnal", "LaporanJurnal1");
-    add(s, "Buku Besar Pembantu", "BukuBesarPembantu1");
-    add(s, "Buku Besar", "BukuBesar1");
-    add(s, "Neraca", "Neraca1");
-    add(s, "Rincian Neraca", "RincianNeraca1");
-    add(s, "Rugi Laba", "RugiLaba1");
-    add(s, "Rincian Rugi Laba", "RincianRugiLaba1");
-    s = nav_->addSection(QStringLiteral("&Proses"), false);
-    add(s, "Posting Harian", "PostingHarian1");
-    add(s, "Akhir Tahun", "AkhirTahun1");
-    add(s, "Tutup Buku", "TutupBuku1");
-    add(s, "Validasi Jurnal", "ValidasiJurnal1");
-    add(s, "Koreksi Validasi Jurnal", "KoreksiValidasiJurnal1");
-    s = nav_->addSection(QStringLiteral("&Utility"), false);
-    add(s, "Repair Database", "RepairDatabase1");
-    add(s, "Back Up", "BackUp1");
-    add(s, "Restore", "Restore1");
-    s = nav_->addSection(QStringLiteral("Keluar"), true);
-    add(s, "Keluar", "Keluar1");
+    for (const MenuTable::Bagian &b : MenuTable::navigasi()) {
+        int s = nav_->addSection(QString::fromLatin1(b.title), b.open);
+        for (const MenuTable::Tombol &t : b.tombol) {
+            QAction *a = actions_.value(QString::fromLatin1(t.item));
+            if (t.label) nav_->addLabel(s, QString::fromLatin1(t.text), a);
+            else nav_->addButton(s, QString::fromLatin1(t.text), a);
+        }
+    }
 }
 
 void TFUtama::registerWindow(const QString &item, const QMetaObject *cls, Factory f, bool isMdi,
@@ -468,7 +236,7 @@ bool TFUtama::isInMenu(const QString &name) const {
 
 QStringList TFUtama::menuNames() {
     QStringList l;
-    for (const Right &r : kRights) l << QString::fromLatin1(r.name);
+    for (const MenuTable::Hak &r : MenuTable::hak()) l << r.name;
     return l;
 }
 
@@ -477,7 +245,7 @@ void TFUtama::applyVisibility() {
     // it. A hidden item is disabled as well, so no key reaches it.
     for (const QString &n : order_) {
         if (menus_.contains(n)) continue;
-        bool v = isShellItem(n) || (loggedIn_ && windows_.contains(n) && allowed_.contains(n));
+        bool v = MenuTable::isShellItem(n) || (loggedIn_ && windows_.contains(n) && allowed_.contains(n));
         actions_[n]->setVisible(v);
         actions_[n]->setEnabled(v);
     }
@@ -519,38 +287,33 @@ void TFUtama::BukaMenu() {
         "SELECT m.menu_id, m.menu FROM tmenu m WHERE m.status_aktive = '1' AND EXISTS "
         "(SELECT 1 FROM tuserlevel l WHERE l.menu = m.menu_id AND l.status = '1' AND l.userlevel_id = ?)");
     if (dm) {
-        try {
+        jagaDb([&] {
             QSqlQuery q = Db::exec(dm->dbMydac(), SqlMenu, {dm->HakAkses});
             while (q.next()) {
                 const QString name = q.value(1).toString().toLower();
-                for (const Right &r : kRights) {
-                    if (name != QLatin1String(r.name)) continue;
-                    const QString item = QString::fromLatin1(r.item);
+                for (const MenuTable::Hak &r : MenuTable::hak()) {
+                    if (name != r.name) continue;
                     switch (r.kind) {
-                    case Right::Item: granted.insert(item); break;
-                    case Right::EditPinjaman: BolehEditPinjaman = true; break;
-                    case Right::EditSimpBerjangka: BolehEditSimpBerjangka = true; break;
-                    case Right::IfNeracaKomperatif:
-                        if (CetakNeracaKomperatif == QLatin1String("Y")) granted.insert(item);
+                    case MenuTable::Hak::Item: granted.insert(r.item); break;
+                    case MenuTable::Hak::EditPinjaman: BolehEditPinjaman = true; break;
+                    case MenuTable::Hak::EditSimpBerjangka: BolehEditSimpBerjangka = true; break;
+                    case MenuTable::Hak::IfNeracaKomperatif:
+                        if (CetakNeracaKomperatif == QLatin1String("Y")) granted.insert(r.item);
                         break;
-                    case Right::IfPerubahanModal:
-                        if (CetakPerubahanModal == QLatin1String("Y")) granted.insert(item);
+                    case MenuTable::Hak::IfPerubahanModal:
+                        if (CetakPerubahanModal == QLatin1String("Y")) granted.insert(r.item);
                         break;
                     }
                 }
             }
-        } catch (const DbError &e) {
-            Dialogs::error(e.message());
-        }
+        });
     }
     allowed_ = granted;
     applyVisibility();
     if (dm) {
-        try {
+        jagaDb([&] {
             CatatLogUser(QStringLiteral("Login"), dm->UserName + QStringLiteral(" - ") + dm->UserId);
-        } catch (const DbError &e) {
-            Dialogs::error(e.message());
-        }
+        });
         setStatusPanel(1, QStringLiteral(" :: ") + dm->UserName + QStringLiteral(" ::"));
         setStatusPanel(2, QStringLiteral("CABANG: ") + Cabang + QStringLiteral(" - ") + NamaCabang);
     }

@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
+#include "app/Sesi.h"
 
 class QAction;
 class QDialog;
@@ -25,37 +27,53 @@ public:
     explicit TFUtama(QWidget *parent = nullptr);
     ~TFUtama() override;
 
-    // Program-wide state.
-    QString SqlMenu;
-    QDateTime TglTransaksi;
-    QString ModeForm;
-    QString FormatTanggal = QStringLiteral("dd/mm/yyyy");
-    int PanjangKodePerk = 0;
-    int PanjangSubKodePerk = 0;
-    QString NamaPerusahaan;
-    QString AlamatKantor;
-    QString KotaTdTgn;
-    QString Cabang;
-    QString NamaCabang;
-    QString NamaDatabase;
-    QString Host;
-    bool SudahLogin = false;
-    QString FolderProgram;
-    QString Printer;
-    bool BolehEditPinjaman = false;
-    bool BolehEditSimpBerjangka = false;
-    QString ShowJenisAngsuran;
-    QString CekDendaAngsuran;
-    QString CetakNeracaKomperatif;
-    QString CetakPerubahanModal;
-    QString PrefixRekTabungan;
-    QString PrefixRekSimpBerjangka;
-    QString PrefixRekPinjaman;
-    QString ProdukTabungan;
-    QString HostSource, DatabaseSource, UserNameSource, HostTarget, DatabaseTarget, UserNameTarget;
+    // The session, shared with the data module (which loads it); rule
+    // classes get its values from their windows, never from here.
+    Sesi &sesi() { return *sesi_; }
+    const Sesi &sesi() const { return *sesi_; }
+    std::shared_ptr<Sesi> sesiBersama() const { return sesi_; }
 
-    // The working date as a date.
-    QDate tglTransaksi() const { return TglTransaksi.date(); }
+private:
+    std::shared_ptr<Sesi> sesi_ = sesiProgram();
+
+public:
+    // The session's fields under the names every window knows.
+    QString &SqlMenu = sesi_->SqlMenu;
+    QDateTime &TglTransaksi = sesi_->TglTransaksi;
+    QString &ModeForm = sesi_->ModeForm;
+    QString &FormatTanggal = sesi_->FormatTanggal;
+    int &PanjangKodePerk = sesi_->PanjangKodePerk;
+    int &PanjangSubKodePerk = sesi_->PanjangSubKodePerk;
+    QString &NamaPerusahaan = sesi_->NamaPerusahaan;
+    QString &AlamatKantor = sesi_->AlamatKantor;
+    QString &KotaTdTgn = sesi_->KotaTdTgn;
+    QString &Cabang = sesi_->Cabang;
+    QString &NamaCabang = sesi_->NamaCabang;
+    QString &NamaDatabase = sesi_->NamaDatabase;
+    QString &Host = sesi_->Host;
+    bool &SudahLogin = sesi_->SudahLogin;
+    QString &FolderProgram = sesi_->FolderProgram;
+    QString &Printer = sesi_->Printer;
+    bool &BolehEditPinjaman = sesi_->BolehEditPinjaman;
+    bool &BolehEditSimpBerjangka = sesi_->BolehEditSimpBerjangka;
+    QString &ShowJenisAngsuran = sesi_->ShowJenisAngsuran;
+    QString &CekDendaAngsuran = sesi_->CekDendaAngsuran;
+    QString &CetakNeracaKomperatif = sesi_->CetakNeracaKomperatif;
+    QString &CetakPerubahanModal = sesi_->CetakPerubahanModal;
+    QString &PrefixRekTabungan = sesi_->PrefixRekTabungan;
+    QString &PrefixRekSimpBerjangka = sesi_->PrefixRekSimpBerjangka;
+    QString &PrefixRekPinjaman = sesi_->PrefixRekPinjaman;
+    QString &ProdukTabungan = sesi_->ProdukTabungan;
+    QString &HostSource = sesi_->HostSource;
+    QString &DatabaseSource = sesi_->DatabaseSource;
+    QString &UserNameSource = sesi_->UserNameSource;
+    QString &HostTarget = sesi_->HostTarget;
+    QString &DatabaseTarget = sesi_->DatabaseTarget;
+    QString &UserNameTarget = sesi_->UserNameTarget;
+
+    // The working date as a date; the working date or else today.
+    QDate tglTransaksi() const { return sesi_->tglTransaksi(); }
+    QDate tanggalKerja() const { return sesi_->tanggalKerja(); }
 
     // --- Windows of the menu -------------------------------------------
     using Factory = std::function<QWidget *()>;
@@ -171,6 +189,8 @@ private:
 
 // The global instance, FUtama.
 TFUtama *FUtama();
+// The working date of the running program, or today where there is none.
+QDate tanggalKerja();
 
 // Fills the program's window table (WindowTable.cpp).
 void registerWindows(TFUtama *utama);

@@ -2,6 +2,7 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/SqlLike.h"
@@ -198,7 +199,7 @@ void TFlist::FormShow() {
     if (lblForm->text().isEmpty()) lblForm->hide(); else lblForm->show();
     SortFieldName = column(startSort_) ? column(startSort_)->field : (columns_.isEmpty() ? QString() : columns_.first().field);
     SortOrder = startOrder_;
-    try {
+    jagaDb([&] {
         if (SearchOnShow) {
             editCari->blockSignals(true);
             editCari->clear();
@@ -208,9 +209,7 @@ void TFlist::FormShow() {
             runQuery(false);
             showCount(false);
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     editCari->setFocus();
     editCari->clear();
 }
@@ -318,11 +317,9 @@ void TFlist::applySortIndicator() {
 
 void TFlist::editCariChange() {
     if (editCari->text().size() <= 1) return;
-    try {
+    jagaDb([&] {
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFlist::GridlistTitleButtonClick(const QString &field) {
@@ -331,11 +328,9 @@ void TFlist::GridlistTitleButtonClick(const QString &field) {
     if (c->field.compare(SortFieldName, Qt::CaseInsensitive) == 0)
         SortOrder = SortOrder == QLatin1String("Desc") ? QString() : QStringLiteral("Desc");
     SortFieldName = c->field;
-    try {
+    jagaDb([&] {
         runQuery(withSearch_);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFlist::GridlistDblClick() {
@@ -366,12 +361,10 @@ void TFlist::btnCariClick() {
     FilterDialog dlg(fields, Filter, this);
     if (Modal::runModal(&dlg) != QDialog::Accepted) return;
     Filter = dlg.kriteria();
-    try {
+    jagaDb([&] {
         runQuery(withSearch_);
         showCount(true);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFlist::btnKeluarClick() { reject(); }

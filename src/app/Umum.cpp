@@ -1,14 +1,9 @@
 #include "app/Umum.h"
-#include "app/dm.h"
 #include "platform/Cipher.h"
 #include "platform/DateFormat.h"
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <cmath>
-
-void ExecQuery(const QString &text, const QVariantList &params) {
-    Db::exec(Dmodul()->dbVyx(), text, params);
-}
 
 QString AngkaSQL(const Currency &value) { return value.toSql(); }
 
@@ -162,11 +157,6 @@ QString PecahBaris(const QString &text, int width) {
     cut(s, width, l3, rest);
     QString l4 = rest.left(width);
     return IsiSpasiKanan(l1, width) + IsiSpasiKanan(l2, width) + IsiSpasiKanan(l3, width) + IsiSpasiKanan(l4, width);
-}
-
-void CatatLogUser(const QString &event, const QString &detail) {
-    Db::exec(Dmodul()->dbVyx(), QStringLiteral("INSERT INTO userlog VALUES (Now(), Now(), ?, ?, ?, 'localhost')"),
-             {event, detail, Dmodul()->IP});
 }
 
 bool AmbilIPLokal(QString &hostName, QString &ip, QString &message) {

@@ -1,18 +1,14 @@
 #pragma once
-// Routines shared by every window: one statement on the data module's
-// connection, SQL literals, amount display and words, rounding to a unit,
-// fixed-width text layout, the user log, the workstation address and the
-// configuration password.
+// Routines shared by every window: SQL literals, amount display and words,
+// rounding to a unit, fixed-width text layout, the workstation address and
+// the configuration password. (The statement and the user log on the data
+// module's connection, ExecQuery and CatatLogUser, are in app/dm.h.)
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include "platform/Currency.h"
 #include "platform/Db.h"
-
-// Runs one statement (no result set) on the data module's connection dbVyx.
-// Values are bound; database errors are thrown as DbError.
-void ExecQuery(const QString &text, const QVariantList &params = {});
 
 // An amount as SQL number text with "." as decimal point: 1500, 1234.5, -2.25.
 QString AngkaSQL(const Currency &value);
@@ -43,9 +39,6 @@ QString IsiSpasiKanan(const QString &text, int width);
 QString RataTengah(const QString &text, int width);
 // Text wrapped into four lines of width characters each, joined.
 QString PecahBaris(const QString &text, int width);
-
-// One row in userlog: now, now, event, detail, the workstation address, "localhost".
-void CatatLogUser(const QString &event, const QString &detail);
 
 // The workstation's host name and first non-loopback IPv4 address.
 bool AmbilIPLokal(QString &hostName, QString &ip, QString &message);

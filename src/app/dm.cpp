@@ -1,11 +1,13 @@
 #include "app/dm.h"
-#include "app/TFUtama.h"
 #include <QSqlQuery>
 
 static TDmodul *g_dmodul = nullptr;
 TDmodul *Dmodul() { return g_dmodul; }
 
-TDmodul::TDmodul(QObject *parent) : QObject(parent) { g_dmodul = this; }
+TDmodul::TDmodul(QObject *parent) : QObject(parent) {
+    g_dmodul = this;
+    sesi_->pengguna = {};
+}
 
 TDmodul::~TDmodul() {
     Db::close(vyxName());
@@ -34,23 +36,21 @@ bool TDmodul::checkConnection() {
 }
 
 void TDmodul::DataModuleCreate() {
-    TFUtama *u = FUtama();
-    konfigurasi = KonfigurasiFile::read(u ? u->FolderProgram : QString());
-    if (u) {
-        u->NamaDatabase = konfigurasi.database;
-        u->Host = konfigurasi.host;
-        u->Printer = konfigurasi.printer;
-        u->ShowJenisAngsuran = konfigurasi.ShowJenisAngsuran;
-        u->CekDendaAngsuran = konfigurasi.CekDendaAngsuran;
-        u->CetakNeracaKomperatif = konfigurasi.CetakNeracaKomperatif;
-        u->CetakPerubahanModal = konfigurasi.CetakPerubahanModal;
-        u->HostSource = konfigurasi.HostSource;
-        u->DatabaseSource = konfigurasi.DatabaseSource;
-        u->UserNameSource = konfigurasi.UserNameSource;
-        u->HostTarget = konfigurasi.HostTarget;
-        u->DatabaseTarget = konfigurasi.DatabaseTarget;
-        u->UserNameTarget = konfigurasi.UserNameTarget;
-    }
+    Sesi &u = *sesi_;
+    konfigurasi = KonfigurasiFile::read(u.FolderProgram);
+    u.NamaDatabase = konfigurasi.database;
+    u.Host = konfigurasi.host;
+    u.Printer = konfigurasi.printer;
+    u.ShowJenisAngsuran = konfigurasi.ShowJenisAngsuran;
+    u.CekDendaAngsuran = konfigurasi.CekDendaAngsuran;
+    u.CetakNeracaKomperatif = konfigurasi.CetakNeracaKomperatif;
+    u.CetakPerubahanModal = konfigurasi.CetakPerubahanModal;
+    u.HostSource = konfigurasi.HostSource;
+    u.DatabaseSource = konfigurasi.DatabaseSource;
+    u.UserNameSource = konfigurasi.UserNameSource;
+    u.HostTarget = konfigurasi.HostTarget;
+    u.DatabaseTarget = konfigurasi.DatabaseTarget;
+    u.UserNameTarget = konfigurasi.UserNameTarget;
     ConnectionSettings s;
     if (!konfigurasi.connection(&s, &configError)) {
         LockUser();
@@ -68,8 +68,7 @@ void TDmodul::DataModuleCreate() {
 }
 
 void TDmodul::MuatPengaturan() {
-    TFUtama *u = FUtama();
-    if (!u) return;
+    Sesi *u = sesi_.get();
     QSqlDatabase db = dbVyx();
     QSqlQuery q = Db::exec(db, QStringLiteral("SELECT produk_id FROM tm_produk WHERE jns_produk = 'TAB1'"));
     u->ProdukTabungan = q.next() ? q.value(0).toString() : QString();
@@ -98,4 +97,11 @@ void TDmodul::LockUser() {
     HakAkses.clear();
     SuperUser.clear();
     PasswordOK = false;
+}
+
+void ExecQuery(const QString &text, const QVariantList &params) { Db::exec(Dmodul()->dbVyx(), text, params); }
+
+void CatatLogUser(const QString &event, const QString &detail) {
+    Db::exec(Dmodul()->dbVyx(), QStringLiteral("INSERT INTO userlog VALUES (Now(), Now(), ?, ?, ?, 'localhost')"),
+             {event, detail, Dmodul()->IP});
 }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
+#include "app/Sesi.h"
 #include "app/Konfigurasi.h"
 #include "platform/Db.h"
 
@@ -13,8 +15,8 @@ public:
     explicit TDmodul(QObject *parent = nullptr);
     ~TDmodul() override;
 
-    // The start-up sequence: configuration file from FUtama()->FolderProgram,
-    // both connections, LockUser, and the loads into FUtama().
+    // The start-up sequence: configuration file from the session's
+    // FolderProgram, both connections, LockUser, and the loads into the session.
     void DataModuleCreate();
     // Opens both connections with these settings (tests, tools). Returns the
     // driver's error text, empty on success.
@@ -35,15 +37,24 @@ public:
     QString configError;
     QString connectError;
 
-    // The logged-in user.
-    QString UserId;
-    QString UserName;
-    QString HakAkses;
-    QString SuperUser;
-    bool PasswordOK = false;
-    QString IP;
+    // The session this data module loads (shared with the main window).
+    Sesi &sesi() { return *sesi_; }
+    const Sesi &sesi() const { return *sesi_; }
+    std::shared_ptr<Sesi> sesiBersama() const { return sesi_; }
 
-    bool isSuperUser() const { return SuperUser == QLatin1String("Y"); }
+private:
+    std::shared_ptr<Sesi> sesi_ = sesiProgram();
+
+public:
+    // The logged-in user, under the names every window knows.
+    QString &UserId = sesi_->pengguna.UserId;
+    QString &UserName = sesi_->pengguna.UserName;
+    QString &HakAkses = sesi_->pengguna.HakAkses;
+    QString &SuperUser = sesi_->pengguna.SuperUser;
+    bool &PasswordOK = sesi_->pengguna.PasswordOK;
+    QString &IP = sesi_->pengguna.IP;
+
+    bool isSuperUser() const { return sesi_->isSuperUser(); }
 
     static QString vyxName() { return QStringLiteral("dbVyx"); }
     static QString mydacName() { return QStringLiteral("dbMydac"); }
@@ -55,3 +66,9 @@ private:
 
 // The global instance, Dmodul.
 TDmodul *Dmodul();
+
+// Runs one statement (no result set) on the data module's connection dbVyx.
+// Values are bound; database errors are thrown as DbError.
+void ExecQuery(const QString &text, const QVariantList &params = {});
+// One row in userlog: now, now, event, detail, the workstation address, "localhost".
+void CatatLogUser(const QString &event, const QString &detail);

@@ -1,5 +1,4 @@
 #include "ledger/BalanceBuilder.h"
-#include "app/dm.h"
 #include "ledger/LedgerWorkLock.h"
 #include "platform/Db.h"
 #include <QHash>
@@ -167,11 +166,3 @@ void BalanceBuilder::HitungSaldoBukuBesar(const QDate &tanggal) {
     }
     tulisSaldo(db_, QStringLiteral("bukubesarawal"), QStringLiteral("saldo_kemarin"), QString(), hasil);
 }
-
-void KosongkanNeracaAwal() { BalanceBuilder(Dmodul()->dbVyx()).KosongkanNeracaAwal(); }
-void IsiNeracaAwal(int tahun) { BalanceBuilder(Dmodul()->dbVyx()).IsiNeracaAwal(tahun); }
-void HitungSaldoPeriode(const QDate &akhir, const QDate &awal) {
-    BalanceBuilder(Dmodul()->dbVyx()).HitungSaldoPeriode(akhir, awal);
-}
-void HitungSaldo(const QDate &tanggal) { BalanceBuilder(Dmodul()->dbVyx()).HitungSaldo(tanggal); }
-void HitungSaldoBukuBesar(const QDate &tanggal) { BalanceBuilder(Dmodul()->dbVyx()).HitungSaldoBukuBesar(tanggal); }

@@ -51,10 +51,3 @@ private:
     QHash<QString, Mutasi> mutasi(const QString &kondisi, const QVariantList &params) const;
     QSqlDatabase db_;
 };
-
-// The same routines on the data module's connection.
-void KosongkanNeracaAwal();
-void IsiNeracaAwal(int tahun);
-void HitungSaldoPeriode(const QDate &akhir, const QDate &awal);
-void HitungSaldo(const QDate &tanggal);
-void HitungSaldoBukuBesar(const QDate &tanggal);

@@ -1,7 +1,6 @@
 #include "ledger/LedgerUi.h"
 #include <QDateEdit>
 #include <QPushButton>
-#include "app/TFUtama.h"
 #include "platform/DatePicker.h"
 
 namespace LedgerUi {
@@ -23,19 +22,6 @@ QDateEdit *tahun(QWidget *parent, const QString &objectName, const QDate &d) {
     e->setMinimumWidth(80);
     e->setMaximumWidth(100);
     return e;
-}
-
-QPushButton *tombol(QWidget *parent, const QString &objectName, const QString &caption) {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    b->setMinimumWidth(110);
-    return b;
-}
-
-QDate tanggalKerja() {
-    if (FUtama() && FUtama()->tglTransaksi().isValid()) return FUtama()->tglTransaksi();
-    return QDate::currentDate();
 }
 
 }  // namespace LedgerUi

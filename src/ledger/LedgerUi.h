@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces the ledger windows share: the date field, a caption label and
-// the button row at the bottom.
+// Small pieces the ledger windows share: the date fields. (Their buttons are
+// WindowStyle::button, the working date tanggalKerja() of app/TFUtama.h.)
 #include <QDate>
 #include <QString>
 class QDateEdit;
@@ -14,7 +14,4 @@ namespace LedgerUi {
 QDateEdit *tanggal(QWidget *parent, const QString &objectName, const QDate &d);
 // A date picker showing the year only ("yyyy").
 QDateEdit *tahun(QWidget *parent, const QString &objectName, const QDate &d);
-QPushButton *tombol(QWidget *parent, const QString &objectName, const QString &caption);
-// The working date of the program (today when nobody is logged in).
-QDate tanggalKerja();
 }  // namespace LedgerUi

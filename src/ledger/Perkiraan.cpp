@@ -60,14 +60,14 @@ std::optional<PerkiraanRecord> baca(QSqlDatabase db, int tahun, const QString &k
     return r;
 }
 
-Check periksa(const PerkiraanRecord &r) {
+std::optional<Refusal<Field>> periksa(const PerkiraanRecord &r) {
     if (r.kodePerk.trimmed().isEmpty() || r.namaPerk.trimmed().isEmpty())
-        return {QStringLiteral("Pengisian data kode perkiraan atau nama perkiraan tidak lengkap ..!"), Field::Kode};
+        return Refusal<Field>{QStringLiteral("Pengisian data kode perkiraan atau nama perkiraan tidak lengkap ..!"), Field::Kode};
     if (r.dk != QLatin1String("D") && r.dk != QLatin1String("K"))
-        return {QStringLiteral("Pengisian data salah ..!"), Field::Dk};
+        return Refusal<Field>{QStringLiteral("Pengisian data salah ..!"), Field::Dk};
     QString s = r.sub.trimmed();
-    if (!s.isEmpty() && s != QLatin1String("S")) return {QStringLiteral("Pengisian data salah ..!"), Field::Sub};
-    return {};
+    if (!s.isEmpty() && s != QLatin1String("S")) return Refusal<Field>{QStringLiteral("Pengisian data salah ..!"), Field::Sub};
+    return std::nullopt;
 }
 
 bool simpan(QSqlDatabase db, const PerkiraanRecord &r, bool subPerkiraan) {

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include "platform/Refusal.h"
 #include "platform/Currency.h"
 
 // The account being edited (the window's in-memory record).
@@ -37,14 +38,10 @@ PerkiraanRecord baruDariLookup(int tahun, const QString &kode, int panjangSubKod
 // The stored account of that year, if any.
 std::optional<PerkiraanRecord> baca(QSqlDatabase db, int tahun, const QString &kode);
 
-// The checks of a save, in order. Empty when the record may be saved.
+// The checks of a save, in order: the first that fails, none when the
+// record may be saved.
 enum class Field { None, Kode, Dk, Sub };
-struct Check {
-    QString message;
-    Field field = Field::None;
-    bool ok() const { return message.isEmpty(); }
-};
-Check periksa(const PerkiraanRecord &r);
+std::optional<Refusal<Field>> periksa(const PerkiraanRecord &r);
 
 // Writes the record (update of the stored row of that code, year and
 // level, or insert) and refills the work tables of the balance builders for

@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 
@@ -24,9 +27,9 @@ TFKoreksiValidasiJurnal::TFKoreksiValidasiJurnal(QWidget *parent) : QWidget(pare
     auto *top = new QWidget(this);
     auto *tl = new QGridLayout(top);
     tl->addWidget(new QLabel(QStringLiteral("Tanggal"), top), 0, 0);
-    dbTanggal = LedgerUi::tanggal(top, QStringLiteral("dbTanggal"), LedgerUi::tanggalKerja());
+    dbTanggal = LedgerUi::tanggal(top, QStringLiteral("dbTanggal"), tanggalKerja());
     tl->addWidget(dbTanggal, 0, 1);
-    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("Filter"));
+    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("Filter"));
     tl->addWidget(btnFilter, 0, 2);
     tl->setColumnStretch(4, 1);
 
@@ -36,11 +39,11 @@ TFKoreksiValidasiJurnal::TFKoreksiValidasiJurnal(QWidget *parent) : QWidget(pare
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    btnPilih = LedgerUi::tombol(bottom, QStringLiteral("btnPilih"), kSemua);
+    btnPilih = WindowStyle::button(bottom, QStringLiteral("btnPilih"), kSemua);
     btnPilih->setMinimumWidth(150);
-    btnValidasi = LedgerUi::tombol(bottom, QStringLiteral("btnValidasi"), QStringLiteral("F9 - &Koreksi Validasi"));
+    btnValidasi = WindowStyle::button(bottom, QStringLiteral("btnValidasi"), QStringLiteral("F9 - &Koreksi Validasi"));
     btnValidasi->setMinimumWidth(150);
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     bl->addWidget(btnPilih);
     bl->addStretch(1);
     bl->addWidget(btnValidasi);
@@ -80,12 +83,7 @@ bool TFKoreksiValidasiJurnal::eventFilter(QObject *o, QEvent *e) {
 }
 
 void TFKoreksiValidasiJurnal::RefreshGrid() {
-    try {
-        dmdData_ = JurnalProses::daftarKoreksi(Dmodul()->dbVyx(), dbTanggal->date());
-    } catch (const DbError &e) {
-        dmdData_.clear();
-        Dialogs::error(e.message());
-    }
+    if (!jagaDb([&] { dmdData_ = JurnalProses::daftarKoreksi(Dmodul()->dbVyx(), dbTanggal->date()); })) dmdData_.clear();
     QList<QStringList> rows;
     QList<bool> ticks;
     for (const JurnalVoucher &v : dmdData_) {
@@ -104,11 +102,9 @@ void TFKoreksiValidasiJurnal::btnFilterClick() { panel->btnFilterClick(); }
 
 void TFKoreksiValidasiJurnal::TampilDetil(int row) {
     if (row < 0 || row >= dmdData_.size()) return;
-    try {
+    jagaDb([&] {
         panel->showLines(JurnalProses::barisKoreksi(Dmodul()->dbVyx(), dmdData_[row].tglValidasi, dmdData_[row].noBukti));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFKoreksiValidasiJurnal::btnPilihClick() {
@@ -127,11 +123,9 @@ void TFKoreksiValidasiJurnal::btnPilihClick() {
 }
 
 void TFKoreksiValidasiJurnal::btnValidasiClick() {
-    try {
+    jagaDb([&] {
         JurnalProses::koreksi(Dmodul()->dbVyx(), panel->shownVouchers(dmdData_));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     RefreshGrid();
     dbTanggal->setFocus();
 }

@@ -15,6 +15,8 @@
 #include "app/dm.h"
 #include "ledger/BalanceBuilder.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/LookupCombo.h"
@@ -36,7 +38,7 @@ QComboBox *pilihan(QWidget *parent, const QString &name, const QStringList &item
 TFPerkiraan::TFPerkiraan(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FPerkiraan"));
     setWindowTitle(QStringLiteral("Master Perkiraan"));
-    tahun_ = LedgerUi::tanggalKerja().year();
+    tahun_ = tanggalKerja().year();
     if (FUtama()) {
         panjang_ = FUtama()->PanjangKodePerk;
         panjangSub_ = FUtama()->PanjangSubKodePerk;
@@ -115,10 +117,10 @@ TFPerkiraan::TFPerkiraan(QWidget *parent) : QWidget(parent) {
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    BtDelete = LedgerUi::tombol(bottom, QStringLiteral("BtDelete"), QStringLiteral("&Hapus 1 Data"));
-    btnHapusTampil = LedgerUi::tombol(bottom, QStringLiteral("btnHapusTampil"), QStringLiteral("&Hapus Tampil"));
-    btnSimpan = LedgerUi::tombol(bottom, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    BtDelete = WindowStyle::button(bottom, QStringLiteral("BtDelete"), QStringLiteral("&Hapus 1 Data"));
+    btnHapusTampil = WindowStyle::button(bottom, QStringLiteral("btnHapusTampil"), QStringLiteral("&Hapus Tampil"));
+    btnSimpan = WindowStyle::button(bottom, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     bl->addWidget(BtDelete);
     bl->addWidget(btnHapusTampil);
     bl->addStretch(1);
@@ -184,14 +186,12 @@ void TFPerkiraan::FormShow() {
 }
 
 void TFPerkiraan::RefreshGrid() {
-    try {
+    jagaDb([&] {
         QKodeRek->load(Dmodul()->dbVyx(),
                        QStringLiteral("SELECT kode_perk, nama_perk, saldo_awal, sub_perk, neraca, dk, sub"
                                       " FROM mperkiraan WHERE tahun = ? ORDER BY kode_perk"),
                        {tahun_});
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     Grid1->setColumnHidden(KNeraca, true);
     Grid1->resizeColumnsToContents();
     if (Grid1->columnWidth(KNama) < 320) Grid1->setColumnWidth(KNama, 320);
@@ -241,12 +241,9 @@ void TFPerkiraan::dbCodeKeyDown() {
         return;
     }
     std::optional<PerkiraanRecord> ada;
-    try {
+    if (!jagaDb([&] {
         ada = Perkiraan::baca(Dmodul()->dbVyx(), tahun_, kode);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (!Perkiraan::panjangBenar(kode, panjang_, panjangSub_)) {
         Dialogs::warning(QStringLiteral("Pengisian Kode Perkiraan Salah ..!"));
         Kosong();
@@ -270,12 +267,9 @@ void TFPerkiraan::dbcodeCloseUp(int row) {
     if (row < 0) return;
     const QString kode = QKodeRek->value(row, KKode).toString();
     std::optional<PerkiraanRecord> ada;
-    try {
+    if (!jagaDb([&] {
         ada = Perkiraan::baca(Dmodul()->dbVyx(), tahun_, kode);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (ada) {
         muat(*ada);
     } else if (Dialogs::confirm(QStringLiteral("Menambah data baru ?"))) {
@@ -295,36 +289,30 @@ void TFPerkiraan::Grid1DblClick() {
     QString kode = kodeTerpilih();
     if (kode.isEmpty()) return;
     if (!Dialogs::confirm(QStringLiteral("Edit perkiraan ") + kode + QStringLiteral("..?"))) return;
-    try {
+    jagaDb([&] {
         if (auto r = Perkiraan::baca(Dmodul()->dbVyx(), tahun_, kode)) {
             muat(*r);
             dbNamaPerk->setFocus();
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFPerkiraan::btnSimpanClick() {
     QSqlDatabase db = Dmodul()->dbVyx();
-    try {
+    if (!jagaDb([&] {
         BalanceBuilder(db).KosongkanNeracaAwal();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     PerkiraanRecord r = rec_;
     r.kodePerk = dbCode->text().trimmed();
     r.namaPerk = dbNamaPerk->text().trimmed();
     r.dk = dbDK->currentText();
     r.sub = dbSub->currentText();
-    Perkiraan::Check c = Perkiraan::periksa(r);
-    if (!c.ok()) {
-        Dialogs::warning(c.message);
-        if (c.field == Perkiraan::Field::Kode) {
+    if (auto c = Perkiraan::periksa(r)) {
+        Dialogs::warning(c->message);
+        if (c->field == Perkiraan::Field::Kode) {
             dbCode->setFocus();
         } else {
-            QComboBox *f = c.field == Perkiraan::Field::Dk ? dbDK : dbSub;
+            QComboBox *f = c->field == Perkiraan::Field::Dk ? dbDK : dbSub;
             f->setCurrentText(QString());
             f->setFocus();
         }
@@ -339,15 +327,14 @@ void TFPerkiraan::btnSimpanClick() {
     }
     r.saldoAwal = *saldoAwal;
     r.sub = r.sub.trimmed();
-    try {
+    if (!jagaDb([&] {
         bool ada = Perkiraan::baca(db, tahun_, r.kodePerk).has_value();
         if (!Dialogs::confirm(ada ? QStringLiteral("Simpan Edit Data..?") : QStringLiteral("Simpan Data Baru..?")))
-            return;
+            return false;
         Perkiraan::simpan(db, r, rbSubPerkiraan->isChecked());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     Kosong();
     RefreshGrid();
 }
@@ -358,12 +345,9 @@ void TFPerkiraan::hapusSatu(const QString &pertanyaan) {
     if (kode.isEmpty()) return;
     if (!Dialogs::confirm(pertanyaan + QStringLiteral(" '") + kode + QStringLiteral("'..?"), Dialogs::Buttons::OkCancel))
         return;
-    try {
+    if (!jagaDb([&] {
         Perkiraan::hapus(Dmodul()->dbVyx(), tahun_, kode);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     Kosong();
     RefreshGrid();
 }
@@ -378,12 +362,9 @@ void TFPerkiraan::btnHapusTampilClick() {
                               QStringLiteral(") ..?"),
                           Dialogs::Buttons::OkCancel))
         return;
-    try {
+    if (!jagaDb([&] {
         Perkiraan::hapusTahun(Dmodul()->dbVyx(), tahun_);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     Kosong();
     RefreshGrid();
 }

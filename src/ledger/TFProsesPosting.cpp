@@ -4,17 +4,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 
 TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FProsesPosting"));
     setWindowTitle(QStringLiteral("Proses Posting"));
-    const QDate hariIni = LedgerUi::tanggalKerja();
+    const QDate hariIni = tanggalKerja();
     const bool super = Dmodul() && Dmodul()->isSuperUser();
 
     auto *top = new QWidget(this);
@@ -26,9 +29,9 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     tl->addWidget(lblTanggal1, 0, 2);
     dbTanggal1 = LedgerUi::tanggal(top, QStringLiteral("dbTanggal1"), hariIni);
     tl->addWidget(dbTanggal1, 0, 3);
-    btnDisplay = LedgerUi::tombol(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
+    btnDisplay = WindowStyle::button(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
     tl->addWidget(btnDisplay, 0, 4);
-    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
     tl->addWidget(btnFilter, 0, 5);
     tl->setColumnStretch(6, 1);
     lblTanggal1->setVisible(super);
@@ -41,9 +44,9 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    btnUnPosting = LedgerUi::tombol(bottom, QStringLiteral("btnUnPosting"), QStringLiteral("&UnPosting"));
-    btnPosting = LedgerUi::tombol(bottom, QStringLiteral("btnPosting"), QStringLiteral("F9 - &Posting"));
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnUnPosting = WindowStyle::button(bottom, QStringLiteral("btnUnPosting"), QStringLiteral("&UnPosting"));
+    btnPosting = WindowStyle::button(bottom, QStringLiteral("btnPosting"), QStringLiteral("F9 - &Posting"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     btnUnPosting->setVisible(super);
     bl->addWidget(btnUnPosting);
     bl->addStretch(1);
@@ -72,17 +75,12 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
 }
 
 QDate TFProsesPosting::tanggalAkhir() const {
-    return Dmodul() && Dmodul()->isSuperUser() ? dbTanggal1->date() : LedgerUi::tanggalKerja();
+    return Dmodul() && Dmodul()->isSuperUser() ? dbTanggal1->date() : tanggalKerja();
 }
 
 void TFProsesPosting::RefreshGrid() {
     panel->clearFilter();   // a new list starts unfiltered
-    try {
-        list_ = JurnalProses::daftarPosting(Dmodul()->dbVyx(), dbTanggal->date(), tanggalAkhir());
-    } catch (const DbError &e) {
-        list_.clear();
-        Dialogs::error(e.message());
-    }
+    if (!jagaDb([&] { list_ = JurnalProses::daftarPosting(Dmodul()->dbVyx(), dbTanggal->date(), tanggalAkhir()); })) list_.clear();
     QList<QStringList> rows;
     for (const PostingVoucher &v : list_)
         rows << QStringList{FormatTanggal(v.tanggal, QStringLiteral("dd/mm/yyyy")), v.noBukti, v.sandiTransId,
@@ -106,34 +104,26 @@ void TFProsesPosting::btnFilterClick() {
 
 void TFProsesPosting::TampilDetil(int row) {
     if (row < 0 || row >= list_.size()) return;
-    try {
+    jagaDb([&] {
         panel->showLines(JurnalProses::barisPosting(Dmodul()->dbVyx(), list_[row].tanggal, list_[row].noBukti));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFProsesPosting::btnPostingClick() {
     QList<PostingVoucher> pilih;
     for (int r : panel->shownRows()) pilih << list_[r];
-    try {
+    if (!jagaDb([&] {
         JurnalProses::posting(Dmodul()->dbVyx(), pilih);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     RefreshGrid();
     Dialogs::warning(QStringLiteral("Proses Posting sudah selesai"));
 }
 
 void TFProsesPosting::btnUnPostingClick() {
     if (!Dmodul() || !Dmodul()->isSuperUser()) return;
-    try {
+    if (!jagaDb([&] {
         JurnalProses::unPosting(Dmodul()->dbVyx(), dbTanggal->date(), dbTanggal1->date());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     RefreshGrid();
     Dialogs::information(QStringLiteral("Proses UnPosting sudah selesai"));
 }

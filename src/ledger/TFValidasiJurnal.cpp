@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 
@@ -19,7 +22,7 @@ const QString kTidakSemua = QStringLiteral("F8 - Tidak Semua");
 TFValidasiJurnal::TFValidasiJurnal(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FValidasiJurnal"));
     setWindowTitle(QStringLiteral("Validasi Jurnal"));
-    const QDate hariIni = LedgerUi::tanggalKerja();
+    const QDate hariIni = tanggalKerja();
 
     auto *top = new QWidget(this);
     auto *tl = new QGridLayout(top);
@@ -29,9 +32,9 @@ TFValidasiJurnal::TFValidasiJurnal(QWidget *parent) : QWidget(parent) {
     tl->addWidget(new QLabel(QStringLiteral("Tanggal Akhir"), top), 0, 2);
     dbTanggal1 = LedgerUi::tanggal(top, QStringLiteral("dbTanggal1"), hariIni);
     tl->addWidget(dbTanggal1, 0, 3);
-    btnDisplay = LedgerUi::tombol(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
+    btnDisplay = WindowStyle::button(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
     tl->addWidget(btnDisplay, 0, 4);
-    btnFilter = LedgerUi::tombol(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
     tl->addWidget(btnFilter, 0, 5);
     tl->setColumnStretch(6, 1);
 
@@ -41,9 +44,9 @@ TFValidasiJurnal::TFValidasiJurnal(QWidget *parent) : QWidget(parent) {
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    btnPilih = LedgerUi::tombol(bottom, QStringLiteral("btnPilih"), kSemua);
-    btnValidasi = LedgerUi::tombol(bottom, QStringLiteral("btnValidasi"), QStringLiteral("F9 - &Validasi"));
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnPilih = WindowStyle::button(bottom, QStringLiteral("btnPilih"), kSemua);
+    btnValidasi = WindowStyle::button(bottom, QStringLiteral("btnValidasi"), QStringLiteral("F9 - &Validasi"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     btnPilih->setMinimumWidth(150);
     bl->addWidget(btnPilih);
     bl->addStretch(1);
@@ -71,12 +74,7 @@ TFValidasiJurnal::TFValidasiJurnal(QWidget *parent) : QWidget(parent) {
 }
 
 void TFValidasiJurnal::RefreshGrid() {
-    try {
-        dmdData_ = JurnalProses::daftarValidasi(Dmodul()->dbVyx(), dbTanggal->date(), dbTanggal1->date());
-    } catch (const DbError &e) {
-        dmdData_.clear();
-        Dialogs::error(e.message());
-    }
+    if (!jagaDb([&] { dmdData_ = JurnalProses::daftarValidasi(Dmodul()->dbVyx(), dbTanggal->date(), dbTanggal1->date()); })) dmdData_.clear();
     QList<QStringList> rows;
     for (const JurnalVoucher &v : dmdData_)
         rows << QStringList{FormatTanggal(v.tanggal, QStringLiteral("dd/mm/yyyy")),
@@ -97,11 +95,9 @@ void TFValidasiJurnal::btnFilterClick() { panel->btnFilterClick(); }
 
 void TFValidasiJurnal::TampilDetil(int row) {
     if (row < 0 || row >= dmdData_.size()) return;
-    try {
+    jagaDb([&] {
         panel->showLines(JurnalProses::barisValidasi(Dmodul()->dbVyx(), dmdData_[row].tglValidasi, dmdData_[row].noBukti));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFValidasiJurnal::btnPilihClick() {
@@ -120,11 +116,9 @@ void TFValidasiJurnal::btnPilihClick() {
 
 void TFValidasiJurnal::btnValidasiClick() {
     // Only the vouchers the list shows take part.
-    try {
+    jagaDb([&] {
         JurnalProses::validasi(Dmodul()->dbVyx(), panel->shownVouchers(dmdData_));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     RefreshGrid();
     dbTanggal->setFocus();
 }

@@ -66,29 +66,29 @@ std::optional<QString> padNomor(const QString &typed, QString *error) {
     return s;
 }
 
-std::optional<Failure> check(QSqlDatabase db, const Anggota &a) {
+std::optional<Refusal<Field>> check(QSqlDatabase db, const Anggota &a) {
     if (a.anggota_id.trimmed().isEmpty())
-        return Failure{Field::Nomor, QStringLiteral("Pengisian data Nomor Anggota tidak lengkap ..!")};
+        return Refusal<Field>{QStringLiteral("Pengisian data Nomor Anggota tidak lengkap ..!"), Field::Nomor};
     QString nomorError;
-    if (!padNomor(a.anggota_id, &nomorError)) return Failure{Field::Nomor, nomorError};
+    if (!padNomor(a.anggota_id, &nomorError)) return Refusal<Field>{nomorError, Field::Nomor};
     if (a.nama.trimmed().isEmpty())
-        return Failure{Field::Nama, QStringLiteral("Pengisian data Nama Anggota tidak lengkap ..!")};
+        return Refusal<Field>{QStringLiteral("Pengisian data Nama Anggota tidak lengkap ..!"), Field::Nama};
     if (a.agama_id.trimmed().isEmpty())
-        return Failure{Field::Agama, QStringLiteral("Pengisian data Angama tidak lengkap ..!")};
+        return Refusal<Field>{QStringLiteral("Pengisian data Angama tidak lengkap ..!"), Field::Agama};
     const QString jk = a.jk.trimmed();
     if (jk != QLatin1String("L") && jk != QLatin1String("P"))
-        return Failure{Field::JenisKelamin, QStringLiteral("Pengisian data Jenis Kelamin Harus L atau P ..!")};
+        return Refusal<Field>{QStringLiteral("Pengisian data Jenis Kelamin Harus L atau P ..!"), Field::JenisKelamin};
     const QString id = a.identitas_id.trimmed();
     if (id != QLatin1String("K") && id != QLatin1String("S"))
-        return Failure{Field::Identitas, QStringLiteral("Pengisian data Identitas Harus K atau S ..!")};
+        return Refusal<Field>{QStringLiteral("Pengisian data Identitas Harus K atau S ..!"), Field::Identitas};
     auto agama = code(a.agama_id);
     if (!agama || Db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM tm_agama WHERE agama_id = ?"), {*agama}).toInt() == 0)
-        return Failure{Field::Agama, QStringLiteral("Pengisian data agama tidak benar ..!")};
+        return Refusal<Field>{QStringLiteral("Pengisian data agama tidak benar ..!"), Field::Agama};
     auto jab = code(a.jab_id);
     if (!jab || Db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM tm_jabatan WHERE jab_id = ?"), {*jab}).toInt() == 0)
-        return Failure{Field::Jabatan, QStringLiteral("Pengisian data anggota tidak benar ..!")};
+        return Refusal<Field>{QStringLiteral("Pengisian data anggota tidak benar ..!"), Field::Jabatan};
     if (Db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM tm_area WHERE area_id = ?"), {a.area_id}).toInt() == 0)
-        return Failure{Field::Area, QStringLiteral("Pengisian data area tidak benar ..!")};
+        return Refusal<Field>{QStringLiteral("Pengisian data area tidak benar ..!"), Field::Area};
     return std::nullopt;
 }
 
@@ -236,8 +236,8 @@ DeleteResult hapus(QSqlDatabase db, const QString &anggotaId) {
         return r;
     QStringList kinds = usedBy(db, anggotaId);
     if (!kinds.isEmpty()) {
-        r.refusal = QStringLiteral("Nomor Anggota '%1' masih dipakai rekening %2, tidak bisa dihapus ..!")
-                        .arg(anggotaId, kinds.join(QStringLiteral(", ")));
+        r.refusal = Refusal<>{QStringLiteral("Nomor Anggota '%1' masih dipakai rekening %2, tidak bisa dihapus ..!")
+                        .arg(anggotaId, kinds.join(QStringLiteral(", ")))};
         return r;
     }
     r.deleted = Db::exec(db, QStringLiteral("DELETE FROM tm_anggota WHERE anggota_id = ?"), {anggotaId}).numRowsAffected();
@@ -266,8 +266,8 @@ DeleteResult hapusTahun(QSqlDatabase db, int year) {
     }
     if (!used.isEmpty()) {
         used.sort();
-        r.refusal = QStringLiteral("%1 anggota tahun %2 masih dipakai rekening (antara lain '%3'), tidak ada yang dihapus ..!")
-                        .arg(used.size()).arg(year).arg(used.first());
+        r.refusal = Refusal<>{QStringLiteral("%1 anggota tahun %2 masih dipakai rekening (antara lain '%3'), tidak ada yang dihapus ..!")
+                        .arg(used.size()).arg(year).arg(used.first())};
         return r;
     }
     r.deleted = Db::exec(db, QStringLiteral("DELETE FROM tm_anggota WHERE tgl_buka >= ? AND tgl_buka < ?"), {from, to})

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include "platform/Refusal.h"
 
 struct Anggota {
     QString anggota_id;
@@ -35,10 +36,6 @@ namespace AnggotaRules {
 // The fields a check can send the user back to.
 enum class Field { Nomor, Nama, Agama, JenisKelamin, Identitas, Jabatan, Area };
 
-struct Failure {
-    Field field;
-    QString message;
-};
 
 // The longest member number the column holds.
 inline constexpr int MaxNomor = 10;
@@ -49,7 +46,7 @@ inline constexpr int MaxNomor = 10;
 std::optional<QString> padNomor(const QString &typed, QString *error = nullptr);
 
 // The checks of a save, in their order; the first that fails.
-std::optional<Failure> check(QSqlDatabase db, const Anggota &a);
+std::optional<Refusal<Field>> check(QSqlDatabase db, const Anggota &a);
 
 bool exists(QSqlDatabase db, const QString &anggotaId);
 // The member's row with the names of religion, area and membership kind.
@@ -89,7 +86,7 @@ QStringList usedBy(QSqlDatabase db, const QString &anggotaId);
 
 struct DeleteResult {
     int deleted = 0;
-    QString refusal;   // not empty: nothing was deleted, and why
+    std::optional<Refusal<>> refusal;   // nothing was deleted, and why
 };
 // Deletes one member, unless an account still uses the number.
 DeleteResult hapus(QSqlDatabase db, const QString &anggotaId);

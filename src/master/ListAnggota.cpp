@@ -1,4 +1,5 @@
 #include "master/ListAnggota.h"
+#include "platform/JagaDb.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include <QHBoxLayout>
@@ -86,11 +87,9 @@ QList<PickColumn> ListAnggotaDasar::memberColumns(bool jenis) {
 }
 
 void ListAnggotaDasar::dbTahunKeyDown() {
-    try {
+    jagaDb([&] {
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     editCari->setFocus();
 }
 

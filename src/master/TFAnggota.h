@@ -3,10 +3,11 @@
 // their photo, and the member register is printed from here. The checks,
 // the statements and the photo rules are in AnggotaRules.
 #include <QByteArray>
+#include <QSize>
 #include <functional>
 #include <optional>
 #include "master/AnggotaRules.h"
-#include "master/TFMasterEdit.h"
+#include "master/TFEditWindow.h"
 
 class DatePicker;
 class LookupCombo;
@@ -20,7 +21,7 @@ class QPushButton;
 class QToolButton;
 class SqlRowsModel;
 
-class TFAnggota : public TFMasterEdit {
+class TFAnggota : public TFEditWindow {
     Q_OBJECT
 public:
     explicit TFAnggota(QWidget *parent = nullptr);
@@ -34,6 +35,7 @@ public:
     QLineEdit *dbAnggota_id = nullptr;      // "Nomor Registrasi"; F1 or its button: TFlistAnggota
     QToolButton *btnAnggota_id = nullptr;
     QDateEdit *dbTahun = nullptr;           // "Tahun Registrasi"
+    QLineEdit *dbNama = nullptr;
     QLineEdit *dbAlamat = nullptr;
     QLineEdit *dbTempatLahir = nullptr;
     DatePicker *dbTglLahir = nullptr;
@@ -89,9 +91,11 @@ public:
     void setFields(const Anggota &a);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Builds the widgets (TFAnggotaLayout.cpp).
+    void buatTampilan();
+    static const QSize kFoto;   // the photo's size on screen
     void kosongkanIsian();
     void tampilFoto(const QByteArray &jpeg);
     void focusField(AnggotaRules::Field f);

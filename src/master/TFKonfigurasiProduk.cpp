@@ -3,6 +3,7 @@
 #include "app/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/LookupCombo.h"
@@ -296,12 +297,11 @@ void TFKonfigurasiProduk::showEvent(QShowEvent *e) {
 }
 
 int TFKonfigurasiProduk::tahun() const {
-    QDate d = FUtama() ? FUtama()->tglTransaksi() : QDate();
-    return d.isValid() ? d.year() : QDate::currentDate().year();
+    return tanggalKerja().year();
 }
 
 void TFKonfigurasiProduk::FormShow() {
-    try {
+    jagaDb([&] {
         QProduk->load(Dmodul()->dbVyx(), QStringLiteral("SELECT produk_id, nama FROM tm_produk ORDER BY produk_id"));
         // The sub-accounts of the working year's chart, when the chart is there.
         if (TableUse::tableExists(Dmodul()->dbVyx(), QStringLiteral("mperkiraan")))
@@ -310,9 +310,7 @@ void TFKonfigurasiProduk::FormShow() {
                                             "AND tahun = ? ORDER BY kode_perk"),
                              {tahun()});
         RefreshSandi();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     KosongkanForm();
     dbKodeProduk->setFocus();
 }
@@ -328,7 +326,7 @@ void TFKonfigurasiProduk::KosongkanForm() {
 
 void TFKonfigurasiProduk::EditProduk() {
     const QString id = dbKodeProduk->text();
-    try {
+    jagaDb([&] {
         std::optional<ProdukData> p = rules_.load(id);
         if (!p) {
             // A new product: everything empty, every amount 0.
@@ -344,9 +342,7 @@ void TFKonfigurasiProduk::EditProduk() {
             namaAkun[k.column]->setText(rules_.namaPerkiraan(kode, tahun()));
         }
         for (const ProdukKolom &k : Produk::angkaKolom()) angka[k.column]->setValue(p->angka.value(k.column));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFKonfigurasiProduk::dbKodeProdukKeyDown(int key) {
@@ -391,23 +387,22 @@ void TFKonfigurasiProduk::btnSimpanClick() {
         }
         p.angka.insert(k.column, *v);
     }
-    try {
+    if (!jagaDb([&] {
         bool exists = rules_.load(p.produk_id).has_value();
         QString refusal = rules_.checkSave(p, exists);
         if (!refusal.isEmpty()) {
             Dialogs::warning(refusal);
             dbKodeProduk->setFocus();
-            return;
+            return false;
         }
-        if (!Dialogs::confirm(Produk::saveQuestion(p.produk_id))) return;
+        if (!Dialogs::confirm(Produk::saveQuestion(p.produk_id))) return false;
         bool updated = rules_.save(p);
         Dialogs::information(updated ? QStringLiteral("Proses Update Sudah Selesai")
                                      : QStringLiteral("Proses Simpan Sudah Selesai"));
         QProduk->reload();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     KosongkanForm();
     dbKodeProduk->setFocus();
 }
@@ -423,7 +418,7 @@ bool hapusKode(const QString &id, QWidget *field, const std::function<QString(co
         field->setFocus();
         return false;
     }
-    try {
+    return jagaDb([&] {
         QString refusal = check(id);
         if (refusal.isEmpty()) {
             if (!Dialogs::confirm(question(id))) return false;
@@ -435,10 +430,7 @@ bool hapusKode(const QString &id, QWidget *field, const std::function<QString(co
         }
         Dialogs::warning(QStringLiteral("Data Sudah Dihapus"));
         return true;
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return false;
-    }
+    });
 }
 }  // namespace
 
@@ -475,7 +467,7 @@ void TFKonfigurasiProduk::KosongkanSandi() {
 
 void TFKonfigurasiProduk::EditSandi() {
     const QString id = dbSandi->text();
-    try {
+    jagaDb([&] {
         std::optional<SandiTransData> s = sandi_.load(id);
         if (!s) {
             KosongkanSandi();
@@ -489,9 +481,7 @@ void TFKonfigurasiProduk::EditSandi() {
         cbTtpBuku->setCurrentIndex(std::max(0, cbTtpBuku->findData(s->pros_ttp_buku.toUpper())));
         dbUrutan->setText(s->urutan_ctk_buku);
         chkTampil->setChecked(s->status_display == QLatin1String("1"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFKonfigurasiProduk::SimpanSandi() {
@@ -503,22 +493,21 @@ void TFKonfigurasiProduk::SimpanSandi() {
                      cbTtpBuku->currentData().toString(),
                      dbUrutan->text().trimmed(),
                      chkTampil->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
-    try {
+    if (!jagaDb([&] {
         QString refusal = sandi_.checkSave(s);
         if (!refusal.isEmpty()) {
             Dialogs::warning(refusal);
             dbSandi->setFocus();
-            return;
+            return false;
         }
-        if (!Dialogs::confirm(SandiTrans::saveQuestion(s.sandi_trans_id))) return;
+        if (!Dialogs::confirm(SandiTrans::saveQuestion(s.sandi_trans_id))) return false;
         bool updated = sandi_.save(s);
         Dialogs::information(updated ? QStringLiteral("Proses Update Sudah Selesai")
                                      : QStringLiteral("Proses Simpan Sudah Selesai"));
         RefreshSandi();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     KosongkanSandi();
     dbSandi->setFocus();
 }

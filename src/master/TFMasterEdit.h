@@ -1,81 +1,21 @@
 #pragma once
-// The base of the master-data and transaction edit windows: a key field with
-// a lookup dialog, a name field, a grid, and the buttons "&Hapus",
-// "F9 - &Simpan" and "F10 - &Keluar", with the data-entry keys (Enter next
-// field, Esc previous field, F9 save, F10 close). The base does no database
-// work: a descendant brings its save, delete and lookup and binds them:
+// The base of the code-and-name windows: the edit window with a key field
+// (with a lookup dialog) and a name field at the top of its entry area.
 //
-//   bindSimpan([this] { btnSimpanClick(); });   // the button and F9
-//   bindHapus([this] { btnHapusClick(); });     // the button "&Hapus"
 //   bindKey(Qt::Key_F1, [this] { dbCombo->openLookup(); });
-//
-// Until a descendant binds its save, the button and F9 reach the empty base
-// save. Closing frees the window (it is opened through TFUtama::BuatForm).
-#include <QWidget>
-#include <functional>
+#include "master/TFEditWindow.h"
 
-class EntryKeys;
 class LookupCombo;
-class QFrame;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableView;
-class SqlRowsModel;
 
-class TFMasterEdit : public QWidget {
+class TFMasterEdit : public TFEditWindow {
     Q_OBJECT
 public:
     explicit TFMasterEdit(QWidget *parent = nullptr);
-    ~TFMasterEdit() override;
 
-    // Components (descendants may hide, re-caption or re-bind them).
-    QFrame *Panel1 = nullptr;       // button bar at the bottom
-    QPushButton *btnHapus = nullptr;
-    QPushButton *btnSimpan = nullptr;
-    QPushButton *btnClose = nullptr;
-    QFrame *Panel2 = nullptr;       // entry area at the top
     QLabel *Label1 = nullptr;       // "Nomor"
     QLabel *Label2 = nullptr;       // "Nama"
-    LookupCombo *dbCombo = nullptr; // the key (code) field
+    LookupCombo *dbCombo = nullptr; // the key (code) field; QEditData is its lookup table
     QLineEdit *dbNama = nullptr;    // the name field
-    QTableView *wwDBGrid1 = nullptr;
-    SqlRowsModel *QEditData = nullptr;  // the grid's rows, also the lookup table
-
-    // The grid of Panel2: Label1/dbCombo on row 0, Label2/dbNama on row 1,
-    // in columns 0 and 1. Descendants add their fields below or beside.
-    QGridLayout *entryLayout() const { return entry_; }
-    EntryKeys *keys() const { return keys_; }
-
-    // Grid titles (two lines, centred) and column widths in characters.
-    void setGridColumns(const QStringList &titles, const QList<int> &widths);
-    // The row of the grid now current, or -1.
-    int gridRow() const;
-
-    // Handlers of the base.
-    void btnCloseClick();
-    void btnSimpanClick();   // does nothing; descendants call it first
-    void FormClose();        // free on close
-
-signals:
-    // The window is closing (after FormClose).
-    void closed();
-
-protected:
-    void bindSimpan(std::function<void()> save);
-    void bindHapus(std::function<void()> remove);
-    // A key the descendant handles before the base keys (F1, F8 ...).
-    void bindKey(int key, std::function<void()> action);
-    void closeEvent(QCloseEvent *e) override;
-    void showEvent(QShowEvent *e) override;
-    // Runs once, when the window is first shown (the descendant's FormShow).
-    void onFirstShow(std::function<void()> f) { formShow_ = std::move(f); }
-
-private:
-    QGridLayout *entry_ = nullptr;
-    EntryKeys *keys_ = nullptr;
-    std::function<void()> formShow_;
-    bool shown_ = false;
-    QMetaObject::Connection saveConn_, hapusConn_;
 };

@@ -2,6 +2,7 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -31,7 +32,6 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     g->setContentsMargins(12, 10, 12, 10);
     g->setHorizontalSpacing(10);
     dbHariLibur = new DatePicker(top);
-    dbHariLibur->installEventFilter(this);
     dbHariLibur->setObjectName(QStringLiteral("dbHariLibur"));
     dbKet_HariLibur = new QLineEdit(top);
     dbKet_HariLibur->setObjectName(QStringLiteral("dbKet_HariLibur"));
@@ -79,6 +79,8 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     l->addWidget(bar);
 
     keys_ = new EntryKeys(this);
+    // Enter in the date loads its row; the focus still moves on.
+    keys_->onEnter(dbHariLibur, [this] { EditKode(); });
     keys_->bindButton(Qt::Key_F9, btnSimpan);
     keys_->bindButton(Qt::Key_F10, btnKeluar);
     connect(btnSimpan, &QPushButton::clicked, this, &TFMasterHariLibur::btnSimpanClick);
@@ -105,16 +107,13 @@ bool TFMasterHariLibur::eventFilter(QObject *o, QEvent *e) {
                 GridListDblClick();
                 return true;
             }
-            // Enter in the date loads its row; the focus still moves on.
-            if (o == dbHariLibur) EditKode();
         }
     }
     return QWidget::eventFilter(o, e);
 }
 
 void TFMasterHariLibur::FormShow() {
-    QDate kerja = FUtama() ? FUtama()->tglTransaksi() : QDate::currentDate();
-    if (!kerja.isValid()) kerja = QDate::currentDate();
+    const QDate kerja = tanggalKerja();
     dbTahun->setText(QString::number(kerja.year()));
     dbHariLibur->setDate(kerja);
     RefreshGrid();
@@ -122,7 +121,7 @@ void TFMasterHariLibur::FormShow() {
 }
 
 void TFMasterHariLibur::RefreshGrid() {
-    try {
+    jagaDb([&] {
         bool ok = false;
         int tahun = dbTahun->text().trimmed().toInt(&ok);
         QData->load(Dmodul()->dbMydac(), HariLibur::listSql(), {ok ? tahun : -1});
@@ -130,9 +129,7 @@ void TFMasterHariLibur::RefreshGrid() {
         GridList->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("Tahun")) + 30);
         GridList->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("Tanggal Libur")) + 30);
         GridList->setColumnWidth(2, fm.averageCharWidth() * 34);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     lblJumlah->setText(QStringLiteral("Jumlah Record : ") + FormatAngka(Currency::fromUnits(QData->rowCount()), 0));
 }
 
@@ -143,11 +140,9 @@ void TFMasterHariLibur::EditKode() {
         dbHariLibur->setFocus();
         return;
     }
-    try {
+    jagaDb([&] {
         dbKet_HariLibur->setText(rules_.keterangan(d).value_or(QString()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFMasterHariLibur::dbHariLiburExit() {
@@ -188,12 +183,10 @@ void TFMasterHariLibur::btnSimpanClick() {
         else dbHariLibur->setFocus();
         return;
     }
-    try {
+    jagaDb([&] {
         bool exists = rules_.keterangan(d).has_value();
         if (Dialogs::confirm(HariLibur::saveQuestion(exists))) rules_.save(d, ket);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     // Whatever the answer.
     RefreshGrid();
     dbHariLibur->setFocus();
@@ -208,11 +201,9 @@ void TFMasterHariLibur::btnHapusClick() {
         return;
     }
     if (!Dialogs::confirm(HariLibur::deleteQuestion(d), Dialogs::Buttons::OkCancel)) return;
-    try {
+    jagaDb([&] {
         rules_.remove(d);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbHariLibur->setFocus();
     RefreshGrid();
 }

@@ -1,5 +1,6 @@
 #include "master/TFMasterKode.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/LookupCombo.h"
 #include "platform/SqlRowsModel.h"
@@ -42,12 +43,10 @@ void TFMasterKode::FormShow() {
 }
 
 void TFMasterKode::refresh() {
-    try {
+    jagaDb([&] {
         QEditData->load(Dmodul()->dbVyx(), rules_.listSql());
         setGridColumns(def_.gridTitles, def_.gridWidths);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFMasterKode::FormKeyDown(int key) {
@@ -59,12 +58,10 @@ void TFMasterKode::FormKeyDown(int key) {
 }
 
 void TFMasterKode::dbComboKeyDown() {
-    try {
+    jagaDb([&] {
         std::optional<QString> n = rules_.name(dbCombo->text());
         dbNama->setText(n.value_or(QString()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFMasterKode::dbComboCloseUp(int row) {
@@ -86,18 +83,19 @@ void TFMasterKode::btnSimpanClick() {
     TFMasterEdit::btnSimpanClick();
     const QString key = dbCombo->text();
     const QString name = dbNama->text();
-    try {
+    bool ditolak = false;
+    jagaDb([&] {
         QString refusal = rules_.checkSave(key, name);
         if (!refusal.isEmpty()) {
             Dialogs::warning(refusal);
             dbCombo->setFocus();
+            ditolak = true;
             return;
         }
         bool exists = rules_.exists(key);
         if (Dialogs::confirm(rules_.saveQuestion(exists))) rules_.save(key, name);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
+    if (ditolak) return;
     // Whatever the answer: the grid shows the table again, the fields keep
     // their text.
     refresh();
@@ -108,16 +106,19 @@ void TFMasterKode::btnHapusClick() {
     int row = gridRow();
     if (row < 0) return;
     const QString key = QEditData->value(row, 0).toString();
-    try {
+    bool batal = false;
+    jagaDb([&] {
         QString refusal = rules_.checkDelete(key);
         if (refusal.isEmpty()) {
-            if (!Dialogs::confirm(rules_.deleteQuestion(key), Dialogs::Buttons::OkCancel)) return;
+            if (!Dialogs::confirm(rules_.deleteQuestion(key), Dialogs::Buttons::OkCancel)) {
+                batal = true;
+                return;
+            }
             refusal = rules_.remove(key);
         }
         if (!refusal.isEmpty()) Dialogs::warning(refusal);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
+    if (batal) return;
     refresh();
     dbCombo->setFocus();
 }

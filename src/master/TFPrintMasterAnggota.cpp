@@ -2,6 +2,7 @@
 #include "app/Laporan.h"
 #include "app/TFUtama.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/report/LayoutBuilder.h"
@@ -26,7 +27,7 @@ TFPrintMasterAnggota::TFPrintMasterAnggota(QWidget *parent) : QDialog(parent) {
     dbTahun = new QDateEdit(this);
     dbTahun->setDisplayFormat(QStringLiteral("yyyy"));
     dbTahun->setCalendarPopup(true);
-    dbTahun->setDate(FUtama() ? FUtama()->tglTransaksi() : QDate::currentDate());
+    dbTahun->setDate(tanggalKerja());
     dbTahun->setEnabled(false);
 
     auto *grp = new QGroupBox(QStringLiteral("Diurutkan Berdasarkan"), this);
@@ -121,12 +122,9 @@ rpt::Report TFPrintMasterAnggota::report(const QList<AnggotaRules::BarisDaftar> 
 void TFPrintMasterAnggota::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     QList<AnggotaRules::BarisDaftar> r;
-    try {
+    if (!jagaDb([&] {
         r = rows();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     rpt::Report rep = report(r);
     Laporan::pratinjau(this, rep);
 }

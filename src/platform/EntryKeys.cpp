@@ -1,6 +1,10 @@
 #include "platform/EntryKeys.h"
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,9 +21,56 @@ void EntryKeys::bind(int key, std::function<void()> action, QAbstractButton *onl
     keys_.insert(key, {std::move(action), onlyIfEnabled});
 }
 
+void EntryKeys::onEnter(QWidget *field, std::function<void()> fn) { enter_.push_back({field, std::move(fn)}); }
+
+void EntryKeys::afterKey(QWidget *field, std::function<void()> fn) { after_.push_back({field, std::move(fn)}); }
+
+EntryKeys *EntryKeys::of(QWidget *w) {
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (auto *k = p->findChild<EntryKeys *>(QString(), Qt::FindDirectChildrenOnly)) return k;
+    return nullptr;
+}
+
+const EntryKeys::Hook *EntryKeys::hookFor(const std::vector<Hook> &hooks, QWidget *w) {
+    // A key on a part of the field (the text of a date field) that the part
+    // lets through reaches the field again: the hook runs for the part only.
+    QWidget *focus = QApplication::focusWidget();
+    for (const Hook &h : hooks) {
+        if (h.field == w && !(focus && focus != w && w->isAncestorOf(focus))) return &h;
+        if (h.field->isAncestorOf(w) && w == focus) return &h;
+    }
+    return nullptr;
+}
+
 void EntryKeys::bindButton(int key, QAbstractButton *button) {
     QPointer<QAbstractButton> b(button);
     bind(key, [b] { if (b) b->click(); }, button);
+}
+
+void EntryKeys::moveLater(QWidget *w, bool back) {
+    // Queued, so the field's own handling of the key has run first.
+    QPointer<QWidget> win(window_), from(w);
+    QTimer::singleShot(0, window_, [win, from, back] {
+        if (!win || !from) return;
+        // The field (or its Enter handler) may have moved the focus: then leave it.
+        QWidget *f = from->window()->focusWidget();
+        if (f && f != from && !from->isAncestorOf(f) && !f->isAncestorOf(from)) return;
+        // Step out of the parts of a compound field (the text of a date field
+        // or of an editable drop-down) before looking for the next field.
+        QWidget *start = from;
+        while (start->parentWidget() && start->parentWidget() != win && isPartOfField(start)) start = start->parentWidget();
+        QWidget *next = back ? start->previousInFocusChain() : start->nextInFocusChain();
+        while (next && next != start &&
+               (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled() ||
+                !win->isAncestorOf(next) || start->isAncestorOf(next) || isPartOfField(next)))
+            next = back ? next->previousInFocusChain() : next->nextInFocusChain();
+        if (next && next != start) next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    });
+}
+
+bool EntryKeys::isPartOfField(QWidget *w) {
+    QWidget *p = w->parentWidget();
+    return p && (qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p));
 }
 
 bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
@@ -37,32 +88,28 @@ bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
         }
         return true;
     }
-    if (!nav_ || ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        // A key the field ignores travels on to its parents, and this filter
-        // sees it again for each: move once, for the field that has the focus.
-        if (w != QApplication::focusWidget() && QApplication::focusWidget()) return false;
-        if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
-            if (key != Qt::Key_Escape) return false;
-        }
-        if (qobject_cast<QAbstractButton *>(w) && key != Qt::Key_Escape) return false;
-        bool forward = key != Qt::Key_Escape;
-        // Queued, so the field's own handling of the key has run first.
-        QPointer<QWidget> win(window_), from(w);
-        QTimer::singleShot(0, window_, [win, from, forward] {
-            if (!win || !from) return;
-            // The field may have moved the focus itself on Enter: then leave it.
-            QWidget *f = from->window()->focusWidget();
-            if (f && f != from) return;
-            f = from;
-            {
-                QWidget *next = forward ? f->nextInFocusChain() : f->previousInFocusChain();
-                while (next && next != f && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled() || !win->isAncestorOf(next)))
-                    next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-                if (next && next != f) next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            }
-        });
-        return false;
+    if (const Hook *h = hookFor(after_, w)) {
+        QPointer<QWidget> field(h->field);
+        auto fn = h->fn;
+        QTimer::singleShot(0, window_, [field, fn] { if (field) fn(); });
     }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter) {
+        if (const Hook *h = hookFor(enter_, w)) {
+            auto fn = h->fn;
+            fn();
+        }
+    }
+    if (!nav_ || ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (!enter && key != Qt::Key_Escape) return false;
+    // The key reaches the filter once for the field that has the focus and
+    // again for each parent it travels on to: move once, for the focus.
+    if (w != QApplication::focusWidget() && QApplication::focusWidget()) return false;
+    // Enter stays a new line in a text area and presses a push button; a
+    // check box or radio button is a field like the others.
+    if (enter && (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))) return false;
+    if (enter && qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w))
+        return false;
+    moveLater(w, !enter);
     return false;
 }

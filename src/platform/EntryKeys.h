@@ -1,10 +1,14 @@
 #pragma once
 // The keys of the data-entry windows: Enter moves to the next field, Esc to
-// the previous one, and function keys press the buttons whose captions name
-// them. Installed once on a window; every field inside it follows.
+// the previous one, in every kind of field (text, date, drop-down, spin box,
+// check box), and function keys press the buttons whose captions name them.
+// Installed once on a window; every field inside it follows. A field with its
+// own Enter handling (onEnter) runs it, then the focus moves on, unless the
+// handler put the focus somewhere itself.
 #include <QHash>
 #include <QObject>
 #include <functional>
+#include <vector>
 
 class QWidget;
 class QAbstractButton;
@@ -18,6 +22,14 @@ public:
     void bind(int key, std::function<void()> action, QAbstractButton *onlyIfEnabled = nullptr);
     void bindButton(int key, QAbstractButton *button);  // presses it while enabled
     void setEnterEscNavigation(bool on) { nav_ = on; }
+    // Enter on the field (or a part of it, as the text of a date field) runs
+    // fn before the field's own handling of the key.
+    void onEnter(QWidget *field, std::function<void()> fn);
+    // Any key on the field runs fn once the field has handled the key (the
+    // value it shows then is the new one).
+    void afterKey(QWidget *field, std::function<void()> fn);
+    // The keys of the window the widget is in (nullptr if it has none).
+    static EntryKeys *of(QWidget *w);
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 private:
@@ -25,4 +37,9 @@ private:
     bool nav_ = true;
     struct Binding { std::function<void()> action; QAbstractButton *button; };
     QHash<int, Binding> keys_;
+    struct Hook { QWidget *field; std::function<void()> fn; };
+    std::vector<Hook> enter_, after_;
+    void moveLater(QWidget *w, bool back);
+    static bool isPartOfField(QWidget *w);
+    static const Hook *hookFor(const std::vector<Hook> &hooks, QWidget *w);
 };

@@ -24,6 +24,14 @@ void buttonBar(QFrame *bar) {
                            .arg(bar->objectName()));
 }
 
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption) {
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setMinimumSize(120, 30);
+    b->setAutoDefault(false);
+    return b;
+}
+
 QPushButton *addButton(QFrame *bar, const QString &caption) {
     auto *bl = qobject_cast<QHBoxLayout *>(bar->layout());
     if (!bl) {
@@ -31,9 +39,7 @@ QPushButton *addButton(QFrame *bar, const QString &caption) {
         bl->setContentsMargins(10, 6, 10, 6);
         bl->addStretch(1);
     }
-    auto *b = new QPushButton(caption, bar);
-    b->setMinimumSize(120, 30);
-    b->setAutoDefault(false);
+    QPushButton *b = button(bar, QString(), caption);
     bl->addWidget(b);
     return b;
 }

@@ -6,10 +6,14 @@ class QFrame;
 class QTableView;
 class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace WindowStyle {
 void entryPanel(QFrame *panel);
 void buttonBar(QFrame *bar);
+// The one kind of button of a window's button rows: Enter does not press it
+// by default, and it is wide enough for "F9 - &Simpan".
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption);
 // A button on the bar, right-aligned after those before it.
 QPushButton *addButton(QFrame *bar, const QString &caption);
 void grid(QTableView *grid);   // read-only, whole rows, alternating, centred two-line titles

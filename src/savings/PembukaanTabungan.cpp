@@ -76,9 +76,9 @@ PembukaanTabungan::Hasil PembukaanTabungan::simpan(const QString &prefix, const 
     }
 }
 
-std::optional<QString> PembukaanTabungan::periksaHapus(const QString &norek) const {
+std::optional<Refusal<>> PembukaanTabungan::periksaHapus(const QString &norek) const {
     if (Db::scalar(db_, QStringLiteral("SELECT 1 FROM ts_simp_d WHERE norek_simp = ? LIMIT 1"), {norek}).isValid())
-        return QStringLiteral("Nomor Rekening Tidak Dapat Dihapus Karena Sudah Ada Transaksi ..!");
+        return Refusal<>{QStringLiteral("Nomor Rekening Tidak Dapat Dihapus Karena Sudah Ada Transaksi ..!")};
     return std::nullopt;
 }
 
@@ -86,11 +86,11 @@ QString PembukaanTabungan::pertanyaanHapus(const QString &norek) {
     return QStringLiteral("Yakin Hapus No Rekening: '") + norek + QStringLiteral("' ..?");
 }
 
-std::optional<QString> PembukaanTabungan::hapus(const QString &norek) const {
+std::optional<Refusal<>> PembukaanTabungan::hapus(const QString &norek) const {
     Db::Transaction tx(db_);
     Db::exec(db_, QStringLiteral("SELECT norek_simp FROM ts_simp_m WHERE norek_simp = ? FOR UPDATE"), {norek});
     if (Db::scalar(db_, QStringLiteral("SELECT 1 FROM ts_simp_d WHERE norek_simp = ? LIMIT 1 FOR UPDATE"), {norek}).isValid())
-        return QStringLiteral("Nomor Rekening Tidak Dapat Dihapus Karena Sudah Ada Transaksi ..!");
+        return Refusal<>{QStringLiteral("Nomor Rekening Tidak Dapat Dihapus Karena Sudah Ada Transaksi ..!")};
     Db::exec(db_, QStringLiteral("DELETE FROM ts_simp_m WHERE norek_simp = ?"), {norek});
     tx.commit();
     return std::nullopt;

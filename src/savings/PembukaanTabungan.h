@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include "platform/Refusal.h"
 #include "platform/Currency.h"
 
 struct AnggotaTabungan {
@@ -47,10 +48,10 @@ public:
                  const QString &staffId, QString *pesan = nullptr) const;
 
     // Delete: refused while the account has a movement.
-    std::optional<QString> periksaHapus(const QString &norek) const;
+    std::optional<Refusal<>> periksaHapus(const QString &norek) const;
     static QString pertanyaanHapus(const QString &norek);
     // After the question; the refusal when a movement came in meanwhile.
-    std::optional<QString> hapus(const QString &norek) const;
+    std::optional<Refusal<>> hapus(const QString &norek) const;
 
     // Every account (joined with its member), and the grid's statement for
     // the accounts opened in a year.

@@ -16,8 +16,10 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
+#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/EntryKeys.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
@@ -27,30 +29,12 @@
 
 namespace {
 // Enter in a field runs its handler; the base keys still move the focus on.
-class EnterFilter : public QObject {
-public:
-    EnterFilter(QObject *parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::KeyPress) {
-            int k = static_cast<QKeyEvent *>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) f_();
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> f_;
-};
-
 QString uang(const QVariant &v) { return FormatUang(0, Db::money(v)); }
 }  // namespace
 
-TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()->dbVyx()) {
+TFTabungan::TFTabungan(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()->dbVyx()) {
     setObjectName(QStringLiteral("FTabungan"));
     setWindowTitle(QStringLiteral("Transaksi Tabungan"));
-    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(dbCombo), static_cast<QWidget *>(dbNama)})
-        w->hide();
 
     QGridLayout *g = entryLayout();
     auto label = [this](const QString &t) { return new QLabel(t, Panel2); };
@@ -127,8 +111,8 @@ TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()
     bindKey(Qt::Key_F8, [this] { if (btnCetak->isEnabled()) btnCetakClick(); });
     connect(btnNorek, &QToolButton::clicked, this, [this] { dbNorekCustomDlg(); });
     connect(btnCetak, &QPushButton::clicked, this, [this] { btnCetakClick(); });
-    dbNorek->installEventFilter(new EnterFilter(this, [this] { dbNorekKeyDown(); }));
-    dbTgl_trans->installEventFilter(new EnterFilter(this, [this] { dbTgl_transKeyDown(); }));
+    keys()->onEnter(dbNorek, [this] { dbNorekKeyDown(); });
+    keys()->onEnter(dbTgl_trans, [this] { dbTgl_transKeyDown(); });
     connect(dbSandiTrans, qOverload<int>(&QComboBox::activated), this, [this] { dbSandiTransCloseUp(); });
     connect(dbPerkiraan, qOverload<int>(&QComboBox::activated), this, [this] { dbPerkiraanCloseUp(); });
     connect(dbJumlah, &QLineEdit::editingFinished, this, [this] { dbJumlahExit(); });
@@ -138,21 +122,19 @@ TFTabungan::TFTabungan(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()
             RefreshGrid();
         }
     });
-    connect(this, &TFMasterEdit::closed, this, [this] { FormClose(); });
+    connect(this, &TFEditWindow::closed, this, [this] { FormClose(); });
     onFirstShow([this] { FormShow(); });
 }
 
 void TFTabungan::FormShow() {
     TFUtama *u = FUtama();
     lblPrefix->setText(u->PrefixRekTabungan + '.');
-    try {
+    jagaDb([&] {
         aturan_.muatPengaturan(u->ProdukTabungan, u->PrefixRekTabungan);
         muatSandi();
         muatPerkiraan();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
-    QDate kerja = u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
+    });
+    QDate kerja = u->tanggalKerja();
     dbTgl_trans->setDate(kerja);
     btnHapus->setVisible(Dmodul()->isSuperUser());
     u->setStatusPanel(3, QString());
@@ -180,7 +162,7 @@ void TFTabungan::muatPerkiraan() {
     QSqlQuery q = Db::exec(Dmodul()->dbVyx(),
                            QStringLiteral("SELECT kode_perk, nama_perk FROM mperkiraan WHERE sub_perk = 'True' AND tahun = ? "
                                           "ORDER BY kode_perk"),
-                           {FUtama()->tglTransaksi().isValid() ? FUtama()->tglTransaksi().year() : QDate::currentDate().year()});
+                           {tanggalKerja().year()});
     while (q.next())
         dbPerkiraan->addItem(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString(), q.value(0).toString());
     int i = dbPerkiraan->findData(dipilih);
@@ -218,17 +200,15 @@ void TFTabungan::fokus(FokusTabungan f) {
 }
 
 void TFTabungan::tolak(const PenolakanTabungan &p) {
-    Dialogs::warning(p.pesan);
-    fokus(p.fokus);
+    Dialogs::warning(p.message);
+    fokus(p.field);
 }
 
 void TFTabungan::dbNorekKeyDown() {
-    try {
+    jagaDb([&] {
         tampilkanRekening();
         dbJumlah->setValue(Currency());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTabungan::tampilkanRekening() {
@@ -285,11 +265,9 @@ void TFTabungan::dbSandiTransCloseUp() {
     const QString id = sandiDipilih();
     const SandiTabungan *s = aturan_.pengaturan().cariSandi(id);
     lblNamaSandi->setText(s ? s->nama : QString());
-    try {
+    jagaDb([&] {
         muatPerkiraan();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     const bool ob = !id.isEmpty() && id == aturan_.pengaturan().sandiOB;
     lblPerkiraan->setVisible(ob);
     dbPerkiraan->setVisible(ob);
@@ -314,11 +292,9 @@ void TFTabungan::dbJumlahExit() {
 }
 
 void TFTabungan::dbTgl_transKeyDown() {
-    try {
+    jagaDb([&] {
         if (auto p = aturan_.cek_tgl(dbTgl_trans->date())) tolak(*p);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTabungan::Awal() {
@@ -330,8 +306,8 @@ void TFTabungan::Awal() {
 }
 
 void TFTabungan::btnSimpanClick() {
-    TFMasterEdit::btnSimpanClick();
-    try {
+    TFEditWindow::btnSimpanClick();
+    if (!jagaDb([&] {
         // An account typed but not yet entered is loaded first, so that the
         // checks see the account the save is for.
         const QString entry = TransaksiTabungan::padNorek(dbNorek->text());
@@ -352,18 +328,18 @@ void TFTabungan::btnSimpanClick() {
 
         if (auto p = aturan_.periksa(r, rek_)) {
             tolak(*p);
-            return;
+            return false;
         }
         if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) {
             Awal();
-            return;
+            return false;
         }
         auto hasil = aturan_.simpan(r);
         if (auto *p = std::get_if<PenolakanTabungan>(&hasil)) {
             // Another workstation changed the account meanwhile: show it as it is now.
             tampilkanRekening();
             tolak(*p);
-            return;
+            return false;
         }
         const HasilSimpanTabungan &h = std::get<HasilSimpanTabungan>(hasil);
         rek_.saldo = h.saldo;
@@ -373,10 +349,9 @@ void TFTabungan::btnSimpanClick() {
         SaldoAwal();
         RefreshGrid();
         Awal();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     if (Dialogs::confirm(QStringLiteral("Cetak Validasi ..?"))) CetakValidasi(QStringLiteral("Cetak"));
 }
 
@@ -404,7 +379,7 @@ void TFTabungan::Hapus() {
     if (baris_.isEmpty() || !rek_.ada) return;
     const MutasiTabungan m = baris_.last();
     const QString norek = rek_.norek;
-    try {
+    jagaDb([&] {
         if (auto p = aturan_.periksaHapus(norek, m)) {
             tolak(*p);
             return;
@@ -418,7 +393,5 @@ void TFTabungan::Hapus() {
         rek_ = aturan_.muatRekening(dbNorek->text());
         RefreshGrid();
         SaldoAwal();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }

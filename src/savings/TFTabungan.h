@@ -3,7 +3,7 @@
 // one savings account at a time, the month's rows of the account with their
 // balances, the validation print, and the superuser's undo of the account's
 // last movement. The rules are in TransaksiTabungan.
-#include "master/TFMasterEdit.h"
+#include "master/TFEditWindow.h"
 #include "savings/TransaksiTabungan.h"
 
 class DatePicker;
@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-class TFTabungan : public TFMasterEdit {
+class TFTabungan : public TFEditWindow {
     Q_OBJECT
 public:
     explicit TFTabungan(QWidget *parent = nullptr);

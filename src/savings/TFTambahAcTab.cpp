@@ -15,9 +15,11 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "master/ListAnggota.h"
+#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/LookupCombo.h"
 #include "platform/Dialogs.h"
+#include "platform/EntryKeys.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
 
@@ -37,25 +39,11 @@ protected:
     }
 };
 
-class KeyFilter : public QObject {
-public:
-    KeyFilter(QObject *parent, std::function<void(int)> f) : QObject(parent), f_(std::move(f)) {}
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::KeyPress) f_(static_cast<QKeyEvent *>(e)->key());
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void(int)> f_;
-};
 }  // namespace
 
-TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dmodul()->dbVyx()) {
+TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()->dbVyx()) {
     setObjectName(QStringLiteral("FTambahAcTab"));
     setWindowTitle(QStringLiteral("Penambahan Rekening Tabungan"));
-    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(dbCombo), static_cast<QWidget *>(dbNama)})
-        w->hide();
 
     QGridLayout *g = entryLayout();
     auto label = [this](const QString &t) { return new QLabel(t, Panel2); };
@@ -92,24 +80,18 @@ TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFMasterEdit(parent), aturan_(Dm
     bindHapus([this] { btnHapusClick(); });
     bindKey(Qt::Key_F1, [this] { dbNoregCustomDlg(); });
     connect(btnNoreg, &QToolButton::clicked, this, [this] { dbNoregCustomDlg(); });
-    dbNoreg->installEventFilter(new KeyFilter(this, [this](int k) {
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) dbNoregKeyDown();
-    }));
-    dbTanggal_buka->installEventFilter(new KeyFilter(this, [this](int) {
-        QMetaObject::invokeMethod(this, [this] { dbTanggal_bukaKeyDown(); }, Qt::QueuedConnection);
-    }));
-    connect(this, &TFMasterEdit::closed, this, [this] { FormClose(); });
+    keys()->onEnter(dbNoreg, [this] { dbNoregKeyDown(); });
+    keys()->afterKey(dbTanggal_buka, [this] { dbTanggal_bukaKeyDown(); });
+    connect(this, &TFEditWindow::closed, this, [this] { FormClose(); });
     onFirstShow([this] { FormShow(); });
 }
 
 void TFTambahAcTab::FormShow() {
     TFUtama *u = FUtama();
-    try {
+    jagaDb([&] {
         aturan_.muatProduk(u->ProdukTabungan);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
-    dbTanggal_buka->setDate(u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
+    });
+    dbTanggal_buka->setDate(u->tanggalKerja());
     jamBuka_ = QTime(0, 0);
     dbSaldo_awal->setValue(Currency());
     RefreshGrid();
@@ -125,7 +107,7 @@ void TFTambahAcTab::FormClose() {
 QDateTime TFTambahAcTab::tanggalBuka() const { return QDateTime(dbTanggal_buka->date(), jamBuka_); }
 
 void TFTambahAcTab::RefreshGrid() {
-    try {
+    jagaDb([&] {
         FUtama()->setStatusPanel(2, QStringLiteral("Jumlah Record: ") + QString::number(aturan_.jumlahRekening()));
         QEditData->load(Dmodul()->dbVyx(), PembukaanTabungan::sqlGrid(),
                         PembukaanTabungan::paramGrid(dbTanggal_buka->date().year()));
@@ -134,9 +116,7 @@ void TFTambahAcTab::RefreshGrid() {
                         QStringLiteral("BUNGA")},
                        {12, 8, 26, 40, 11, 16, 8});
         FUtama()->setStatusPanel(3, QStringLiteral("Jumlah Tampil: ") + QString::number(QEditData->rowCount()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 int TFTambahAcTab::jumlahTampil() const { return QEditData->rowCount(); }
@@ -156,7 +136,7 @@ void TFTambahAcTab::Awal() { dbNoreg->setFocus(); }
 
 void TFTambahAcTab::dbNoregKeyDown() {
     const QString nomor = dbNoreg->text().trimmed();
-    try {
+    jagaDb([&] {
         AnggotaTabungan a = aturan_.cariAnggota(nomor);
         if (!a.ada) {
             lblNama->clear();
@@ -183,9 +163,7 @@ void TFTambahAcTab::dbNoregKeyDown() {
         dbTanggal_buka->setEnabled(false);
         Dialogs::warning(PembukaanTabungan::pesanSudahAda(nomor));
         Awal();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTambahAcTab::dbNoregCustomDlg() {
@@ -203,13 +181,13 @@ void TFTambahAcTab::dbNoregCustomDlg() {
 }
 
 void TFTambahAcTab::btnSimpanClick() {
-    TFMasterEdit::btnSimpanClick();
+    TFEditWindow::btnSimpanClick();
     if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) {
         Awal();
         return;
     }
     const QString nomor = dbNoreg->text().trimmed();
-    try {
+    jagaDb([&] {
         QString pesan;
         PembukaanTabungan::Hasil h = aturan_.simpan(FUtama()->PrefixRekTabungan, nomor, tanggalBuka(),
                                                     dbSaldo_awal->value().value_or(Currency()), Dmodul()->UserId, &pesan);
@@ -220,9 +198,7 @@ void TFTambahAcTab::btnSimpanClick() {
         }
         RefreshGrid();
         Awal();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 QString TFTambahAcTab::norekTerpilih() const {
@@ -236,20 +212,18 @@ void TFTambahAcTab::btnHapusClick() { Hapus(); }
 void TFTambahAcTab::Hapus() {
     const QString norek = norekTerpilih();
     if (norek.isEmpty()) return;
-    try {
+    jagaDb([&] {
         if (auto p = aturan_.periksaHapus(norek)) {
-            Dialogs::warning(*p);
+            Dialogs::warning(p->message);
             Awal();
             return;
         }
         if (!Dialogs::confirm(PembukaanTabungan::pertanyaanHapus(norek), Dialogs::Buttons::OkCancel)) return;
         if (auto p = aturan_.hapus(norek)) {
-            Dialogs::warning(*p);
+            Dialogs::warning(p->message);
             Awal();
             return;
         }
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }

@@ -4,7 +4,7 @@
 // date, and deletes an account that has no movement yet. The rules are in
 // PembukaanTabungan.
 #include <QDateTime>
-#include "master/TFMasterEdit.h"
+#include "master/TFEditWindow.h"
 #include "savings/PembukaanTabungan.h"
 
 class DatePicker;
@@ -14,7 +14,7 @@ class QLineEdit;
 class QSortFilterProxyModel;
 class QToolButton;
 
-class TFTambahAcTab : public TFMasterEdit {
+class TFTambahAcTab : public TFEditWindow {
     Q_OBJECT
 public:
     explicit TFTambahAcTab(QWidget *parent = nullptr);

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 #include "platform/Currency.h"
+#include "platform/Refusal.h"
 #include "savings/ValidasiTabungan.h"
 
 // A transaction code of the savings business (tm_sandi_trans, category "1").
@@ -67,10 +68,8 @@ struct MutasiTabungan {
 // Where the window puts the focus after a refusal.
 enum class FokusTabungan { Tanggal, Rekening, Sandi, Jumlah, Perkiraan };
 
-struct PenolakanTabungan {
-    QString pesan;
-    FokusTabungan fokus;
-};
+// A refusal: the message and the field to go back to.
+using PenolakanTabungan = Refusal<FokusTabungan>;
 
 // What the user asks for.
 struct PermintaanTabungan {

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include "app/Laporan.h"
+#include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/report/LayoutBuilder.h"
@@ -64,7 +66,7 @@ TFPrintNeraca::TFPrintNeraca(QWidget *parent) : TFMasterPrint(parent) {
     setObjectName(QStringLiteral("FPrintNeraca"));
     setWindowTitle(QStringLiteral("Cetak Neraca"));
     lblForm->setText(QStringLiteral("Cetak Neraca"));
-    dbTanggal = LedgerUi::tanggal(pnlIsi, QStringLiteral("dbTanggal"), LedgerUi::tanggalKerja());
+    dbTanggal = LedgerUi::tanggal(pnlIsi, QStringLiteral("dbTanggal"), tanggalKerja());
     formIsi->addRow(QStringLiteral("Tanggal"), dbTanggal);
     btnDesign = new QPushButton(QStringLiteral("&Design"), FlatPanel1);
     btnDesign->setObjectName(QStringLiteral("btnDesign"));
@@ -76,7 +78,7 @@ TFPrintNeraca::TFPrintNeraca(QWidget *parent) : TFMasterPrint(parent) {
 }
 
 void TFPrintNeraca::FormShow() {
-    dbTanggal->setDate(LedgerUi::tanggalKerja());
+    dbTanggal->setDate(tanggalKerja());
     Laporan::muatLayout(ppReport1, QStringLiteral("LapNeraca"), layoutBawaan());
     btnDesign->setVisible(Laporan::bolehDesain());
     dbTanggal->setFocus();
@@ -109,22 +111,18 @@ void TFPrintNeraca::siapkanLaporan() {
 void TFPrintNeraca::btnCetakClick() {
     const int tahun = dbTanggal->date().year();
     QSqlDatabase db = Dmodul()->dbVyx();
-    try {
+    if (!jagaDb([&] {
         if (!NeracaBuilder(db).adaTahun(tahun)) {
             Dialogs::warning(NeracaBuilder::pesanBelumAda(tahun));
-            return;
+            return false;
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     Laporan::CetakGuard guard(btnCetak);
-    try {
+    if (!jagaDb([&] {
         btnProsesClick();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     if (!hasil_.balance()) Dialogs::warning(NeracaBuilder::pesanTidakBalance());
     siapkanLaporan();
     Laporan::pratinjau(this, ppReport1);

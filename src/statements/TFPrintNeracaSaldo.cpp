@@ -6,8 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "app/Laporan.h"
+#include "app/TFUtama.h"
 #include "app/dm.h"
 #include "ledger/LedgerUi.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
@@ -83,13 +86,13 @@ TFPrintNeracaSaldo::TFPrintNeracaSaldo(QWidget *parent) : QDialog(parent) {
     lblForm->setFont(f);
     l->addWidget(lblForm);
     auto *form = new QFormLayout;
-    dbTanggal = LedgerUi::tanggal(this, QStringLiteral("dbTanggal"), LedgerUi::tanggalKerja());
+    dbTanggal = LedgerUi::tanggal(this, QStringLiteral("dbTanggal"), tanggalKerja());
     form->addRow(QStringLiteral("Tanggal"), dbTanggal);
     l->addLayout(form, 1);
     auto *bl = new QHBoxLayout;
-    btnDesign = LedgerUi::tombol(this, QStringLiteral("btnDesign"), QStringLiteral("&Design"));
-    btnCetak = LedgerUi::tombol(this, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
-    btnKeluar = LedgerUi::tombol(this, QStringLiteral("btnKeluar"), QStringLiteral("F9 - &Keluar"));
+    btnDesign = WindowStyle::button(this, QStringLiteral("btnDesign"), QStringLiteral("&Design"));
+    btnCetak = WindowStyle::button(this, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
+    btnKeluar = WindowStyle::button(this, QStringLiteral("btnKeluar"), QStringLiteral("F9 - &Keluar"));
     bl->addWidget(btnDesign);
     bl->addStretch(1);
     bl->addWidget(btnCetak);
@@ -107,7 +110,7 @@ TFPrintNeracaSaldo::TFPrintNeracaSaldo(QWidget *parent) : QDialog(parent) {
 }
 
 void TFPrintNeracaSaldo::FormShow() {
-    dbTanggal->setDate(LedgerUi::tanggalKerja());
+    dbTanggal->setDate(tanggalKerja());
     Laporan::muatLayout(ppReport1, QStringLiteral("LapNeracaSaldo"), layoutBawaan());
     btnDesign->setVisible(Laporan::bolehDesain());
     dbTanggal->setFocus();
@@ -146,12 +149,9 @@ void TFPrintNeracaSaldo::siapkanLaporan(const NeracaSaldoHasil &h) {
 void TFPrintNeracaSaldo::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     NeracaSaldoHasil h;
-    try {
+    if (!jagaDb([&] {
         h = NeracaSaldo::hitung(Dmodul()->dbMydac(), dbTanggal->date());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    })) return;
     siapkanLaporan(h);
     Laporan::pratinjau(this, ppReport1);
 }

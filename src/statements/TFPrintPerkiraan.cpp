@@ -6,9 +6,11 @@
 #include "app/dm.h"
 #include "ledger/LedgerUi.h"
 #include "ledger/Perkiraan.h"
+#include "platform/JagaDb.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "app/Laporan.h"
+#include "app/TFUtama.h"
 
 TFQrPerkiraan::TFQrPerkiraan(QObject *owner) : TFQrMasterPrint(owner) {
     const double w = lebar();
@@ -30,7 +32,7 @@ TFPrintPerkiraan::TFPrintPerkiraan(QWidget *parent) : TFMasterPrint(parent) {
     setObjectName(QStringLiteral("FPrintPerkiraan"));
     setWindowTitle(QStringLiteral("Cetak Perkiraan"));
     lblForm->setText(QStringLiteral("Cetak Perkiraan"));
-    dbTahun = LedgerUi::tahun(pnlIsi, QStringLiteral("dbTahun"), LedgerUi::tanggalKerja());
+    dbTahun = LedgerUi::tahun(pnlIsi, QStringLiteral("dbTahun"), tanggalKerja());
     formIsi->addRow(QStringLiteral("Tahun"), dbTahun);
     connect(btnCetak, &QPushButton::clicked, this, &TFPrintPerkiraan::btnCetakClick);
     dbTahun->setFocus();
@@ -38,14 +40,12 @@ TFPrintPerkiraan::TFPrintPerkiraan(QWidget *parent) : TFMasterPrint(parent) {
 
 void TFPrintPerkiraan::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
-    try {
+    jagaDb([&] {
         TFQrPerkiraan page(this);
         page.setJudul(QStringLiteral("MASTER PERKIRAAN"));
         page.setPeriodeVisible(false);
         page.setTandaTanganVisible(false);
         page.isi(dbTahun->date().year());
         page.Preview(this);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }

@@ -87,7 +87,7 @@ TEST(SettingUserRules, ChecksOfTheSave) {
         if (!c.message) EXPECT_FALSE(f.has_value()) << c.id << "/" << c.name;
         else {
             ASSERT_TRUE(f.has_value()) << c.id << "/" << c.name;
-            EXPECT_EQ(*f, QString::fromUtf8(c.message));
+            EXPECT_EQ(f->message, QString::fromUtf8(c.message));
         }
     }
 }

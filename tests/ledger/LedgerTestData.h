@@ -3,6 +3,7 @@
 // the three businesses, and journal lines written straight into tjurnal.
 #include <QDate>
 #include <QString>
+#include "support/Workstations.h"
 #include "platform/Currency.h"
 #include "platform/Db.h"
 #include "support/TestDb.h"
@@ -20,7 +21,6 @@ template <class W> void tutupJendela(W *utama) {
     utama->hide();
 }
 
-inline Currency rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
 
 inline void konfigurasi(int panjang = 3, int panjangSub = 5) {
     TestDb::runSql(QStringLiteral(

@@ -6,7 +6,7 @@
 #include "ledger/BalanceBuilder.h"
 #include "ledger/LedgerTestData.h"
 #include "ledger/LedgerWorkLock.h"
-#include "support/AppFixture.h"
+#include "support/DbFixture.h"
 
 using namespace LedgerTestData;
 
@@ -72,19 +72,18 @@ std::string saldo(QSqlDatabase db, int tahun) {
 
 }  // namespace
 
-class BalancesTest : public AppFixture {
+class BalancesTest : public DbFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        DbFixture::SetUp();
         konfigurasi();
         TestDb::clear({"tjurnal", "mperkiraan", "neracaawal", "bukubesarawal"});
         isiBukuBesar(db());
-        loginAs("admin", "Admin", true, QDate(2026, 3, 31));
     }
 };
 
 TEST_F(BalancesTest, HitungSaldoFromTheYearsOpeningBalances) {
-    HitungSaldo(QDate(2026, 3, 31));
+    BalanceBuilder(db()).HitungSaldo(QDate(2026, 3, 31));
     EXPECT_EQ(neracaAwal(db(), "saldo_hariini"),
               "100=null 110=null 11001=1440.6234 11002=10 160=null 16001=125 200=null 210=null 21001=1150.1234 "
               "220=null 300=null 400=null 410=null 41001=300.5 52001=null 900=null");
@@ -106,14 +105,14 @@ TEST_F(BalancesTest, HitungSaldoFromTheYearsOpeningBalances) {
 }
 
 TEST_F(BalancesTest, PeriodCountsLinesByDateAloneWhateverTheirYear) {
-    HitungSaldoPeriode(QDate(2026, 3, 31), QDate(2025, 12, 1));
+    BalanceBuilder(db()).HitungSaldoPeriode(QDate(2026, 3, 31), QDate(2025, 12, 1));
     EXPECT_EQ(daftar(db(), "SELECT kode_perk, saldo_hariini FROM neracaawal WHERE kode_perk = '11001'"), "11001=1940.6234");
-    HitungSaldo(QDate(2025, 12, 31));
+    BalanceBuilder(db()).HitungSaldo(QDate(2025, 12, 31));
     EXPECT_EQ(saldo(db(), 2025), "110=900 11001=900");
 }
 
 TEST_F(BalancesTest, StartAfterEndGivesTheOpeningBalances) {
-    HitungSaldoPeriode(QDate(2026, 1, 1), QDate(2026, 2, 1));
+    BalanceBuilder(db()).HitungSaldoPeriode(QDate(2026, 1, 1), QDate(2026, 2, 1));
     EXPECT_EQ(daftar(db(), "SELECT kode_perk, saldo_kemarin FROM neracaawal WHERE neraca = 2 ORDER BY kode_perk"),
               "11001=1000 11002=null 16001=100 21001=1000 41001=0 52001=null");
     EXPECT_EQ(daftar(db(), "SELECT kode_perk, saldo_hariini FROM neracaawal WHERE neraca = 2 ORDER BY kode_perk"),
@@ -128,16 +127,16 @@ TEST_F(BalancesTest, OneSideOrTheOtherOnTheSameFigures) {
         tulis(db(), {.tanggal = QDate(2026, 5, 1), .noBukti = "X", .kodePerk = kode, .debet = "200"});
         tulis(db(), {.tanggal = QDate(2026, 5, 2), .noBukti = "Y", .kodePerk = kode, .kredit = "500"});
     }
-    HitungSaldo(QDate(2026, 5, 31));
+    BalanceBuilder(db()).HitungSaldo(QDate(2026, 5, 31));
     EXPECT_EQ(saldo(db(), 2026), "11005=700 21005=1300");
 }
 
 TEST_F(BalancesTest, IsiNeracaAwalLeavesOutLevelThreeAndClass100) {
-    HitungSaldo(QDate(2026, 3, 31));
-    KosongkanNeracaAwal();
+    BalanceBuilder(db()).HitungSaldo(QDate(2026, 3, 31));
+    BalanceBuilder(db()).KosongkanNeracaAwal();
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM neracaawal").toInt(), 0);
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM bukubesarawal").toInt(), 0);
-    IsiNeracaAwal(2026);
+    BalanceBuilder(db()).IsiNeracaAwal(2026);
     EXPECT_EQ(neracaAwal(db(), "saldo_hariini"),
               "110=null 11001=null 11002=null 160=null 16001=null 200=null 210=null 21001=null 220=null 300=null "
               "400=null 410=null 41001=null 52001=null");
@@ -148,8 +147,8 @@ TEST_F(BalancesTest, IsiNeracaAwalLeavesOutLevelThreeAndClass100) {
 }
 
 TEST_F(BalancesTest, LedgerBookOpeningBalanceBeforeTheDate) {
-    IsiNeracaAwal(2026);
-    HitungSaldoBukuBesar(QDate(2026, 2, 15));
+    BalanceBuilder(db()).IsiNeracaAwal(2026);
+    BalanceBuilder(db()).HitungSaldoBukuBesar(QDate(2026, 2, 15));
     EXPECT_EQ(daftar(db(), "SELECT kode_perk, saldo_kemarin FROM bukubesarawal ORDER BY kode_perk"),
               "110=0 11001=1190.1234 11002=null 160=0 16001=125 200=0 210=0 21001=1200.1234 220=0 300=0 400=0 "
               "410=0 41001=0 52001=null");

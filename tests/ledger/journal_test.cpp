@@ -2,20 +2,19 @@
 #include "ledger/JournalWriter.h"
 #include "ledger/PostingLock.h"
 #include "ledger/LedgerTestData.h"
-#include "support/AppFixture.h"
+#include "support/DbFixture.h"
 
 using namespace LedgerTestData;
 
-class JournalTest : public AppFixture {
+class JournalTest : public DbFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        DbFixture::SetUp();
         konfigurasi();
         sandi();
         TestDb::clear({"tjurnal", "mperkiraan"});
         akun(db(), 2026, {{"11001", "KAS BESAR", "0", 2, "D"}, {"21001", "TABUNGAN ANGGOTA", "0", 2, "K"}});
         akun(db(), 2025, {{"11001", "KAS LAMA", "0", 2, "D"}});
-        loginAs("kasir", "Kasir Satu", false, QDate(2026, 3, 15));
     }
 };
 

@@ -55,13 +55,14 @@ TEST(PerkiraanRules, ChecksOfASave) {
         r.namaPerk = QString::fromLatin1(c.nama);
         r.dk = QString::fromLatin1(c.dk);
         r.sub = QString::fromLatin1(c.sub);
-        Perkiraan::Check k = Perkiraan::periksa(r);
-        EXPECT_EQ(k.message, c.msg) << c.nama << c.dk << c.sub;
-        EXPECT_EQ(k.field, c.f) << c.nama << c.dk << c.sub;
+        auto k = Perkiraan::periksa(r);
+        EXPECT_EQ(k ? k->message : QString(), c.msg) << c.nama << c.dk << c.sub;
+        EXPECT_EQ(k ? k->field : Perkiraan::Field::None, c.f) << c.nama << c.dk << c.sub;
     }
     r.kodePerk = " ";
     r.namaPerk = "KAS";
-    EXPECT_EQ(Perkiraan::periksa(r).field, Perkiraan::Field::Kode);
+    ASSERT_TRUE(Perkiraan::periksa(r).has_value());
+    EXPECT_EQ(Perkiraan::periksa(r)->field, Perkiraan::Field::Kode);
 }
 
 class PerkiraanTest : public AppFixture {

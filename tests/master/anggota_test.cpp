@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include "master/AnggotaRules.h"
-#include "support/AppFixture.h"
+#include "support/DbFixture.h"
 
 using namespace AnggotaRules;
 
@@ -47,10 +47,10 @@ Anggota sample(const QString &id = "00012") {
     return a;
 }
 
-class AnggotaRulesTest : public AppFixture {
+class AnggotaRulesTest : public DbFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        DbFixture::SetUp();
         TestDb::runSql("CREATE TABLE IF NOT EXISTS tm_area (area_id VARCHAR(2) NOT NULL PRIMARY KEY, "
                        "area VARCHAR(50) NOT NULL DEFAULT '') ENGINE=InnoDB;"
                        "DELETE FROM tm_area; INSERT INTO tm_area (area_id, area) VALUES ('01','KOTA'),('02','DESA');");
@@ -268,19 +268,19 @@ TEST_F(AnggotaRulesTest, MembersStillUsedByAccountsAreNotDeleted) {
 
     DeleteResult r = hapus(db(), "00001");
     EXPECT_EQ(r.deleted, 0);
-    EXPECT_EQ(r.refusal, "Nomor Anggota '00001' masih dipakai rekening Tabungan, tidak bisa dihapus ..!");
+    EXPECT_EQ(r.refusal->message, "Nomor Anggota '00001' masih dipakai rekening Tabungan, tidak bisa dihapus ..!");
     EXPECT_TRUE(exists(db(), "00001"));
     r = hapus(db(), "00003");
-    EXPECT_EQ(r.refusal, "Nomor Anggota '00003' masih dipakai rekening Pinjaman, tidak bisa dihapus ..!");
+    EXPECT_EQ(r.refusal->message, "Nomor Anggota '00003' masih dipakai rekening Pinjaman, tidak bisa dihapus ..!");
 
     r = hapusTahun(db(), 2013);
     EXPECT_EQ(r.deleted, 0);
-    EXPECT_EQ(r.refusal, "1 anggota tahun 2013 masih dipakai rekening (antara lain '00001'), tidak ada yang dihapus ..!");
+    EXPECT_EQ(r.refusal->message, "1 anggota tahun 2013 masih dipakai rekening (antara lain '00001'), tidak ada yang dihapus ..!");
     EXPECT_TRUE(exists(db(), "00002")) << "none of the year is deleted";
 
     r = hapus(db(), "00002");
     EXPECT_EQ(r.deleted, 1);
-    EXPECT_TRUE(r.refusal.isEmpty());
+    EXPECT_FALSE(r.refusal.has_value());
 
     TestDb::runSql("DELETE FROM ts_simp_m");
     r = hapusTahun(db(), 2013);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <QSet>
 #include <QSqlQuery>
-#include <QThread>
 #include <atomic>
 #include "master/NomorBukti.h"
 #include "support/TestDb.h"
+#include "support/Workstations.h"
 
 namespace {
 QSqlDatabase first() { return TestDb::connection("first"); }
@@ -77,32 +77,19 @@ TEST(NomorBukti, TwoWorkstationsDrawingAtOnceNeverGetTheSameNumber) {
     QDate d(2026, 12, 24);
     QStringList got[2];
     std::atomic<int> failures{0};
-    auto work = [&](int i) {
-        QString name = QStringLiteral("ws%1").arg(i);
-        {
-            QSqlDatabase db = TestDb::connection(name);
-            for (int k = 0; k < perThread; ++k) {
-                try {
-                    // Each draw inside a save of its own, as the windows do.
-                    Db::Transaction t(db);
-                    got[i] << NomorBukti::simpanan(db, "00077", d) << NomorBukti::pinjaman(db, d)
-                           << NomorBukti::nomorPK(db, d);
-                    t.commit();
-                } catch (const DbError &) {
-                    ++failures;
-                }
+    Workstations::bersamaan([&](int i, QSqlDatabase db) {
+        for (int k = 0; k < perThread; ++k) {
+            try {
+                // Each draw inside a save of its own, as the windows do.
+                Db::Transaction t(db);
+                got[i] << NomorBukti::simpanan(db, "00077", d) << NomorBukti::pinjaman(db, d)
+                       << NomorBukti::nomorPK(db, d);
+                t.commit();
+            } catch (const DbError &) {
+                ++failures;
             }
-            db.close();
         }
-        QSqlDatabase::removeDatabase(name);
-    };
-    QThread *t0 = QThread::create(work, 0), *t1 = QThread::create(work, 1);
-    t0->start();
-    t1->start();
-    t0->wait();
-    t1->wait();
-    delete t0;
-    delete t1;
+    });
     EXPECT_EQ(failures.load(), 0);
     QStringList all = got[0] + got[1];
     EXPECT_EQ(all.size(), 2 * perThread * 3);

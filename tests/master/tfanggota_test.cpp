@@ -102,7 +102,7 @@ TEST_F(TFAnggotaTest, OpensWithTheGridAndTheRightsOfTheUser) {
     EXPECT_TRUE(w->btnHapus->isVisible());
     EXPECT_TRUE(w->btnHapusTampil->isVisible());
     EXPECT_EQ(w->btnHapus->text(), "&Hapus 1 Data");
-    EXPECT_FALSE(w->dbCombo->isVisible());
+    EXPECT_EQ(w->findChild<QWidget *>("dbCombo"), nullptr);   // no code field of a code-and-name window
     EXPECT_TRUE(focused(w->dbAnggota_id));
     w->close();
     QApplication::processEvents();

@@ -33,7 +33,7 @@ TEST(Currency, RoundsHalfToEven) {
     EXPECT_EQ(c("2.5").rounded(0, Currency::Rounding::HalfUp).toSql(), "3");
     EXPECT_EQ(c("1.005").rounded(2).toSql(), "1");
     EXPECT_EQ(c("1.015").rounded(2).toSql(), "1.02");
-    // 1,000,000 * 1.5% / 12 = 1250 exactly; 333.33 * 3% = 9.9999
+    // 1,000,000 * 15% / 12 = 12500 exactly (a year's rate for one month); 333.33 * 3% = 9.9999
     EXPECT_EQ(c("1000000").mulDiv(15, 1200).toSql(), "12500");
     EXPECT_EQ(c("333.33").mul(c("0.03")).toSql(), "9.9999");
     EXPECT_EQ((c("0.1") + c("0.2")).toSql(), "0.3");

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include "platform/DatePicker.h"
 #include "platform/EntryKeys.h"
 
 namespace {
@@ -46,4 +50,76 @@ TEST(EntryKeys, EnterAndEscMoveBetweenFieldsAndFKeysPressButtons) {
     save->setEnabled(false);
     QTest::keyClick(b, Qt::Key_F9);
     EXPECT_EQ(saved, 1);  // a disabled button is not pressed by its key
+}
+
+// Enter and Esc move through every kind of field the windows use, in the
+// order they stand; a field with its own Enter handling runs it first.
+TEST(EntryKeys, EveryKindOfFieldMovesOnAndRunsItsEnterHandler) {
+    QWidget w;
+    auto *l = new QVBoxLayout(&w);
+    auto *teks = new QLineEdit(&w);
+    auto *tanggal = new DatePicker(&w);
+    auto *pilihan = new QComboBox(&w);
+    pilihan->addItems({"A", "B"});
+    auto *ketik = new QComboBox(&w);
+    ketik->setEditable(true);
+    auto *angka = new QSpinBox(&w);
+    auto *centang = new QCheckBox("Aktif", &w);
+    auto *akhir = new QLineEdit(&w);
+    const std::vector<QWidget *> fields = {teks, tanggal, pilihan, ketik, angka, centang, akhir};
+    for (QWidget *x : fields) l->addWidget(x);
+    auto *keys = new EntryKeys(&w);
+    QStringList ran;
+    keys->onEnter(tanggal, [&] { ran << "tanggal:" + tanggal->date().toString("yyyy-MM-dd"); });
+    keys->onEnter(centang, [&] { ran << "centang"; });
+    // A handler that puts the focus elsewhere keeps it there.
+    keys->onEnter(akhir, [&] { ran << "akhir"; teks->setFocus(); });
+    tanggal->setDate(QDate(2026, 12, 21));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    teks->setFocus();
+    settle();
+
+    auto inField = [](QWidget *f) {
+        QWidget *fw = QApplication::focusWidget();
+        return fw == f || (fw && f->isAncestorOf(fw));
+    };
+    for (size_t i = 0; i + 1 < fields.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        EXPECT_TRUE(inField(fields[i + 1])) << "Enter after field " << i;
+    }
+    EXPECT_EQ(ran, QStringList({"tanggal:2026-12-21", "centang"}));
+    EXPECT_FALSE(centang->isChecked());  // Enter moves on, it does not tick
+    for (size_t i = fields.size() - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_TRUE(inField(fields[i - 1])) << "Esc before field " << i;
+    }
+    akhir->setFocus();
+    settle();
+    QTest::keyClick(akhir, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(inField(teks));
+    EXPECT_EQ(ran.last(), "akhir");
+}
+
+TEST(EntryKeys, AfterKeyRunsOnceTheFieldHasTakenTheKey) {
+    QWidget w;
+    auto *l = new QVBoxLayout(&w);
+    auto *tanggal = new DatePicker(&w);
+    l->addWidget(tanggal);
+    l->addWidget(new QLineEdit(&w));
+    auto *keys = new EntryKeys(&w);
+    QList<QDate> seen;
+    keys->afterKey(tanggal, [&] { seen << tanggal->date(); });
+    tanggal->setDate(QDate(2025, 3, 1));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    tanggal->setFocus();
+    settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    settle();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_NE(seen[0], QDate(2025, 3, 1));
 }

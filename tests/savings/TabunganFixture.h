@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTest>
+#include "support/Workstations.h"
 #include "app/Umum.h"
 #include "savings/PembukaanTabungan.h"
 #include "savings/TransaksiTabungan.h"
@@ -19,7 +20,6 @@ inline void ketik(QLineEdit *e, const char *text) {
     QTest::keyClicks(e, QString::fromLatin1(text));
 }
 
-inline Currency Rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
 
 class TabunganFixture : public AppFixture {
 protected:
@@ -46,7 +46,7 @@ protected:
         PembukaanTabungan p(db());
         p.muatProduk(utama->ProdukTabungan);
         EXPECT_EQ(p.simpan(utama->PrefixRekTabungan, QString::fromLatin1(anggota), QDateTime(tgl, QTime(8, 0)),
-                           Rp(saldoAwal), dm->UserId),
+                           rp(saldoAwal), dm->UserId),
                   PembukaanTabungan::Hasil::Disimpan);
         return utama->PrefixRekTabungan + '.' + QString::fromLatin1(anggota);
     }
@@ -64,7 +64,7 @@ protected:
         r.tglEdit = QDateTime(QDate(2026, 12, 21), QTime(10, 30, 15));
         r.norek = norek;
         r.sandi = QString::fromLatin1(sandi);
-        r.jumlah = Rp(jumlah);
+        r.jumlah = rp(jumlah);
         r.perkiraan = QString::fromLatin1(perkiraan);
         r.pakaiPerkiraan = r.sandi == QLatin1String("03");
         r.tglKerja = QDate(2026, 12, 21);
@@ -83,7 +83,7 @@ protected:
     HasilSimpanTabungan simpanOk(TransaksiTabungan &t, const PermintaanTabungan &r) {
         auto h = simpan(t, r);
         if (auto *p = std::get_if<PenolakanTabungan>(&h)) {
-            ADD_FAILURE() << "refused: " << p->pesan.toStdString();
+            ADD_FAILURE() << "refused: " << p->message.toStdString();
             return {};
         }
         return std::get<HasilSimpanTabungan>(h);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include "support/Workstations.h"
 #include "ledger/JurnalProses.h"
 #include "platform/DatePicker.h"
 #include "app/AmountField.h"
@@ -18,7 +19,6 @@
 #include "support/QtPrint.h"
 
 namespace {
-Currency Rp(const char *s) { return *Currency::parse(QString::fromLatin1(s)); }
 }
 
 class Jalan : public AppFixture {
@@ -70,7 +70,7 @@ TEST_F(Jalan, FromTheMenuToTheBalanceSheet) {
     buka->dbNoreg->setText("00901");
     QTest::keyClick(buka->dbNoreg, Qt::Key_Return);
     buka->dbTanggal_buka->setDate(QDate(y, 12, 1));
-    buka->dbSaldo_awal->setValue(Rp("0"));
+    buka->dbSaldo_awal->setValue(rp("0"));
     answer({Yes});
     buka->btnSimpan->click();
     const QString norek = utama->PrefixRekTabungan + ".00901";
@@ -92,7 +92,7 @@ TEST_F(Jalan, FromTheMenuToTheBalanceSheet) {
             w->dbPerkiraan->setCurrentIndex(w->dbPerkiraan->findData(QString::fromLatin1(perkiraan)));
             w->dbPerkiraanCloseUp();
         }
-        w->dbJumlah->setValue(Rp(jumlah));
+        w->dbJumlah->setValue(rp(jumlah));
         answer({Yes, No});
         QTest::keyClick(w->dbJumlah, Qt::Key_F9);
         EXPECT_EQ(Dialogs::Script::last(), "Cetak Validasi ..?");
@@ -108,13 +108,13 @@ TEST_F(Jalan, FromTheMenuToTheBalanceSheet) {
     EXPECT_EQ(w->barisGrid().last().saldo, Currency());
     // Closed: nothing more goes on it; the superuser takes the closure back.
     w->dbSandiTrans->setCurrentIndex(w->dbSandiTrans->findData("01"));
-    w->dbJumlah->setValue(Rp("10000"));
+    w->dbJumlah->setValue(rp("10000"));
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::last(), "No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!");
     answer({Yes});
     w->btnHapus->click();
     EXPECT_EQ(w->barisGrid().size(), 3);
-    EXPECT_EQ(w->rekening().saldo, Rp("450000"));
+    EXPECT_EQ(w->rekening().saldo, rp("450000"));
     EXPECT_EQ(w->rekening().statusTutup, "0");
 
     // Unvalidated lines count nowhere yet.
@@ -130,10 +130,10 @@ TEST_F(Jalan, FromTheMenuToTheBalanceSheet) {
     validasiPosting();
     NeracaHasil akhir = NeracaBuilder(db()).proses(QDate(y, 12, 31));
     EXPECT_TRUE(akhir.balance());
-    EXPECT_EQ(akhir.TA, awal.TA + Rp("450000"));
-    EXPECT_EQ(saldoPerkiraan("11001"), kas0 + Rp("380000"));   // 500.000 in, 120.000 out
-    EXPECT_EQ(saldoPerkiraan("12002"), bank0 + Rp("70000"));
-    EXPECT_EQ(saldoPerkiraan("21001"), tab0 + Rp("450000"));
+    EXPECT_EQ(akhir.TA, awal.TA + rp("450000"));
+    EXPECT_EQ(saldoPerkiraan("11001"), kas0 + rp("380000"));   // 500.000 in, 120.000 out
+    EXPECT_EQ(saldoPerkiraan("12002"), bank0 + rp("70000"));
+    EXPECT_EQ(saldoPerkiraan("21001"), tab0 + rp("450000"));
     EXPECT_EQ(saldoPerkiraan("42002"), adm0);                   // the closure was taken back
     NeracaSaldoHasil s = NeracaSaldo::hitung(db(), QDate(y, 12, 31));
     EXPECT_EQ(s.debetN, s.kreditN);

@@ -1,7 +1,6 @@
 // The rules of a savings movement: the checks of a save, the rows and
 // journal lines it writes, the running balance, the undo, the posting lock,
 // a save that fails half way, and two workstations saving at once.
-#include <QThread>
 #include <atomic>
 #include "ledger/JournalWriter.h"
 #include "savings/TabunganFixture.h"
@@ -20,7 +19,7 @@ TEST_F(Tabungan, ShortEntriesArePaddedToFiveDigits) {
     EXPECT_TRUE(r.ada);
     EXPECT_EQ(r.norek, norek);
     EXPECT_EQ(r.nama, "SITI AMINAH");
-    EXPECT_EQ(r.saldo, Rp("100000"));  // a new account's balance is its opening balance
+    EXPECT_EQ(r.saldo, rp("100000"));  // a new account's balance is its opening balance
 }
 
 TEST_F(Tabungan, TheCodeRolesComeFromTheRoleLetters) {
@@ -35,8 +34,8 @@ TEST_F(Tabungan, TheCodeRolesComeFromTheRoleLetters) {
     EXPECT_EQ(p.noAkun, "21101");
     EXPECT_EQ(p.penutupanNoAkun, "42002");
     EXPECT_EQ(p.bungaNoAkunDep12, "51002");
-    EXPECT_EQ(p.setorMin, Rp("5000"));
-    EXPECT_EQ(p.saldoMin, Rp("10000"));
+    EXPECT_EQ(p.setorMin, rp("5000"));
+    EXPECT_EQ(p.saldoMin, rp("10000"));
 }
 
 // Every refusal of a save, in the order the save checks them: the exact
@@ -88,19 +87,19 @@ TEST_F(Tabungan, EveryRefusalOfASaveWritesNothing) {
         RekeningTabungan rek = t.muatRekening(c.r.norek.right(5));
         auto p = t.periksa(c.r, rek);
         ASSERT_TRUE(p.has_value());
-        EXPECT_EQ(p->pesan.toStdString(), c.pesan);
-        EXPECT_EQ(int(p->fokus), int(c.fokus));
+        EXPECT_EQ(p->message.toStdString(), c.pesan);
+        EXPECT_EQ(int(p->field), int(c.fokus));
         // The save itself refuses too wherever the rule is the account's
         // state (the checks of the question may be stale by then).
         if (c.jugaSaatSimpan) {
             auto h = t.simpan(c.r);
             ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(h));
-            EXPECT_EQ(std::get<PenolakanTabungan>(h).pesan.toStdString(), c.pesan);
+            EXPECT_EQ(std::get<PenolakanTabungan>(h).message.toStdString(), c.pesan);
         }
         EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tm_nomor_urut"), 0);
-        EXPECT_EQ(saldoAkhir(a), Rp("120000"));
+        EXPECT_EQ(saldoAkhir(a), rp("120000"));
         EXPECT_EQ(Db::scalar(db(), "SELECT @@autocommit").toInt(), 1);
     }
 }
@@ -117,7 +116,7 @@ TEST_F(Tabungan, TheClosingDateRule) {
     TestDb::runSql("UPDATE mkonfigurasi SET TglProsesTtpBuku = '0000-00-00'");
     auto p = t.cek_tgl(QDate(2026, 12, 21));
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->pesan, "Transaksi tanggal 21/12/2026 tidak dapat dilanjutkan, Tgl Tutup Buku: , lakukan proses tutup buku ..!");
+    EXPECT_EQ(p->message, "Transaksi tanggal 21/12/2026 tidak dapat dilanjutkan, Tgl Tutup Buku: , lakukan proses tutup buku ..!");
     (void)a;
 }
 
@@ -133,7 +132,7 @@ TEST_F(Tabungan, AWithdrawalOfTheWholeBalanceAndTheSameDay) {
     EXPECT_EQ(saldoAkhir(a), Currency());
     // The same day as the last movement is allowed.
     simpanOk(t, minta(a, "01", "20000", QDate(2026, 12, 20)));
-    EXPECT_EQ(saldoAkhir(a), Rp("20000"));
+    EXPECT_EQ(saldoAkhir(a), rp("20000"));
 }
 
 TEST_F(Tabungan, TheRowAndTheJournalLinesOfADeposit) {
@@ -149,9 +148,9 @@ TEST_F(Tabungan, TheRowAndTheJournalLinesOfADeposit) {
     EXPECT_EQ(q.value(1).toInt(), 1);
     EXPECT_EQ(q.value(2).toDateTime(), QDateTime(QDate(2026, 12, 21), QTime(10, 30, 15)));
     EXPECT_EQ(q.value(4).toString(), h.noNota);
-    EXPECT_EQ(Db::money(q.value(5)), Rp("250000.5"));
+    EXPECT_EQ(Db::money(q.value(5)), rp("250000.5"));
     EXPECT_EQ(Db::money(q.value(6)), Currency());
-    EXPECT_EQ(Db::money(q.value(7)), Rp("350000.5"));
+    EXPECT_EQ(Db::money(q.value(7)), rp("350000.5"));
     EXPECT_EQ(q.value(8).toString(), "01");
     EXPECT_EQ(q.value(9).toString(), "kasir");
     EXPECT_EQ(q.value(10).toString(), "");
@@ -159,7 +158,7 @@ TEST_F(Tabungan, TheRowAndTheJournalLinesOfADeposit) {
     EXPECT_EQ(q.value(12).toString(), "000000");
     q = Db::exec(db(), "SELECT saldo_akhir, status_replikasi, tgl_edit, status_tutup FROM ts_simp_m WHERE norek_simp = ?", {a});
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(Db::money(q.value(0)), Rp("350000.5"));
+    EXPECT_EQ(Db::money(q.value(0)), rp("350000.5"));
     EXPECT_EQ(q.value(1).toString(), "0");
     EXPECT_EQ(q.value(2).toDateTime(), QDateTime(QDate(2026, 12, 21), QTime(10, 30, 15)));
     EXPECT_EQ(q.value(3).toString(), "0");
@@ -191,7 +190,7 @@ TEST_F(Tabungan, TheRowAndTheJournalLinesOfADeposit) {
     EXPECT_EQ(h.validasi.norek, a);
     EXPECT_EQ(h.validasi.nama, "SITI AMINAH");
     EXPECT_EQ(h.validasi.sandi, "01");
-    EXPECT_EQ(h.validasi.jumlah, Rp("250000.5"));
+    EXPECT_EQ(h.validasi.jumlah, rp("250000.5"));
 }
 
 // The journal lines of every rule of the table, one case each.
@@ -232,7 +231,7 @@ TEST_F(Tabungan, TheJournalLinesOfEveryCodeRule) {
         TransaksiTabungan t = aturan();
         HasilSimpanTabungan h = simpanOk(t, minta(norek, c.sandi, c.jumlah, QDate(2026, 12, 21), c.perkiraan));
         EXPECT_EQ(jurnal(h.noNota), c.lines);
-        EXPECT_EQ(saldoAkhir(norek), Rp(c.saldo));
+        EXPECT_EQ(saldoAkhir(norek), rp(c.saldo));
         // The journal's code column holds the codes of three characters.
         EXPECT_EQ(text("SELECT MIN(sandi_trans_id) FROM tjurnal WHERE no_bukti = ?", {h.noNota}), c.sandiJurnal);
         EXPECT_EQ(count("SELECT SUM(debet) = SUM(kredit) FROM tjurnal"), 1);
@@ -255,7 +254,7 @@ TEST_F(Tabungan, AClosureMovesTheWholeBalanceAndTheAccountTakesNothingMore) {
     simpanOk(t, minta(a, "01", "50000", QDate(2026, 12, 5)));
     HasilSimpanTabungan h = simpanOk(t, minta(a, "04", "140000"));
     EXPECT_TRUE(h.ditutup);
-    EXPECT_EQ(h.tarik, Rp("150000"));
+    EXPECT_EQ(h.tarik, rp("150000"));
     EXPECT_EQ(h.saldo, Currency());
     EXPECT_EQ(jurnal(h.noNota), QStringList({"21101:150000:0", "11001:0:140000", "42002:0:10000"}));
     EXPECT_EQ(text("SELECT status_tutup FROM ts_simp_m WHERE norek_simp = ?", {a}), "1");
@@ -265,13 +264,13 @@ TEST_F(Tabungan, AClosureMovesTheWholeBalanceAndTheAccountTakesNothingMore) {
     RekeningTabungan lama;
     lama.ada = true;
     lama.norek = a;
-    lama.saldo = Rp("150000");
+    lama.saldo = rp("150000");
     lama.statusTutup = "0";
     PermintaanTabungan r = minta(a, "01", "10000");
     EXPECT_FALSE(t.periksa(r, lama).has_value());
     auto again = t.simpan(r);
     ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(again));
-    EXPECT_EQ(std::get<PenolakanTabungan>(again).pesan, "No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!");
+    EXPECT_EQ(std::get<PenolakanTabungan>(again).message, "No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 2);
 
     // Undoing the closure opens the account again with its balance.
@@ -280,9 +279,9 @@ TEST_F(Tabungan, AClosureMovesTheWholeBalanceAndTheAccountTakesNothingMore) {
     EXPECT_FALSE(t.periksaHapus(a, rows.last()).has_value());
     auto u = t.hapus(a, rows.last());
     ASSERT_TRUE(std::holds_alternative<Currency>(u));
-    EXPECT_EQ(std::get<Currency>(u), Rp("150000"));
+    EXPECT_EQ(std::get<Currency>(u), rp("150000"));
     EXPECT_EQ(text("SELECT status_tutup FROM ts_simp_m WHERE norek_simp = ?", {a}), "0");
-    EXPECT_EQ(saldoAkhir(a), Rp("150000"));
+    EXPECT_EQ(saldoAkhir(a), rp("150000"));
     EXPECT_TRUE(jurnal(h.noNota).isEmpty());
 }
 
@@ -292,15 +291,15 @@ TEST_F(Tabungan, TheMinimumRulesHoldAtTheSaveItself) {
     // Straight to the save, as when the amount field was never left.
     auto h = t.simpan(minta(a, "01", "1000"));
     ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(h));
-    EXPECT_EQ(std::get<PenolakanTabungan>(h).pesan, "Setoran harus lebih besar atau sama dengan 5.000 ..!");
+    EXPECT_EQ(std::get<PenolakanTabungan>(h).message, "Setoran harus lebih besar atau sama dengan 5.000 ..!");
     h = t.simpan(minta(a, "02", "95000"));
     ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(h));
-    EXPECT_EQ(std::get<PenolakanTabungan>(h).pesan, "Saldo tidak mencukupi (saldo minimal=10.000) ..!");
+    EXPECT_EQ(std::get<PenolakanTabungan>(h).message, "Saldo tidak mencukupi (saldo minimal=10.000) ..!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 0);
     // At the minimum exactly both pass.
     simpanOk(t, minta(a, "01", "5000"));
     simpanOk(t, minta(a, "02", "95000"));
-    EXPECT_EQ(saldoAkhir(a), Rp("10000"));
+    EXPECT_EQ(saldoAkhir(a), rp("10000"));
 }
 
 TEST_F(Tabungan, TheRunningBalanceOverSeveralMovementsAndAnUndo) {
@@ -317,30 +316,30 @@ TEST_F(Tabungan, TheRunningBalanceOverSeveralMovementsAndAnUndo) {
     QStringList saldo;
     for (const MutasiTabungan &m : rows) saldo << m.saldo.toSql();
     EXPECT_EQ(saldo, QStringList({"120000", "200000", "210000", "150000"}));
-    EXPECT_EQ(saldoAkhir(a), Rp("150000"));
+    EXPECT_EQ(saldoAkhir(a), rp("150000"));
 
     TransaksiTabungan::SaldoSebelum s = t.SaldoAwal(a, QDate(2026, 12, 10));
     EXPECT_TRUE(s.bulanLalu);
-    EXPECT_EQ(s.saldo, Rp("150000"));
+    EXPECT_EQ(s.saldo, rp("150000"));
     s = t.SaldoAwal(a, QDate(2026, 11, 10));
     EXPECT_FALSE(s.bulanLalu);
-    EXPECT_EQ(s.saldo, Rp("100000"));
+    EXPECT_EQ(s.saldo, rp("100000"));
 
     // Only the last row can be undone.
     auto p = t.periksaHapus(a, rows[2]);
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->pesan, "Data yang dihapus harus data terakhir diinput ..!");
+    EXPECT_EQ(p->message, "Data yang dihapus harus data terakhir diinput ..!");
     EXPECT_EQ(TransaksiTabungan::pertanyaanHapus(a, rows.last()),
               "Yakin Hapus No Rekening: '0101.00001', Data Tanggal:21-12-2026, Nomor Nota: '" + rows.last().noNota + "'..?");
     auto u = t.hapus(a, rows.last());
     ASSERT_TRUE(std::holds_alternative<Currency>(u));
-    EXPECT_EQ(saldoAkhir(a), Rp("210000"));
+    EXPECT_EQ(saldoAkhir(a), rp("210000"));
     EXPECT_TRUE(jurnal(rows.last().noNota).isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 8);
     // The next movement takes the row number that is free again.
     HasilSimpanTabungan again = simpanOk(t, minta(a, "01", "5000", QDate(2026, 12, 21)));
     EXPECT_EQ(again.detId, 5);
-    EXPECT_EQ(again.saldo, Rp("215000"));
+    EXPECT_EQ(again.saldo, rp("215000"));
 
     // Undo down to no rows gives the opening balance.
     for (int i = 0; i < 5; ++i) {
@@ -349,7 +348,7 @@ TEST_F(Tabungan, TheRunningBalanceOverSeveralMovementsAndAnUndo) {
         ASSERT_FALSE(all.isEmpty());
         ASSERT_TRUE(std::holds_alternative<Currency>(t.hapus(a, all.last())));
     }
-    EXPECT_EQ(saldoAkhir(a), Rp("100000"));
+    EXPECT_EQ(saldoAkhir(a), rp("100000"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 0);
 }
 
@@ -363,14 +362,14 @@ TEST_F(Tabungan, TheUndoOfAPostedMovementIsRefused) {
     QString pesan = "Jurnal untuk nobukti: " + h.noNota + ", sudah diposting, data tidak dapat dihapus ..!";
     auto p = t.periksaHapus(a, rows.last());
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->pesan, pesan);
+    EXPECT_EQ(p->message, pesan);
     // Posted between the question and the undo: the undo refuses too.
     auto u = t.hapus(a, rows.last());
     ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(u));
-    EXPECT_EQ(std::get<PenolakanTabungan>(u).pesan, pesan);
+    EXPECT_EQ(std::get<PenolakanTabungan>(u).message, pesan);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 2);
-    EXPECT_EQ(saldoAkhir(a), Rp("150000"));
+    EXPECT_EQ(saldoAkhir(a), rp("150000"));
 }
 
 TEST_F(Tabungan, ThePostingLock) {
@@ -390,11 +389,11 @@ TEST_F(Tabungan, ThePostingLock) {
                     " karena data sudah di posting ..!";
     auto p = t.periksa(r, t.muatRekening("00001"));
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->pesan, pesan);
-    EXPECT_EQ(int(p->fokus), int(FokusTabungan::Rekening));
+    EXPECT_EQ(p->message, pesan);
+    EXPECT_EQ(int(p->field), int(FokusTabungan::Rekening));
     auto h = t.simpan(r);
     ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(h));
-    EXPECT_EQ(std::get<PenolakanTabungan>(h).pesan, pesan);
+    EXPECT_EQ(std::get<PenolakanTabungan>(h).message, pesan);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 1);
     // The unposted closing line of the month does not block.
     TestDb::runSql("UPDATE tjurnal SET pst = 0 WHERE no_bukti = 'SA122600001'");
@@ -424,7 +423,7 @@ TEST_F(Tabungan, ASaveThatFailsHalfWayLeavesNothingBehind) {
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 2);
-    EXPECT_EQ(saldoAkhir(a), Rp("150000"));
+    EXPECT_EQ(saldoAkhir(a), rp("150000"));
     EXPECT_EQ(count("SELECT SUM(nilai) FROM tm_nomor_urut"), 1);
     EXPECT_EQ(Db::scalar(db(), "SELECT @@autocommit").toInt(), 1);
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_mysql_thread_id = CONNECTION_ID()").toInt(), 0);
@@ -434,7 +433,7 @@ TEST_F(Tabungan, ASaveThatFailsHalfWayLeavesNothingBehind) {
     EXPECT_EQ(h.detId, 2);
     QSqlDatabase other = TestDb::connection("other");
     EXPECT_EQ(Db::scalar(other, "SELECT COUNT(*) FROM ts_simp_d").toInt(), 2);
-    EXPECT_EQ(Db::money(Db::scalar(other, "SELECT saldo_akhir FROM ts_simp_m WHERE norek_simp = ?", {a})), Rp("130000"));
+    EXPECT_EQ(Db::money(Db::scalar(other, "SELECT saldo_akhir FROM ts_simp_m WHERE norek_simp = ?", {a})), rp("130000"));
 }
 
 // Two workstations saving on one account at the same moment: every save
@@ -445,33 +444,20 @@ TEST_F(Tabungan, TwoWorkstationsSavingOnOneAccountAtOnce) {
     const int perStation = 40;
     std::atomic<int> failures{0};
     QString produk = utama->ProdukTabungan, prefix = utama->PrefixRekTabungan;
-    auto work = [&](int i) {
-        QString name = QStringLiteral("ws%1").arg(i);
-        {
-            QSqlDatabase c = TestDb::connection(name);
-            TransaksiTabungan t(c);
-            t.muatPengaturan(produk, prefix);
-            for (int k = 0; k < perStation; ++k) {
-                // Station 0 deposits 5.000 each time, station 1 withdraws 3.000.
-                PermintaanTabungan r = minta(a, i == 0 ? "01" : "02", i == 0 ? "5000" : "3000");
-                try {
-                    auto h = t.simpan(r);
-                    if (!std::holds_alternative<HasilSimpanTabungan>(h)) ++failures;
-                } catch (const DbError &) {
-                    ++failures;
-                }
+    Workstations::bersamaan([&](int i, QSqlDatabase c) {
+        TransaksiTabungan t(c);
+        t.muatPengaturan(produk, prefix);
+        for (int k = 0; k < perStation; ++k) {
+            // Station 0 deposits 5.000 each time, station 1 withdraws 3.000.
+            PermintaanTabungan r = minta(a, i == 0 ? "01" : "02", i == 0 ? "5000" : "3000");
+            try {
+                auto h = t.simpan(r);
+                if (!std::holds_alternative<HasilSimpanTabungan>(h)) ++failures;
+            } catch (const DbError &) {
+                ++failures;
             }
-            c.close();
         }
-        QSqlDatabase::removeDatabase(name);
-    };
-    QThread *t0 = QThread::create(work, 0), *t1 = QThread::create(work, 1);
-    t0->start();
-    t1->start();
-    t0->wait();
-    t1->wait();
-    delete t0;
-    delete t1;
+    });
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 2 * perStation);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT det_id) FROM ts_simp_d"), 2 * perStation);
@@ -480,12 +466,12 @@ TEST_F(Tabungan, TwoWorkstationsSavingOnOneAccountAtOnce) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 4 * perStation);
     // Each row's balance is the one before it moved by its own amount.
     QSqlQuery q = Db::exec(db(), "SELECT setor, tarik, saldo FROM ts_simp_d ORDER BY det_id");
-    Currency saldo = Rp("1000000");
+    Currency saldo = rp("1000000");
     int row = 0;
     while (q.next()) {
         saldo = saldo + Db::money(q.value(0)) - Db::money(q.value(1));
         EXPECT_EQ(Db::money(q.value(2)), saldo) << "row " << ++row;
     }
-    EXPECT_EQ(saldo, Rp("1080000"));
+    EXPECT_EQ(saldo, rp("1080000"));
     EXPECT_EQ(saldoAkhir(a), saldo);
 }

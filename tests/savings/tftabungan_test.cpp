@@ -79,7 +79,7 @@ TEST_F(TabunganWindow, ShowsTheAccountItsMonthAndTheBalanceBeforeIt) {
 
     // A new account shows its opening balance as its current balance.
     masuk("2");
-    EXPECT_EQ(w->rekening().saldo, Rp("40000"));
+    EXPECT_EQ(w->rekening().saldo, rp("40000"));
     // An account that does not exist shows nothing.
     masuk("77");
     EXPECT_FALSE(w->rekening().ada);
@@ -98,8 +98,8 @@ TEST_F(TabunganWindow, ADepositWithItsQuestionsGridAndValidationPrint) {
     QTest::keyClick(w->dbJumlah, Qt::Key_F9);
     EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?", "Cetak Validasi ..?"}));
     EXPECT_EQ(grid(), QStringList({"21/12 01 0 75000 200000"}));
-    EXPECT_EQ(w->rekening().saldo, Rp("200000"));
-    EXPECT_EQ(saldoAkhir(a), Rp("200000"));
+    EXPECT_EQ(w->rekening().saldo, rp("200000"));
+    EXPECT_EQ(saldoAkhir(a), rp("200000"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 4);
     // Ready for the next one: amount and code cleared, the account kept.
     EXPECT_EQ(w->dbJumlah->value().value_or(Currency::fromUnits(1)), Currency());
@@ -150,7 +150,7 @@ TEST_F(TabunganWindow, RefusalsShowTheirMessageAndWriteNothing) {
     masuk("00001");
     // The minimum deposit holds at F9 even when the amount field was never left.
     sandi("01");
-    w->dbJumlah->setValue(Rp("1000"));
+    w->dbJumlah->setValue(rp("1000"));
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Setoran harus lebih besar atau sama dengan 5.000 ..!"}));
     // Leaving the amount field shows the same rule.
@@ -159,10 +159,10 @@ TEST_F(TabunganWindow, RefusalsShowTheirMessageAndWriteNothing) {
     EXPECT_EQ(Dialogs::Script::last(), "Setoran harus lebih besar atau sama dengan 5.000 ..!");
     Dialogs::Script::clear();
     sandi("02");
-    w->dbJumlah->setValue(Rp("120000"));
+    w->dbJumlah->setValue(rp("120000"));
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::last(), "Saldo tidak mencukupi (saldo minimal=10.000) ..!");
-    w->dbJumlah->setValue(Rp("125000.01"));
+    w->dbJumlah->setValue(rp("125000.01"));
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::last(), "Nilai saldo tidak mencukupi ..!");
     w->dbJumlah->setValue(Currency());
@@ -170,9 +170,9 @@ TEST_F(TabunganWindow, RefusalsShowTheirMessageAndWriteNothing) {
     EXPECT_EQ(Dialogs::Script::last(), "Nilai jumlah tidak boleh 0 ..!");
     // A minus sign cannot be typed into the amount.
     ketik(w->dbJumlah, "-5.000");
-    EXPECT_EQ(w->dbJumlah->value(), Rp("5000"));
+    EXPECT_EQ(w->dbJumlah->value(), rp("5000"));
     sandi("");
-    w->dbJumlah->setValue(Rp("10000"));
+    w->dbJumlah->setValue(rp("10000"));
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::last(), "Sandi tidak boleh blank ..!");
     sandi("01");
@@ -199,7 +199,7 @@ TEST_F(TabunganWindow, ABookTransferAsksForItsLedgerAccount) {
     w->dbPerkiraan->setCurrentIndex(i);
     w->dbPerkiraanCloseUp();
     EXPECT_EQ(w->lblNamaPerkiraan->text(), "BANK MANDIRI");
-    w->dbJumlah->setValue(Rp("30000"));
+    w->dbJumlah->setValue(rp("30000"));
     answer({Yes, No});
     w->btnSimpan->click();
     QString nota = text("SELECT no_nota FROM ts_simp_d WHERE det_id = 2");
@@ -211,7 +211,7 @@ TEST_F(TabunganWindow, ABookTransferAsksForItsLedgerAccount) {
 TEST_F(TabunganWindow, ClosureRefusalOfTheClosedAccountAndUndo) {
     masuk("00001");
     sandi("04");
-    w->dbJumlah->setValue(Rp("120000"));
+    w->dbJumlah->setValue(rp("120000"));
     w->dbJumlahExit();
     EXPECT_EQ(w->lblSaldoAkhir->text(), "SALDO AKHIR: 0,00");
     answer({Yes, No});
@@ -220,12 +220,12 @@ TEST_F(TabunganWindow, ClosureRefusalOfTheClosedAccountAndUndo) {
     EXPECT_EQ(w->rekening().statusTutup, "1");
     // Nothing more on it, in the same window or after entering it again.
     sandi("01");
-    w->dbJumlah->setValue(Rp("10000"));
+    w->dbJumlah->setValue(rp("10000"));
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::last(), "No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!");
     masuk("00001");
     sandi("01");
-    w->dbJumlah->setValue(Rp("10000"));
+    w->dbJumlah->setValue(rp("10000"));
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::last(), "No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 2);
@@ -238,8 +238,8 @@ TEST_F(TabunganWindow, ClosureRefusalOfTheClosedAccountAndUndo) {
               "Yakin Hapus No Rekening: '0101.00001', Data Tanggal:21-12-2026, Nomor Nota: '" + nota + "'..?");
     EXPECT_TRUE(grid().isEmpty());
     EXPECT_EQ(w->rekening().statusTutup, "0");
-    EXPECT_EQ(w->rekening().saldo, Rp("125000"));
-    EXPECT_EQ(saldoAkhir(a), Rp("125000"));
+    EXPECT_EQ(w->rekening().saldo, rp("125000"));
+    EXPECT_EQ(saldoAkhir(a), rp("125000"));
     EXPECT_TRUE(jurnal(nota).isEmpty());
     // Cancel takes nothing back.
     w->dbTgl_trans->setDate(QDate(2026, 11, 30));
@@ -292,7 +292,7 @@ TEST_F(TabunganWindow, AnAccountTypedButNotEnteredIsLoadedBeforeTheChecks) {
     masuk("00001");
     w->dbNorek->setText("2");  // no Enter
     sandi("02");
-    w->dbJumlah->setValue(Rp("35000"));
+    w->dbJumlah->setValue(rp("35000"));
     w->btnSimpan->click();
     // Checked against the balance of 00002 (40.000), not of 00001.
     EXPECT_EQ(Dialogs::Script::last(), "Saldo tidak mencukupi (saldo minimal=10.000) ..!");
@@ -308,7 +308,7 @@ TEST_F(TabunganWindow, Screenshot) {
     sandi("03");
     w->dbPerkiraan->setCurrentIndex(w->dbPerkiraan->findData("12002"));
     w->dbPerkiraanCloseUp();
-    w->dbJumlah->setValue(Rp("250000"));
+    w->dbJumlah->setValue(rp("250000"));
     w->dbJumlahExit();
     EXPECT_EQ(grid().size(), 2);
     saveScreenshot(utama, "TFTabungan");

@@ -76,12 +76,12 @@ TEST_F(TambahAcTab, OpensAnAccountForAMemberWithoutOne) {
     EXPECT_EQ(q.value(3).toDateTime().date(), QDate(2026, 12, 21));
     EXPECT_EQ(q.value(3).toDateTime().time(), w->tanggalBuka().time());
     EXPECT_NE(w->tanggalBuka().time(), QTime(0, 0));  // the clock time of the entry
-    EXPECT_EQ(Db::money(q.value(4)), Rp("150000"));
-    EXPECT_EQ(Db::money(q.value(5)), Rp("3"));     // the product's rate
+    EXPECT_EQ(Db::money(q.value(4)), rp("150000"));
+    EXPECT_EQ(Db::money(q.value(5)), rp("3"));     // the product's rate
     EXPECT_EQ(Db::money(q.value(6)), Currency());
     EXPECT_EQ(Db::money(q.value(7)), Currency());
-    EXPECT_EQ(Db::money(q.value(8)), Rp("1000"));  // the product's fee
-    EXPECT_EQ(Db::money(q.value(9)), Rp("150000"));
+    EXPECT_EQ(Db::money(q.value(8)), rp("1000"));  // the product's fee
+    EXPECT_EQ(Db::money(q.value(9)), rp("150000"));
     EXPECT_EQ(q.value(10).toString(), "0");
     EXPECT_EQ(q.value(11).toString(), "kasir");
     // No movement and no journal line for the opening balance.
@@ -96,7 +96,7 @@ TEST_F(TambahAcTab, OpensAnAccountForAMemberWithoutOne) {
 TEST_F(TambahAcTab, AMemberWhoHasAnAccountGetsNoSecond) {
     masuk("00004");
     EXPECT_EQ(Dialogs::Script::texts(), QStringList({"No registrasi '00004' sudah diinput ..!"}));
-    EXPECT_EQ(w->dbSaldo_awal->value(), Rp("75000"));
+    EXPECT_EQ(w->dbSaldo_awal->value(), rp("75000"));
     EXPECT_EQ(w->dbTanggal_buka->date(), QDate(2025, 6, 2));
     EXPECT_FALSE(w->dbSaldo_awal->isEnabled());
     EXPECT_FALSE(w->dbTanggal_buka->isEnabled());
@@ -106,7 +106,7 @@ TEST_F(TambahAcTab, AMemberWhoHasAnAccountGetsNoSecond) {
     w->btnSimpan->click();
     EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_m"), 1);
-    EXPECT_EQ(Db::money(Db::scalar(db(), "SELECT saldo_awal FROM ts_simp_m")), Rp("75000"));
+    EXPECT_EQ(Db::money(Db::scalar(db(), "SELECT saldo_awal FROM ts_simp_m")), rp("75000"));
 }
 
 TEST_F(TambahAcTab, AnUnknownMember) {
@@ -194,12 +194,12 @@ TEST_F(TambahAcTab, F1OffersOnlyMembersWithoutAnAccount) {
 TEST_F(TambahAcTab, TwoWorkstationsOpeningTheSameMember) {
     PembukaanTabungan kedua(TestDb::connection("ws2"));
     kedua.muatProduk("01");
-    EXPECT_EQ(kedua.simpan("0101", "00003", QDateTime(QDate(2026, 12, 21), QTime(9, 0)), Rp("1000"), "ws2"),
+    EXPECT_EQ(kedua.simpan("0101", "00003", QDateTime(QDate(2026, 12, 21), QTime(9, 0)), rp("1000"), "ws2"),
               PembukaanTabungan::Hasil::Disimpan);
     // This window saw no account a moment ago; its save now writes nothing.
     PembukaanTabungan pertama(db());
     pertama.muatProduk("01");
-    EXPECT_EQ(pertama.simpan("0101", "00003", QDateTime(QDate(2026, 12, 21), QTime(9, 1)), Rp("2000"), "kasir"),
+    EXPECT_EQ(pertama.simpan("0101", "00003", QDateTime(QDate(2026, 12, 21), QTime(9, 1)), rp("2000"), "kasir"),
               PembukaanTabungan::Hasil::SudahAda);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_m WHERE anggota_id = '00003'"), 1);
     // The unique key holds even for a second prefix.

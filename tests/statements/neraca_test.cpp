@@ -3,7 +3,7 @@
 #include "ledger/LedgerTestData.h"
 #include "statements/Neraca.h"
 #include "statements/NeracaSaldo.h"
-#include "support/AppFixture.h"
+#include "support/DbFixture.h"
 
 using namespace LedgerTestData;
 
@@ -69,14 +69,13 @@ std::string teks(const NeracaSaldoBaris &b) {
 
 }  // namespace
 
-class NeracaTest : public AppFixture {
+class NeracaTest : public DbFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        DbFixture::SetUp();
         konfigurasi();
         TestDb::clear({"tjurnal", "mperkiraan", "neracaawal", "bukubesarawal", "lapneracaa", "lapneracap"});
         isi(db());
-        loginAs("admin", "Admin", true, QDate(2026, 6, 30));
     }
 };
 

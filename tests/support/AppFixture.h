@@ -10,6 +10,7 @@
 #include "app/dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "support/DbFixture.h"
 #include "support/TestDb.h"
 
 class AppFixture : public ::testing::Test {
@@ -35,8 +36,3 @@ protected:
     std::vector<std::function<int(QDialog *)>> modalQueue;
 };
 
-// Answers for the next confirmations.
-inline void answer(std::initializer_list<Dialogs::Answer> as) { Dialogs::Script::answers(as); }
-inline constexpr Dialogs::Answer Yes = Dialogs::Answer::Yes;
-inline constexpr Dialogs::Answer No = Dialogs::Answer::No;
-inline constexpr Dialogs::Answer Cancel = Dialogs::Answer::Cancel;

@@ -283,75 +283,168 @@ QStringList Designer::columnChoices() const {
 
 // ---- property grid ------------------------------------------------------------
 
+namespace {
+// The setters of the table below: a number within its range, or nothing.
+std::function<void(const QString &)> numberSetter(std::function<void(double)> put, double min, bool above = false) {
+    return [put, min, above](const QString &v) {
+        double d = 0;
+        if (parseNumber(v, &d) && (above ? d > min : d >= min)) put(d);
+    };
+}
+constexpr double kAny = -1e300;
+}  // namespace
+
+// Every property of the selection, once: its key, caption and kind, and how
+// it is read from and written into the layout. The grid, the values shown
+// and the edits all come from this one table.
 void Designer::fillGrid() {
     filling_ = true;
     props_.clear();
-    const QStringList yesNo{QStringLiteral("Tidak"), QStringLiteral("Ya")};
     using P = Prop;
+    Layout &l = report_.layout();
+    auto yes = [](const QString &v) { return v == boolText(true); };
     switch (sel_) {
-    case Sel::Page:
-        props_ = {{"paper", "Kertas", P::Choice, {"A4", "A5", "Letter", "Folio", "Custom"}},
-                  {"orientation", "Arah", P::Choice, {"portrait", "landscape"}},
-                  {"width", "Lebar (mm)", P::Number, {}},
-                  {"height", "Tinggi (mm)", P::Number, {}},
-                  {"marginLeft", "Margin kiri", P::Number, {}},
-                  {"marginTop", "Margin atas", P::Number, {}},
-                  {"marginRight", "Margin kanan", P::Number, {}},
-                  {"marginBottom", "Margin bawah", P::Number, {}},
-                  {"fontFamily", "Huruf", P::EditChoice, {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif", "DejaVu Sans Mono"}},
-                  {"fontSize", "Ukuran huruf", P::Number, {}},
-                  {"title", "Judul pratinjau", P::Text, {}}};
+    case Sel::Page: {
+        PageSetup &pg = l.page;
+        props_ = {
+            {"paper", "Kertas", P::Choice, {"A4", "A5", "Letter", "Folio", "Custom"},
+             [&pg] { return pg.paper; }, [&pg](const QString &v) { pg.paper = v; }},
+            {"orientation", "Arah", P::Choice, {"portrait", "landscape"},
+             [&pg] { return pg.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"); },
+             [&pg](const QString &v) { pg.landscape = v == QLatin1String("landscape"); }},
+            {"width", "Lebar (mm)", P::Number, {}, [&pg] { return num(pg.size().width()); },
+             numberSetter([&pg](double d) { pg.paper = QStringLiteral("Custom"); pg.width = d; }, 0, true)},
+            {"height", "Tinggi (mm)", P::Number, {}, [&pg] { return num(pg.size().height()); },
+             numberSetter([&pg](double d) { pg.paper = QStringLiteral("Custom"); pg.height = d; }, 0, true)},
+            {"marginLeft", "Margin kiri", P::Number, {}, [&pg] { return num(pg.marginLeft); },
+             numberSetter([&pg](double d) { pg.marginLeft = d; }, 0)},
+            {"marginTop", "Margin atas", P::Number, {}, [&pg] { return num(pg.marginTop); },
+             numberSetter([&pg](double d) { pg.marginTop = d; }, 0)},
+            {"marginRight", "Margin kanan", P::Number, {}, [&pg] { return num(pg.marginRight); },
+             numberSetter([&pg](double d) { pg.marginRight = d; }, 0)},
+            {"marginBottom", "Margin bawah", P::Number, {}, [&pg] { return num(pg.marginBottom); },
+             numberSetter([&pg](double d) { pg.marginBottom = d; }, 0)},
+            {"fontFamily", "Huruf", P::EditChoice, {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif", "DejaVu Sans Mono"},
+             [&l] { return l.font.family; }, [&l](const QString &v) { if (!v.isEmpty()) l.font.family = v; }},
+            {"fontSize", "Ukuran huruf", P::Number, {}, [&l] { return num(l.font.size); },
+             numberSetter([&l](double d) { l.font.size = d; }, 0, true)},
+            {"title", "Judul pratinjau", P::Text, {}, [&l] { return l.title; }, [&l](const QString &v) { l.title = v; }}};
         break;
-    case Sel::Group:
-        props_ = {{"name", "Nama", P::Text, {}},
-                  {"keys", "Kolom kunci", P::Text, {}},
-                  {"newPage", "Halaman baru", P::Bool, {}},
-                  {"resetPageNumber", "Nomor halaman dari 1", P::Bool, {}},
-                  {"reprintHeader", "Kepala di tiap halaman", P::Bool, {}}};
+    }
+    case Sel::Group: {
+        Group *g = currentGroup();
+        if (!g) break;
+        props_ = {
+            {"name", "Nama", P::Text, {}, [g] { return g->name; },
+             [g, &l](const QString &v) {
+                 if (v.trimmed().isEmpty()) return;
+                 for (Band &b : l.bands)
+                     if (b.group.compare(g->name, Qt::CaseInsensitive) == 0) b.group = v.trimmed();
+                 g->name = v.trimmed();
+             }, true},
+            {"keys", "Kolom kunci", P::Text, {}, [g] { return g->keys.join(QStringLiteral(", ")); },
+             [g](const QString &v) {
+                 QStringList keys;
+                 for (const QString &k : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) keys << k.trimmed();
+                 if (!keys.isEmpty()) g->keys = keys;
+             }},
+            {"newPage", "Halaman baru", P::Bool, {}, [g] { return boolText(g->newPage); },
+             [g, yes](const QString &v) { g->newPage = yes(v); }},
+            {"resetPageNumber", "Nomor halaman dari 1", P::Bool, {}, [g] { return boolText(g->resetPageNumber); },
+             [g, yes](const QString &v) { g->resetPageNumber = yes(v); }},
+            {"reprintHeader", "Kepala di tiap halaman", P::Bool, {}, [g] { return boolText(g->reprintHeader); },
+             [g, yes](const QString &v) { g->reprintHeader = yes(v); }}};
         break;
+    }
     case Sel::Band: {
-        props_ = {{"name", "Nama", P::Text, {}},
-                  {"type", "Jenis", P::ReadOnly, {}},
-                  {"height", "Tinggi (mm)", P::Number, {}},
-                  {"visible", "Tampil", P::Bool, {}}};
         Band *b = currentBand();
-        if (b && (b->kind == BandKind::GroupHeader || b->kind == BandKind::GroupFooter)) {
+        if (!b) break;
+        props_ = {
+            {"name", "Nama", P::Text, {}, [b] { return b->name; },
+             [b, &l](const QString &v) {
+                 if (v.trimmed().isEmpty()) return;
+                 for (Band &c : l.bands)
+                     if (c.parent.compare(b->name, Qt::CaseInsensitive) == 0) c.parent = v.trimmed();
+                 b->name = v.trimmed();
+             }, true},
+            {"type", "Jenis", P::ReadOnly, {}, [b] { return bandCaption(b->kind); }, {}},
+            {"height", "Tinggi (mm)", P::Number, {}, [b] { return num(b->height); },
+             numberSetter([b](double d) { b->height = d; }, 0)},
+            {"visible", "Tampil", P::Bool, {}, [b] { return boolText(b->visible); },
+             [b, yes](const QString &v) { b->visible = yes(v); }}};
+        if (b->kind == BandKind::GroupHeader || b->kind == BandKind::GroupFooter) {
             QStringList gs;
-            for (const Group &g : report_.layout().groups) gs << g.name;
-            props_ << P{"group", "Grup", P::Choice, gs};
+            for (const Group &g : l.groups) gs << g.name;
+            props_ << P{"group", "Grup", P::Choice, gs, [b] { return b->group; }, [b](const QString &v) { b->group = v; }};
         }
-        if (b && b->kind == BandKind::Child) {
+        if (b->kind == BandKind::Child) {
             QStringList bs;
-            for (const Band &o : report_.layout().bands)
+            for (const Band &o : l.bands)
                 if (&o != b) bs << o.name;
-            props_ << P{"parent", "Sambungan dari", P::Choice, bs};
+            props_ << P{"parent", "Sambungan dari", P::Choice, bs, [b] { return b->parent; },
+                        [b](const QString &v) { b->parent = v; }};
         }
-        if (b && b->kind == BandKind::SubDetail) props_ << P{"source", "Sumber data", P::Text, {}};
+        if (b->kind == BandKind::SubDetail)
+            props_ << P{"source", "Sumber data", P::Text, {}, [b] { return b->source; },
+                        [b](const QString &v) { b->source = v.trimmed(); }};
         break;
     }
     case Sel::Element: {
         Element *e = currentElement();
-        props_ = {{"name", "Nama", P::Text, {}}, {"type", "Jenis", P::ReadOnly, {}}};
-        if (e && e->kind != ElementKind::Line && e->kind != ElementKind::Field)
-            props_ << P{"text", "Teks", P::Text, {}};
-        if (e && e->kind == ElementKind::Field) {
-            props_ << P{"column", "Kolom", P::EditChoice, columnChoices()}
-                   << P{"aggregate", "Agregat", P::Choice, {"none", "sum", "count", "runningCount"}}
-                   << P{"scope", "Lingkup agregat", P::Text, {}};
+        if (!e) break;
+        auto flag = [e, yes](bool Element::*m) {
+            return std::pair<std::function<QString()>, std::function<void(const QString &)>>{
+                [e, m] { return boolText(e->*m); }, [e, m, yes](const QString &v) { e->*m = yes(v); }};
+        };
+        auto fontFlag = [e, yes](bool FontSpec::*m) {
+            return std::pair<std::function<QString()>, std::function<void(const QString &)>>{
+                [e, m] { return boolText(e->font.*m); }, [e, m, yes](const QString &v) { e->font.*m = yes(v); }};
+        };
+        auto row = [](const char *key, const char *caption, P::Kind kind,
+                      std::pair<std::function<QString()>, std::function<void(const QString &)>> gs) {
+            return P{key, caption, kind, {}, gs.first, gs.second};
+        };
+        props_ = {{"name", "Nama", P::Text, {}, [e] { return e->name; }, [e](const QString &v) { e->name = v.trimmed(); }, true},
+                  {"type", "Jenis", P::ReadOnly, {}, [e] { return elementKindName(e->kind); }, {}}};
+        if (e->kind != ElementKind::Line && e->kind != ElementKind::Field)
+            props_ << P{"text", "Teks", P::Text, {}, [e] { return e->text; }, [e](const QString &v) { e->text = v; }, true};
+        if (e->kind == ElementKind::Field) {
+            props_ << P{"column", "Kolom", P::EditChoice, columnChoices(), [e] { return e->column; },
+                        [e](const QString &v) { e->column = v.trimmed(); }, true}
+                   << P{"aggregate", "Agregat", P::Choice, {"none", "sum", "count", "runningCount"},
+                        [e] { return aggregateName(e->aggregate); },
+                        [e](const QString &v) {
+                            for (Aggregate a : {Aggregate::None, Aggregate::Sum, Aggregate::Count, Aggregate::RunningCount})
+                                if (aggregateName(a) == v) e->aggregate = a;
+                        }, true}
+                   << P{"scope", "Lingkup agregat", P::Text, {}, [e] { return e->scope; },
+                        [e](const QString &v) { e->scope = v.trimmed(); }};
         }
-        if (e && (e->kind == ElementKind::Field || e->kind == ElementKind::System))
-            props_ << P{"mask", "Format", P::EditChoice, kMasks};
-        props_ << P{"x", "Kiri (mm)", P::Number, {}} << P{"y", "Atas (mm)", P::Number, {}}
-               << P{"w", "Lebar (mm)", P::Number, {}} << P{"h", "Tinggi (mm)", P::Number, {}}
-               << P{"visible", "Tampil", P::Bool, {}};
-        if (e && e->kind == ElementKind::Line) {
-            props_ << P{"pen", "Tebal garis (mm)", P::Number, {}};
+        if (e->kind == ElementKind::Field || e->kind == ElementKind::System)
+            props_ << P{"mask", "Format", P::EditChoice, kMasks, [e] { return e->mask; }, [e](const QString &v) { e->mask = v; }};
+        props_ << P{"x", "Kiri (mm)", P::Number, {}, [e] { return num(e->x); }, numberSetter([e](double d) { e->x = d; }, kAny)}
+               << P{"y", "Atas (mm)", P::Number, {}, [e] { return num(e->y); }, numberSetter([e](double d) { e->y = d; }, kAny)}
+               << P{"w", "Lebar (mm)", P::Number, {}, [e] { return num(e->w); }, numberSetter([e](double d) { e->w = d; }, 0)}
+               << P{"h", "Tinggi (mm)", P::Number, {}, [e] { return num(e->h); }, numberSetter([e](double d) { e->h = d; }, 0)}
+               << row("visible", "Tampil", P::Bool, flag(&Element::visible));
+        if (e->kind == ElementKind::Line) {
+            props_ << P{"pen", "Tebal garis (mm)", P::Number, {}, [e] { return num(e->penWidth); },
+                        numberSetter([e](double d) { e->penWidth = d; }, 0, true)};
         } else {
-            props_ << P{"align", "Rata", P::Choice, {"left", "center", "right"}}
-                   << P{"wrap", "Lipat baris", P::Bool, {}} << P{"stretch", "Tinggi menyesuaikan", P::Bool, {}}
-                   << P{"fontFamily", "Huruf", P::EditChoice, {"", "DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif", "DejaVu Sans Mono"}}
-                   << P{"fontSize", "Ukuran huruf", P::Number, {}} << P{"bold", "Tebal", P::Bool, {}}
-                   << P{"italic", "Miring", P::Bool, {}} << P{"underline", "Garis bawah", P::Bool, {}};
+            props_ << P{"align", "Rata", P::Choice, {"left", "center", "right"}, [e] { return alignName(e->align); },
+                        [e](const QString &v) {
+                            e->align = v == "right" ? Align::Right : v == "center" ? Align::Center : Align::Left;
+                        }}
+                   << row("wrap", "Lipat baris", P::Bool, flag(&Element::wordWrap))
+                   << row("stretch", "Tinggi menyesuaikan", P::Bool, flag(&Element::stretch))
+                   << P{"fontFamily", "Huruf", P::EditChoice,
+                        {"", "DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif", "DejaVu Sans Mono"},
+                        [e] { return e->font.family; }, [e](const QString &v) { e->font.family = v; }}
+                   << P{"fontSize", "Ukuran huruf", P::Number, {}, [e] { return num(e->font.size); },
+                        numberSetter([e](double d) { e->font.size = d; }, 0)}
+                   << row("bold", "Tebal", P::Bool, fontFlag(&FontSpec::bold))
+                   << row("italic", "Miring", P::Bool, fontFlag(&FontSpec::italic))
+                   << row("underline", "Garis bawah", P::Bool, fontFlag(&FontSpec::underline));
         }
         break;
     }
@@ -405,70 +498,8 @@ void Designer::fillGrid() {
 }
 
 QString Designer::currentValue(const QString &key) const {
-    auto *self = const_cast<Designer *>(this);
-    const Layout &l = report_.layout();
-    switch (sel_) {
-    case Sel::Page:
-        if (key == "paper") return l.page.paper;
-        if (key == "orientation") return l.page.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
-        if (key == "width") return num(l.page.size().width());
-        if (key == "height") return num(l.page.size().height());
-        if (key == "marginLeft") return num(l.page.marginLeft);
-        if (key == "marginTop") return num(l.page.marginTop);
-        if (key == "marginRight") return num(l.page.marginRight);
-        if (key == "marginBottom") return num(l.page.marginBottom);
-        if (key == "fontFamily") return l.font.family;
-        if (key == "fontSize") return num(l.font.size);
-        if (key == "title") return l.title;
-        break;
-    case Sel::Group:
-        if (Group *g = self->currentGroup()) {
-            if (key == "name") return g->name;
-            if (key == "keys") return g->keys.join(QStringLiteral(", "));
-            if (key == "newPage") return boolText(g->newPage);
-            if (key == "resetPageNumber") return boolText(g->resetPageNumber);
-            if (key == "reprintHeader") return boolText(g->reprintHeader);
-        }
-        break;
-    case Sel::Band:
-        if (Band *b = self->currentBand()) {
-            if (key == "name") return b->name;
-            if (key == "type") return bandCaption(b->kind);
-            if (key == "height") return num(b->height);
-            if (key == "visible") return boolText(b->visible);
-            if (key == "group") return b->group;
-            if (key == "parent") return b->parent;
-            if (key == "source") return b->source;
-        }
-        break;
-    case Sel::Element:
-        if (Element *e = self->currentElement()) {
-            if (key == "name") return e->name;
-            if (key == "type") return elementKindName(e->kind);
-            if (key == "text") return e->text;
-            if (key == "column") return e->column;
-            if (key == "aggregate") return aggregateName(e->aggregate);
-            if (key == "scope") return e->scope;
-            if (key == "mask") return e->mask;
-            if (key == "x") return num(e->x);
-            if (key == "y") return num(e->y);
-            if (key == "w") return num(e->w);
-            if (key == "h") return num(e->h);
-            if (key == "visible") return boolText(e->visible);
-            if (key == "pen") return num(e->penWidth);
-            if (key == "align") return alignName(e->align);
-            if (key == "wrap") return boolText(e->wordWrap);
-            if (key == "stretch") return boolText(e->stretch);
-            if (key == "fontFamily") return e->font.family;
-            if (key == "fontSize") return num(e->font.size);
-            if (key == "bold") return boolText(e->font.bold);
-            if (key == "italic") return boolText(e->font.italic);
-            if (key == "underline") return boolText(e->font.underline);
-        }
-        break;
-    case Sel::None: break;
-    }
-    return {};
+    const int r = rowOf(key);
+    return r >= 0 && props_[r].get ? props_[r].get() : QString();
 }
 
 int Designer::rowOf(const QString &key) const {
@@ -528,84 +559,10 @@ void Designer::onItemChanged(QTableWidgetItem *item) {
 }
 
 void Designer::commit(const QString &key, const QString &value) {
-    Layout &l = report_.layout();
-    const bool yes = value == boolText(true);
-    double d = 0;
-    const bool isNum = parseNumber(value, &d);
-    bool treeChanged = false;
-    switch (sel_) {
-    case Sel::Page:
-        if (key == "paper") l.page.paper = value;
-        else if (key == "orientation") l.page.landscape = value == QLatin1String("landscape");
-        else if (key == "width" && isNum && d > 0) { l.page.paper = QStringLiteral("Custom"); l.page.width = d; }
-        else if (key == "height" && isNum && d > 0) { l.page.paper = QStringLiteral("Custom"); l.page.height = d; }
-        else if (key == "marginLeft" && isNum && d >= 0) l.page.marginLeft = d;
-        else if (key == "marginTop" && isNum && d >= 0) l.page.marginTop = d;
-        else if (key == "marginRight" && isNum && d >= 0) l.page.marginRight = d;
-        else if (key == "marginBottom" && isNum && d >= 0) l.page.marginBottom = d;
-        else if (key == "fontFamily" && !value.isEmpty()) l.font.family = value;
-        else if (key == "fontSize" && isNum && d > 0) l.font.size = d;
-        else if (key == "title") l.title = value;
-        break;
-    case Sel::Group:
-        if (Group *g = currentGroup()) {
-            if (key == "name" && !value.trimmed().isEmpty()) {
-                for (Band &b : l.bands)
-                    if (b.group.compare(g->name, Qt::CaseInsensitive) == 0) b.group = value.trimmed();
-                g->name = value.trimmed();
-                treeChanged = true;
-            } else if (key == "keys") {
-                QStringList keys;
-                for (const QString &k : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) keys << k.trimmed();
-                if (!keys.isEmpty()) g->keys = keys;
-            } else if (key == "newPage") g->newPage = yes;
-            else if (key == "resetPageNumber") g->resetPageNumber = yes;
-            else if (key == "reprintHeader") g->reprintHeader = yes;
-        }
-        break;
-    case Sel::Band:
-        if (Band *b = currentBand()) {
-            if (key == "name" && !value.trimmed().isEmpty()) {
-                for (Band &c : l.bands)
-                    if (c.parent.compare(b->name, Qt::CaseInsensitive) == 0) c.parent = value.trimmed();
-                b->name = value.trimmed();
-                treeChanged = true;
-            } else if (key == "height" && isNum && d >= 0) b->height = d;
-            else if (key == "visible") b->visible = yes;
-            else if (key == "group") b->group = value;
-            else if (key == "parent") b->parent = value;
-            else if (key == "source") b->source = value.trimmed();
-        }
-        break;
-    case Sel::Element:
-        if (Element *e = currentElement()) {
-            if (key == "name") { e->name = value.trimmed(); treeChanged = true; }
-            else if (key == "text") { e->text = value; treeChanged = true; }
-            else if (key == "column") { e->column = value.trimmed(); treeChanged = true; }
-            else if (key == "aggregate") {
-                for (Aggregate a : {Aggregate::None, Aggregate::Sum, Aggregate::Count, Aggregate::RunningCount})
-                    if (aggregateName(a) == value) e->aggregate = a;
-                treeChanged = true;
-            } else if (key == "scope") e->scope = value.trimmed();
-            else if (key == "mask") e->mask = value;
-            else if (key == "x" && isNum) e->x = d;
-            else if (key == "y" && isNum) e->y = d;
-            else if (key == "w" && isNum && d >= 0) e->w = d;
-            else if (key == "h" && isNum && d >= 0) e->h = d;
-            else if (key == "visible") e->visible = yes;
-            else if (key == "pen" && isNum && d > 0) e->penWidth = d;
-            else if (key == "align") e->align = value == "right" ? Align::Right : value == "center" ? Align::Center : Align::Left;
-            else if (key == "wrap") e->wordWrap = yes;
-            else if (key == "stretch") e->stretch = yes;
-            else if (key == "fontFamily") e->font.family = value;
-            else if (key == "fontSize" && isNum && d >= 0) e->font.size = d;
-            else if (key == "bold") e->font.bold = yes;
-            else if (key == "italic") e->font.italic = yes;
-            else if (key == "underline") e->font.underline = yes;
-        }
-        break;
-    case Sel::None: break;
-    }
+    const int row = rowOf(key);
+    if (row < 0 || !props_[row].set) return;
+    props_[row].set(value);
+    const bool treeChanged = props_[row].renames;
     dirty_ = true;
     if (treeChanged) {
         QString cur = tree_->currentItem() ? tree_->currentItem()->data(0, kRole).toString() : QString();

@@ -64,11 +64,17 @@ protected:
 
 private:
     enum class Sel { None, Page, Group, Band, Element };
+    // One property of the selection: how the grid shows it, and how its
+    // value is read from and written into the layout (no set: read only).
+    // renames: the selection tree shows it, and is rebuilt after a change.
     struct Prop {
         QString key;
         QString caption;
         enum Kind { Text, Number, Bool, Choice, EditChoice, ReadOnly } kind;
         QStringList choices;
+        std::function<QString()> get;
+        std::function<void(const QString &)> set;
+        bool renames = false;
     };
     void rebuildTree();
     void onTreeSelection();

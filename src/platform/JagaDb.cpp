@@ -1,0 +1,18 @@
+#include "platform/JagaDb.h"
+#include "platform/Db.h"
+#include "platform/Dialogs.h"
+#include "platform/PesanDb.h"
+
+namespace JagaDbDetail {
+
+bool jalankan(const std::function<void()> &work) {
+    try {
+        work();
+        return true;
+    } catch (const DbError &e) {
+        Dialogs::error(PesanDb::untukPengguna(e));
+        return false;
+    }
+}
+
+}  // namespace JagaDbDetail
