@@ -274,7 +274,7 @@ int main(int argc, char **argv) {
             ours.push_back(clock.nsecsElapsed() / 1e9);
             statements = pertanyaan(db) - q0 - 1;
             if (auto *p = std::get_if<PenolakanTutupBuku>(&h)) {
-                std::fprintf(stderr, "savings-month-end: refused: %s\n", qPrintable(p->pesan));
+                std::fprintf(stderr, "savings-month-end: refused: %s\n", qPrintable(p->message));
                 return 1;
             }
             diproses = std::get<HasilTutupBuku>(h).diproses;

@@ -220,3 +220,10 @@ FROM (
 
 DROP TEMPORARY TABLE demo_mutasi;
 DROP TEMPORARY TABLE demo_tab;
+
+-- ==== Passbook print settings ====
+
+-- A passbook layout to start from: 2 lines at the top, 20 rows a page.
+INSERT INTO tm_set_print (id, TB_ATAS, TB_SPASIMASUK, TT_ATAS, TT_SPASIMASUK, TT_SPASITGLKESANDI,
+  TT_SPASISANDIKEDEBET, TT_SPASIDEBETKEKREDIT, TT_SPASIKREDITKESALDO, TT_SPASISALDOKEID, TT_MAXBARIS)
+VALUES (1, 2, 3, 1, 4, 2, 1, 1, 1, 2, 20);

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <variant>
+#include "platform/Refusal.h"
 
 struct SetPrint {
     int TB_ATAS = 0;
@@ -34,10 +35,8 @@ std::array<int, Jumlah> nilai(const SetPrint &s);
 // The row, or nothing while the table is empty.
 std::optional<SetPrint> baca(QSqlDatabase db);
 
-struct Penolakan {
-    QString pesan;
-    int field;   // index of the field to focus
-};
+// The field to focus is the index of the typed text.
+using Penolakan = Refusal<int>;
 // The ten typed texts as numbers: whole numbers, none below 0, "MAXIMUM
 // BARIS" at least 1 (0 would break the page after every row).
 std::variant<SetPrint, Penolakan> dariTeks(const std::array<QString, Jumlah> &teks);

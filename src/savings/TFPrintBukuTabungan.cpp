@@ -13,6 +13,8 @@
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/WindowStyle.h"
+#include "platform/JagaDb.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/TextPrinter.h"
 
@@ -54,16 +56,10 @@ TFPrintBukuTabungan::TFPrintBukuTabungan(QWidget *parent) : QDialog(parent) {
     g->addWidget(vHal2, 2, 3);
 
     auto *bl = new QHBoxLayout;
-    btnCetakBuku = new QPushButton(QStringLiteral("&Cetak Buku"), this);
-    btnCetakBuku->setObjectName(QStringLiteral("btnCetakBuku"));
-    btnLihat = new QPushButton(QStringLiteral("&Lihat"), this);
-    btnLihat->setObjectName(QStringLiteral("btnLihat"));
-    btnKeluar = new QPushButton(QStringLiteral("&Keluar"), this);
-    btnKeluar->setObjectName(QStringLiteral("btnKeluar"));
-    for (QPushButton *b : {btnCetakBuku, btnLihat, btnKeluar}) {
-        b->setAutoDefault(false);
-        bl->addWidget(b);
-    }
+    btnCetakBuku = WindowStyle::button(this, QStringLiteral("btnCetakBuku"), QStringLiteral("&Cetak Buku"));
+    btnLihat = WindowStyle::button(this, QStringLiteral("btnLihat"), QStringLiteral("&Lihat"));
+    btnKeluar = WindowStyle::button(this, QStringLiteral("btnKeluar"), QStringLiteral("&Keluar"));
+    for (QPushButton *b : {btnCetakBuku, btnLihat, btnKeluar}) bl->addWidget(b);
     auto *l = new QVBoxLayout(this);
     l->addLayout(g);
     l->addLayout(bl);
@@ -79,13 +75,11 @@ TFPrintBukuTabungan::TFPrintBukuTabungan(QWidget *parent) : QDialog(parent) {
 void TFPrintBukuTabungan::FormShow() {
     vHal1->setValue(1);
     vHal2->setValue(9999);
-    try {
+    jagaDb([&] {
         rekening_->load(Dmodul()->dbVyx(),
                         QStringLiteral("SELECT m.norek_simp, IFNULL(a.nama, ''), IFNULL(a.alamat, '') FROM ts_simp_m m"
                                        " LEFT JOIN tm_anggota a ON a.anggota_id = m.anggota_id ORDER BY m.norek_simp"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     cbCetakSemuaClick();
 }
 
@@ -119,15 +113,14 @@ void TFPrintBukuTabungan::btnCetakClick(ModeBuku mode) {
     }
     r.fileTeks = fileTeks();
     HasilBuku h;
-    try {
-        // The page's lines are on the device before the operator turns it.
-        h = BukuTabungan(Dmodul()->dbVyx()).cetak(dbNorek->currentText(), r, [] {
-            Dialogs::warning(QStringLiteral("Cetak Pindah Buku ...!"));
-        });
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+    // The page's lines are on the device and its states stored before the
+    // operator is asked to turn it.
+    if (!jagaDb([&] {
+            h = BukuTabungan(Dmodul()->dbVyx()).cetak(dbNorek->currentText(), r, [] {
+                Dialogs::warning(QStringLiteral("Cetak Pindah Buku ...!"));
+            });
+        }))
         return;
-    }
     if (!h.pesan.isEmpty()) {
         Dialogs::warning(h.pesan);
         if (!h.selesai && h.halaman == 0) return;

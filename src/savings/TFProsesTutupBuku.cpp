@@ -15,6 +15,8 @@
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/WindowStyle.h"
+#include "platform/JagaDb.h"
 #include "platform/SqlRowsModel.h"
 
 // The work grid: one row per interest period of the last run.
@@ -64,7 +66,7 @@ TFProsesTutupBuku::TFProsesTutupBuku(QWidget *parent) : QWidget(parent) {
     auto *gTanggal = new QGroupBox(QStringLiteral("Tanggal Tutup Buku Tabungan"), this);
     auto *lt = new QHBoxLayout(gTanggal);
     lt->addWidget(new QLabel(QStringLiteral("Tanggal"), gTanggal));
-    dbTanggal = LedgerUi::tanggal(gTanggal, QStringLiteral("dbTanggal"), LedgerUi::tanggalKerja());
+    dbTanggal = LedgerUi::tanggal(gTanggal, QStringLiteral("dbTanggal"), tanggalKerja());
     lt->addWidget(dbTanggal);
     lt->addStretch(1);
 
@@ -103,9 +105,9 @@ TFProsesTutupBuku::TFProsesTutupBuku(QWidget *parent) : QWidget(parent) {
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    btnUnProses = LedgerUi::tombol(bottom, QStringLiteral("btnUnProses"), QStringLiteral("Set Tgl Proses"));
-    btnProses = LedgerUi::tombol(bottom, QStringLiteral("btnProses"), QStringLiteral("F9 - &Proses"));
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    btnUnProses = WindowStyle::button(bottom, QStringLiteral("btnUnProses"), QStringLiteral("Set Tgl Proses"));
+    btnProses = WindowStyle::button(bottom, QStringLiteral("btnProses"), QStringLiteral("F9 - &Proses"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     bl->addWidget(btnUnProses);
     bl->addStretch(1);
     bl->addWidget(btnProses);
@@ -129,15 +131,13 @@ TFProsesTutupBuku::TFProsesTutupBuku(QWidget *parent) : QWidget(parent) {
 }
 
 void TFProsesTutupBuku::FormShow() {
-    dbTanggal->setDate(LedgerUi::tanggalKerja());
+    dbTanggal->setDate(tanggalKerja());
     btnUnProses->setVisible(Dmodul() && Dmodul()->isSuperUser());
-    try {
+    jagaDb([&] {
         rekening_->load(Dmodul()->dbVyx(),
                         QStringLiteral("SELECT m.norek_simp, IFNULL(a.nama, ''), IFNULL(a.alamat, '') FROM ts_simp_m m"
                                        " LEFT JOIN tm_anggota a ON a.anggota_id = m.anggota_id ORDER BY m.norek_simp"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbNorek1->setCurrentIndex(rekening_->rowCount() ? 0 : -1);
     dbNorek2->setCurrentIndex(rekening_->rowCount() - 1);
     dbTanggal->setFocus();
@@ -150,7 +150,7 @@ PermintaanTutupBuku TFProsesTutupBuku::permintaan() const {
     r.tanggal = dbTanggal->date();
     r.norekDari = dbNorek1->currentText();
     r.norekSampai = dbNorek2->currentText();
-    r.tglKerja = LedgerUi::tanggalKerja();
+    r.tglKerja = tanggalKerja();
     if (FUtama()) r.produkId = FUtama()->ProdukTabungan;
     if (Dmodul()) {
         r.userId = Dmodul()->UserId;
@@ -165,38 +165,31 @@ void TFProsesTutupBuku::btnProsesClick() {
     if (!TutupBukuTabungan::akhirBulan(dbTanggal->date())) return;
     const PermintaanTutupBuku r = permintaan();
     TutupBukuTabungan t(Dmodul()->dbVyx());
-    try {
-        if (auto p = t.periksa(r)) {
-            Dialogs::warning(p->pesan);
-            dbTanggal->setFocus();
-            return;
-        }
-        if (!Dialogs::confirm(QStringLiteral("Proses Tutup Buku Akhir Bulan ..?"), Dialogs::Buttons::OkCancel)) return;
-        auto h = t.HitungTabungan(r);
-        if (auto *p = std::get_if<PenolakanTutupBuku>(&h)) {
-            Dialogs::warning(p->pesan);
-            dbTanggal->setFocus();
-            return;
-        }
-        HasilTutupBuku &hasil = std::get<HasilTutupBuku>(h);
-        grid_->set(std::move(hasil.periode));
-        // Said after the commit: the accounts the run kept as they were.
-        if (!hasil.dilewati.isEmpty()) Dialogs::warning(hasil.dilewati.join(QLatin1Char('\n')));
-        Dialogs::information(QStringLiteral("Proses Tutup Buku sudah selesai"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    auto tolak = [this](const PenolakanTutupBuku &p) {
+        Dialogs::warning(p.message);
+        dbTanggal->setFocus();
+    };
+    std::optional<PenolakanTutupBuku> p;
+    if (!jagaDb([&] { p = t.periksa(r); })) return;
+    if (p) return tolak(*p);
+    if (!Dialogs::confirm(QStringLiteral("Proses Tutup Buku Akhir Bulan ..?"), Dialogs::Buttons::OkCancel)) return;
+    std::variant<HasilTutupBuku, PenolakanTutupBuku> h;
+    if (!jagaDb([&] { h = t.HitungTabungan(r); })) return;
+    if (auto *q = std::get_if<PenolakanTutupBuku>(&h)) return tolak(*q);
+    HasilTutupBuku &hasil = std::get<HasilTutupBuku>(h);
+    grid_->set(std::move(hasil.periode));
+    // Said after the commit: the accounts the run kept as they were.
+    if (!hasil.dilewati.isEmpty()) Dialogs::warning(hasil.dilewati.join(QLatin1Char('\n')));
+    Dialogs::information(QStringLiteral("Proses Tutup Buku sudah selesai"));
 }
 
 void TFProsesTutupBuku::btnUnProsesClick() {
     if (!Dmodul() || !Dmodul()->isSuperUser()) return;
     TutupBukuTabungan t(Dmodul()->dbVyx());
-    try {
-        const QDate lama = t.tglProses(), baru = dbTanggal->date();
-        if (!Dialogs::confirm(TutupBukuTabungan::pertanyaanSetTgl(lama, baru), Dialogs::Buttons::OkCancel)) return;
-        t.setTglProses(baru);
-        Dialogs::information(QStringLiteral("Proses Set Tanggal Tutup Buku sudah selesai"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    QDate lama;
+    const QDate baru = dbTanggal->date();
+    if (!jagaDb([&] { lama = t.tglProses(); })) return;
+    if (!Dialogs::confirm(TutupBukuTabungan::pertanyaanSetTgl(lama, baru), Dialogs::Buttons::OkCancel)) return;
+    if (!jagaDb([&] { t.setTglProses(baru); })) return;
+    Dialogs::information(QStringLiteral("Proses Set Tanggal Tutup Buku sudah selesai"));
 }

@@ -9,6 +9,8 @@
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/WindowStyle.h"
+#include "platform/JagaDb.h"
 
 TFSettingCetak::TFSettingCetak(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FSettingCetak"));
@@ -29,9 +31,9 @@ TFSettingCetak::TFSettingCetak(QWidget *parent) : QWidget(parent) {
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
-    XPButton3 = LedgerUi::tombol(bottom, QStringLiteral("XPButton3"), QStringLiteral("&Hapus"));
-    btnSimpan = LedgerUi::tombol(bottom, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
-    btnKeluar = LedgerUi::tombol(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    XPButton3 = WindowStyle::button(bottom, QStringLiteral("XPButton3"), QStringLiteral("&Hapus"));
+    btnSimpan = WindowStyle::button(bottom, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     bl->addWidget(XPButton3);
     bl->addStretch(1);
     bl->addWidget(btnSimpan);
@@ -53,11 +55,7 @@ TFSettingCetak::TFSettingCetak(QWidget *parent) : QWidget(parent) {
 
 void TFSettingCetak::FormShow() {
     std::optional<SetPrint> s;
-    try {
-        s = SettingCetak::baca(Dmodul()->dbVyx());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    jagaDb([&] { s = SettingCetak::baca(Dmodul()->dbVyx()); });
     const auto v = SettingCetak::nilai(s.value_or(SetPrint{}));
     for (int i = 0; i < SettingCetak::Jumlah; ++i)
         fields[size_t(i)]->setText(s ? QString::number(v[size_t(i)]) : QString());
@@ -69,30 +67,21 @@ void TFSettingCetak::btnSimpanClick() {
     for (int i = 0; i < SettingCetak::Jumlah; ++i) teks[size_t(i)] = fields[size_t(i)]->text();
     auto r = SettingCetak::dariTeks(teks);
     if (auto *p = std::get_if<SettingCetak::Penolakan>(&r)) {
-        Dialogs::warning(p->pesan);
+        Dialogs::warning(p->message);
         fields[size_t(p->field)]->setFocus();
         return;
     }
-    try {
-        SettingCetak::Hasil h = SettingCetak::simpan(Dmodul()->dbVyx(), std::get<SetPrint>(r));
-        Dialogs::information(h == SettingCetak::Hasil::Diupdate ? QStringLiteral("Proses Update Sudah Selesai")
-                                                                 : QStringLiteral("Proses Simpan Sudah Selesai"));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    SettingCetak::Hasil h{};
+    if (!jagaDb([&] { h = SettingCetak::simpan(Dmodul()->dbVyx(), std::get<SetPrint>(r)); })) return;
+    Dialogs::information(h == SettingCetak::Hasil::Diupdate ? QStringLiteral("Proses Update Sudah Selesai")
+                                                             : QStringLiteral("Proses Simpan Sudah Selesai"));
     FormShow();
     close();
 }
 
 void TFSettingCetak::XPButton3Click() {
     if (!Dialogs::confirm(QStringLiteral("Data Akan Di Hapus ?"))) return;
-    try {
-        SettingCetak::hapus(Dmodul()->dbVyx());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return;
-    }
+    if (!jagaDb([&] { SettingCetak::hapus(Dmodul()->dbVyx()); })) return;
     Dialogs::information(QStringLiteral("Data Sudah Terhapus"));
     FormShow();
 }

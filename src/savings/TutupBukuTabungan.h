@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 #include "platform/Currency.h"
+#include "platform/Refusal.h"
 
 // One row of the work grid: one interest period of an account.
 struct PeriodeBunga {
@@ -71,9 +72,8 @@ struct HasilTutupBuku {
     std::vector<PeriodeBunga> periode;  // the work grid
 };
 
-struct PenolakanTutupBuku {
-    QString pesan;
-};
+// The run's refusals go back to the date.
+using PenolakanTutupBuku = Refusal<>;
 
 class TutupBukuTabungan {
 public:

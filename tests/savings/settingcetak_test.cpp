@@ -55,7 +55,7 @@ TEST_F(SettingCetakTest, TypedValuesAreChecked) {
         SCOPED_TRACE(k.teks[size_t(std::max(k.field, 0))].toStdString());
         auto r = SettingCetak::dariTeks(k.teks);
         auto *p = std::get_if<SettingCetak::Penolakan>(&r);
-        EXPECT_EQ(p ? p->pesan : QString(), QString::fromLatin1(k.pesan));
+        EXPECT_EQ(p ? p->message : QString(), QString::fromLatin1(k.pesan));
         EXPECT_EQ(p ? p->field : -1, k.field);
     }
 }

@@ -4,11 +4,13 @@
 // the date rules that kept a month from being skipped, the posting lock, and
 // a run that fails half way leaving nothing behind (one transaction).
 #include <QSqlQuery>
+#include <atomic>
 #include <random>
 #include "savings/TabunganFixture.h"
 #include "platform/Screenshot.h"
 #include "savings/TFProsesTutupBuku.h"
 #include "savings/TutupBukuTabungan.h"
+#include "support/Workstations.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
@@ -51,17 +53,17 @@ protected:
                  " VALUES (?, '01', ?, ?, ?, ?, ?)",
                  {norek, QString::fromLatin1(anggota), Db::dateTime(QDateTime(buka, QTime(8, 0))), saldoAwal, bunga,
                   saldoAwal});
-        Currency saldo = Rp(saldoAwal);
+        Currency saldo = rp(saldoAwal);
         int det = 0;
         for (const Gerak &x : g) {
-            saldo = saldo + Rp(x.setor) - Rp(x.tarik);
+            saldo = saldo + rp(x.setor) - rp(x.tarik);
             Db::exec(db(),
                      "INSERT INTO ts_simp_d (norek_simp, det_id, tgl_trans, tgl_edit, no_nota, setor, tarik, saldo,"
                      " sandi_trans_id, staff_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'kasir')",
                      {norek, ++det, Db::dateTime(QDateTime(QDate(2026, x.bulan, x.hari), QTime(10, 0))),
                       Db::dateTime(QDateTime(QDate(2026, x.bulan, x.hari), QTime(10, 0))),
                       QStringLiteral("N%1").arg(det), x.setor, x.tarik, Db::money(saldo),
-                      Rp(x.setor).isZero() ? "02" : "01"});
+                      rp(x.setor).isZero() ? "02" : "01"});
         }
         Db::exec(db(), "UPDATE ts_simp_m SET saldo_akhir = ? WHERE norek_simp = ?", {Db::money(saldo), norek});
         return norek;
@@ -84,12 +86,12 @@ protected:
     HasilTutupBuku tutup(const PermintaanTutupBuku &r) {
         TutupBukuTabungan t(db());
         if (auto p = t.periksa(r)) {
-            ADD_FAILURE() << "refused: " << p->pesan.toStdString();
+            ADD_FAILURE() << "refused: " << p->message.toStdString();
             return {};
         }
         auto h = t.HitungTabungan(r);
         if (auto *p = std::get_if<PenolakanTutupBuku>(&h)) {
-            ADD_FAILURE() << "refused: " << p->pesan.toStdString();
+            ADD_FAILURE() << "refused: " << p->message.toStdString();
             return {};
         }
         return std::get<HasilTutupBuku>(h);
@@ -170,15 +172,15 @@ TEST_F(TutupBukuTest, WorkGridOfTheHalfWayCase) {
     const PeriodeBunga &p0 = h.periode[0], &p1 = h.periode[1], &p2 = h.periode[2];
     EXPECT_EQ(p0.tglLalu, QDate(2026, 11, 1));
     EXPECT_EQ(p0.hari, 1);
-    EXPECT_EQ(p0.saldo, Rp("12344.5"));
-    EXPECT_EQ(p0.bunga, Rp("1.2344"));
+    EXPECT_EQ(p0.saldo, rp("12344.5"));
+    EXPECT_EQ(p0.bunga, rp("1.2344"));
     EXPECT_EQ(p1.hari, 28);
-    EXPECT_EQ(p1.debet, Rp("2344.5"));
-    EXPECT_EQ(p1.nomBunga, Rp("29.2344"));
+    EXPECT_EQ(p1.debet, rp("2344.5"));
+    EXPECT_EQ(p1.nomBunga, rp("29.2344"));
     EXPECT_EQ(p2.hari, 1);
     EXPECT_EQ(p2.tglTrans, QDateTime(kNov, QTime(0, 0)));
-    EXPECT_EQ(p2.bunga, Rp("0.7655"));
-    EXPECT_EQ(p2.nomBunga, Rp("29"));
+    EXPECT_EQ(p2.bunga, rp("0.7655"));
+    EXPECT_EQ(p2.nomBunga, rp("29"));
 }
 
 TEST_F(TutupBukuTest, RowsLinesAndTheClosingDate) {
@@ -222,7 +224,7 @@ TEST_F(TutupBukuTest, RowsLinesAndTheClosingDate) {
     EXPECT_EQ(j.value(9).toString(), a);
     EXPECT_EQ(j.value(10).toString(), "");
     EXPECT_EQ(j.value(11).toString(), "0");
-    EXPECT_EQ(saldoAkhir(a), Rp("20058000"));
+    EXPECT_EQ(saldoAkhir(a), rp("20058000"));
     EXPECT_EQ(text("SELECT Tgl_edit FROM ts_simp_m WHERE norek_simp = ?", {a}).left(16), "2026-12-01T07:00");
     EXPECT_EQ(TutupBukuTabungan(db()).tglProses(), kNov);
 }
@@ -232,15 +234,15 @@ TEST_F(TutupBukuTest, RowsLinesAndTheClosingDate) {
 TEST_F(TutupBukuTest, NegativeBalanceEarnsNothingNextMonth) {
     QString a = rekening("00001", "500", "3", {});
     tutup();
-    EXPECT_EQ(saldoAkhir(a), Rp("-499"));
+    EXPECT_EQ(saldoAkhir(a), rp("-499"));
     PermintaanTutupBuku r = minta(QDate(2026, 12, 31));
     r.tglKerja = QDate(2026, 12, 31);
     HasilTutupBuku h = tutup(r);
     EXPECT_EQ(barisTutup(a), QStringList({"06:1:0:501", "07:0:1000:-499", "06:0:0:-499", "07:0:1000:-1499"}));
     ASSERT_EQ(h.periode.size(), 1u);
     EXPECT_EQ(h.periode[0].hari, 31);
-    EXPECT_EQ(h.periode[0].saldo, Rp("-499"));
-    EXPECT_EQ(saldoAkhir(a), Rp("-1499"));
+    EXPECT_EQ(h.periode[0].saldo, rp("-499"));
+    EXPECT_EQ(saldoAkhir(a), rp("-1499"));
 }
 
 TEST_F(TutupBukuTest, DateRules) {
@@ -265,14 +267,14 @@ TEST_F(TutupBukuTest, DateRules) {
         SCOPED_TRACE(k.tanggal.toString(Qt::ISODate).toStdString() + " stored " +
                      k.tersimpan.toString(Qt::ISODate).toStdString());
         auto p = TutupBukuTabungan::cekTanggal(k.tanggal, k.kerja, k.tersimpan);
-        EXPECT_EQ(p ? p->pesan : QString(), QString::fromLatin1(k.pesan));
+        EXPECT_EQ(p ? p->message : QString(), QString::fromLatin1(k.pesan));
     }
     // The run itself refuses on what is stored, and writes nothing.
     rekening("00001", "1000000", "3", {});
     TestDb::runSql("UPDATE mkonfigurasi SET TglProsesTtpBuku = '2026-09-30' WHERE idKonfigurasi = 1");
     auto h = TutupBukuTabungan(db()).HitungTabungan(minta());
     ASSERT_TRUE(std::holds_alternative<PenolakanTutupBuku>(h));
-    EXPECT_EQ(std::get<PenolakanTutupBuku>(h).pesan, "Tutup buku bulan sebelumnya belum dilakukan ..!");
+    EXPECT_EQ(std::get<PenolakanTutupBuku>(h).message, "Tutup buku bulan sebelumnya belum dilakukan ..!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 0);
     EXPECT_EQ(TutupBukuTabungan(db()).tglProses(), QDate(2026, 9, 30));
 }
@@ -283,7 +285,7 @@ TEST_F(TutupBukuTest, ClosingCodesMustBeComplete) {
     TutupBukuTabungan t(db());
     auto p = t.periksa(minta());
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->pesan, "Sandi transaksi tutup buku tidak lengkap ..!");
+    EXPECT_EQ(p->message, "Sandi transaksi tutup buku tidak lengkap ..!");
     // Print order decides the roles: fee before interest is not accepted.
     TestDb::runSql("UPDATE tm_sandi_trans SET Urutan_ctk_buku = '3' WHERE sandi_trans_id = '08';"
                    "UPDATE tm_sandi_trans SET Urutan_ctk_buku = '2' WHERE sandi_trans_id = '06';"
@@ -322,7 +324,7 @@ TEST_F(TutupBukuTest, RerunReplacesOnlyTheLastRows) {
     EXPECT_EQ(barisTutup(a), QStringList({"06:8219:0:2008219", "07:0:1000:2007219"}));
     EXPECT_EQ(text("SELECT GROUP_CONCAT(det_id ORDER BY det_id) FROM ts_simp_d WHERE norek_simp = ?", {a}), "1,2,3");
     EXPECT_EQ(jurnal("SB112600001"), QStringList({"51001:8219:0", "21101:0:8219"}));
-    EXPECT_EQ(saldoAkhir(a), Rp("2007219"));
+    EXPECT_EQ(saldoAkhir(a), rp("2007219"));
     // b and c keep the first run's rows and lines.
     EXPECT_EQ(barisTutup(b), QStringList({"06:2465:0:1002465", "07:0:1000:1001465"}));
     EXPECT_EQ(barisTutup(c), QStringList({"06:2465:0:1002465", "07:0:1000:1001465"}));
@@ -383,7 +385,7 @@ TEST_F(TutupBukuTest, FailureMidRunLeavesNothing) {
     EXPECT_EQ(Db::scalar(other, "SELECT COUNT(*) FROM ts_simp_d").toInt(), 5);
     EXPECT_EQ(Db::scalar(other, "SELECT COUNT(*) FROM tjurnal").toInt(), 10);
     EXPECT_EQ(barisTutup(a), QStringList({"06:2465:0:1002465", "07:0:1000:1001465"}));
-    EXPECT_EQ(saldoAkhir(b), Rp("20058000"));
+    EXPECT_EQ(saldoAkhir(b), rp("20058000"));
     EXPECT_EQ(TutupBukuTabungan(db()).tglProses(), QDate(2026, 10, 31));
     EXPECT_EQ(Db::scalar(db(), "SELECT @@autocommit").toInt(), 1);
 }
@@ -437,7 +439,7 @@ TEST_F(TutupBukuTest, BatchedRunEqualsThePerAccountLoop) {
     // The Part's loop, account by account.
     QStringList barisHarap, jurnalHarap;
     std::map<QString, Currency> saldoHarap;
-    const Currency adm = Rp("1250.5"), skp = Rp("300"), pj = Rp("15");
+    const Currency adm = rp("1250.5"), skp = rp("300"), pj = rp("15");
     const std::map<QString, QString> namaPerk = {{"51001", "BEBAN BUNGA TABUNGAN"}, {"21101", "TABUNGAN ANGGOTA"},
                                                  {"42002", "PENDAPATAN ADM. PENUTUPAN"}, {"22002", "PAJAK BUNGA"}};
     QSqlQuery ac = Db::exec(db(),
@@ -525,6 +527,24 @@ TEST_F(TutupBukuTest, BatchedRunEqualsThePerAccountLoop) {
     int beda = 0;
     for (const auto &[norek, e] : saldoHarap) beda += saldoAkhir(norek) != e;
     EXPECT_EQ(beda, 0);
+}
+
+// Two workstations closing the same month at once: one waits for the other
+// on the configuration row, then reruns the month over the first's rows;
+// each account ends with one set of closing rows and lines.
+TEST_F(TutupBukuTest, TwoWorkstationsCloseAtOnce) {
+    for (const char *a : {"00001", "00002", "00003"}) rekening(a, "1000000", "3", {{11, "1000000", "0"}});
+    const PermintaanTutupBuku r = minta();
+    std::atomic<int> selesai{0};
+    Workstations::bersamaan([&](int, QSqlDatabase d) {
+        auto h = TutupBukuTabungan(d).HitungTabungan(r);
+        if (auto *x = std::get_if<HasilTutupBuku>(&h); x && x->diproses == 3 && x->dilewati.isEmpty()) ++selesai;
+    });
+    EXPECT_EQ(selesai, 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d WHERE tgl_trans = '2026-11-30 00:00:00'"), 6);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 12);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT norek_simp, det_id) FROM ts_simp_d"), 9);
+    EXPECT_EQ(barisTutup("0101.00002"), QStringList({"06:4109:0:2004109", "07:0:1000:2003109"}));
 }
 
 // The window, opened from its menu item as the user does.
