@@ -18,6 +18,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include "app/TFViewFile.h"
+#include "platform/Screenshot.h"
 #include "savings/BukuTabungan.h"
 #include "savings/TFPrintBukuTabungan.h"
 #include "savings/TFTabungan.h"
@@ -272,6 +273,7 @@ TEST_F(BukuWindow, OpensFromTheTransactionWindowAndPreviews) {
         EXPECT_TRUE(f->vHal1->isEnabled());
         f->cbCetakSemua->setChecked(false);
         f->cbCetakNama->setChecked(true);
+        saveScreenshot(f, "cetak-buku-tabungan");
         f->btnLihat->click();
         EXPECT_EQ(status(), QStringList({"000000", "000000"}));
         f->btnCetakBuku->click();
@@ -283,6 +285,7 @@ TEST_F(BukuWindow, OpensFromTheTransactionWindowAndPreviews) {
         EXPECT_NE(v, nullptr);
         if (!v) return 0;
         caption = v->windowTitle();
+        saveScreenshot(v, "buku-tabungan-lihat");
         isi = v->memLaporan->toPlainText();
         EXPECT_TRUE(v->memLaporan->isReadOnly());
         return 0;

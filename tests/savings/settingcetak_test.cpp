@@ -6,6 +6,7 @@
 #include <QTest>
 #include "savings/SettingCetak.h"
 #include "savings/TFSettingCetak.h"
+#include "platform/Screenshot.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -66,6 +67,7 @@ TEST_F(SettingCetakTest, TwoSavesKeepOneRowAndDeleteEmptiesIt) {
     for (QLineEdit *e : w->fields) EXPECT_EQ(e->text(), "");
     const char *v[] = {"2", "3", "1", "4", "2", "2", "2", "2", "2", "20"};
     for (int i = 0; i < SettingCetak::Jumlah; ++i) w->fields[size_t(i)]->setText(v[i]);
+    saveScreenshot(w, "setting-cetak");
     QTest::keyClick(w, Qt::Key_F9);
     EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Proses Simpan Sudah Selesai"}));
     EXPECT_TRUE(waitFor([this] { return !utama->findMdi(&TFSettingCetak::staticMetaObject); }));
