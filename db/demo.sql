@@ -221,6 +221,118 @@ FROM (
 DROP TEMPORARY TABLE demo_mutasi;
 DROP TEMPORARY TABLE demo_tab;
 
+-- ==== Time deposits ====
+
+-- Six sample deposits of the 12-month product, one in each state: opened
+-- and not yet placed; placed and paying cash (three months booked, the
+-- first taken); placed and paying into savings (nothing booked yet); closed
+-- at maturity; closed early with a penalty; rolled over into a second
+-- term. Every movement happened before this year, with its journal lines
+-- validated and posted. Without the sample members and the product there
+-- are no deposits.
+CREATE TEMPORARY TABLE demo_dep AS
+SELECT CONCAT(p.produk_id, k.Cabang, '.', LPAD(x.n, 5, '0')) AS norek, CONCAT(p.produk_id, k.Cabang) AS prefix,
+       LPAD(x.n, 5, '0') AS anggota_id, x.mode, IF(x.mode = 'M', CONCAT(s.produk_id, k.Cabang, '.', LPAD(x.n, 5, '0')), '') AS simp,
+       CAST(CONCAT(YEAR(CURDATE()) - x.umur, x.hari) AS DATE) AS tgl_buka, x.nominal, p.bunga AS rate,
+       ROUND(x.nominal * p.bunga / 1200) AS bunga, p.jw, x.setor, x.tutup, x.pinalty, x.dibukukan, x.diambil, x.penalti,
+       x.diperpanjang
+FROM (SELECT 1 AS n, 'T' AS mode, 1 AS umur, '-11-02' AS hari, 5000000 AS nominal, '0' AS setor, '0' AS tutup,
+             '0' AS pinalty, 0 AS dibukukan, 0 AS diambil, 0 AS penalti, 0 AS diperpanjang
+      UNION ALL SELECT 2, 'T', 1, '-06-15', 10000000, '1', '0', '0', 3, 1, 0, 0
+      UNION ALL SELECT 3, 'M', 1, '-09-01', 7500000, '1', '0', '0', 0, 0, 0, 0
+      UNION ALL SELECT 4, 'T', 2, '-01-10', 20000000, '1', '1', '0', 12, 12, 0, 0
+      UNION ALL SELECT 5, 'T', 1, '-08-20', 15000000, '1', '0', '1', 1, 1, 100000, 0
+      UNION ALL SELECT 6, 'T', 2, '-03-10', 12000000, '1', '0', '0', 12, 12, 0, 1) x
+JOIN tm_produk p ON p.jns_produk = 'DEP12'
+JOIN tm_produk s ON s.jns_produk = 'TAB1'
+JOIN mkonfigurasi k ON k.idKonfigurasi = 1
+JOIN tm_anggota a ON a.anggota_id = LPAD(x.n, 5, '0');
+
+INSERT INTO td_dep_m (NOREK_DEP, PRODUK_ID, ANGGOTA_ID, NO_BILYET, TGL_BUKA, TGL_JTEMPO, NOMINAL, BUNGA_PA, BUNGA, PAJAK,
+  CARA_BAYAR, NOREK_SIMP, PERPANJANGAN_KE, NAMA_WARIS, ALAMAT_WARIS, TELP_WARIS, STATUS_PROSES, STATUS_SETOR, STATUS_TUTUP,
+  STATUS_PINALTY, STAFF_ID, TGL_EDIT, STATUS_REPLIKASI)
+SELECT norek, prefix, anggota_id, CONCAT('BLT-', anggota_id, IF(diperpanjang, '-2', '')),
+       tgl_buka + INTERVAL (jw * diperpanjang) MONTH, tgl_buka + INTERVAL (jw * (diperpanjang + 1)) MONTH, nominal, rate, bunga,
+       0, mode, simp, diperpanjang, 'AHLI WARIS', 'ALAMAT AHLI WARIS', '', '0', setor, tutup, pinalty, 'admin', NOW(), '0'
+FROM demo_dep;
+
+-- The months of each term (the second term of the rolled deposit unbooked).
+INSERT INTO td_dep_d (norek_dep, det_id, perpanjangan_ke, nomor, no_bilyet, bunga_pa, tgl_bunga, bunga, pajak, status_proses,
+  status_ambil, tgl_realisasi, staff_id, no_nota, status_replikasi)
+WITH RECURSIVE bulan AS (SELECT 1 AS nomor UNION ALL SELECT nomor + 1 FROM bulan WHERE nomor < 12),
+termin AS (SELECT 0 AS ke UNION ALL SELECT 1)
+SELECT d.norek, t.ke * d.jw + b.nomor, t.ke, b.nomor, CONCAT('BLT-', d.anggota_id, IF(t.ke, '-2', '')), d.rate,
+       d.tgl_buka + INTERVAL (t.ke * d.jw + b.nomor) MONTH, d.bunga, 0,
+       IF(t.ke = 0 AND b.nomor <= d.dibukukan, '1', '0'), IF(t.ke = 0 AND b.nomor <= d.diambil, '1', '0'),
+       IF(t.ke = 0 AND b.nomor <= d.diambil, d.tgl_buka + INTERVAL (b.nomor) MONTH, NULL),
+       IF(t.ke = 0 AND b.nomor <= d.diambil, 'Administrator', NULL),
+       IF(t.ke = 0 AND b.nomor <= d.diambil,
+          CONCAT('DN', DATE_FORMAT(d.tgl_buka + INTERVAL (b.nomor) MONTH, '%m%y'), LEFT(d.norek, 2), RIGHT(d.norek, 5)), NULL),
+       '0'
+FROM demo_dep d JOIN bulan b ON b.nomor <= d.jw JOIN termin t ON t.ke <= d.diperpanjang
+WHERE d.setor = '1';
+
+-- The movements: the placement, each booked month, each month taken, the
+-- closing. A month is taken on its own date.
+CREATE TEMPORARY TABLE demo_dep_mutasi AS
+SELECT x.*, ROW_NUMBER() OVER (PARTITION BY x.norek ORDER BY x.tgl, x.urut) AS no_urut
+FROM (
+  SELECT d.norek, d.anggota_id, '11' AS sandi, 'DY' AS huruf, d.tgl_buka AS tgl, d.tgl_buka AS tgl_nota, d.nominal, 0 AS bunga,
+         0 AS pinalty, 0 AS urut FROM demo_dep d WHERE d.setor = '1'
+  UNION ALL SELECT d.norek, d.anggota_id, '15', 'DB', d.tgl_buka + INTERVAL b.nomor MONTH, d.tgl_buka + INTERVAL b.nomor MONTH,
+         d.bunga, d.bunga, 0, 1
+  FROM demo_dep d JOIN (WITH RECURSIVE n AS (SELECT 1 AS nomor UNION ALL SELECT nomor + 1 FROM n WHERE nomor < 12)
+                        SELECT nomor FROM n) b ON b.nomor <= d.dibukukan
+  UNION ALL SELECT d.norek, d.anggota_id, '12', 'DN', d.tgl_buka + INTERVAL b.nomor MONTH, d.tgl_buka + INTERVAL b.nomor MONTH,
+         d.bunga, d.bunga, 0, 2
+  FROM demo_dep d JOIN (WITH RECURSIVE n AS (SELECT 1 AS nomor UNION ALL SELECT nomor + 1 FROM n WHERE nomor < 12)
+                        SELECT nomor FROM n) b ON b.nomor <= d.diambil
+  UNION ALL SELECT d.norek, d.anggota_id, '13', 'DT', d.tgl_buka + INTERVAL d.jw MONTH, d.tgl_buka + INTERVAL d.jw MONTH,
+         d.nominal, 0, 0, 3 FROM demo_dep d WHERE d.tutup = '1'
+  UNION ALL SELECT d.norek, d.anggota_id, '14', 'DP', d.tgl_buka + INTERVAL 2 MONTH, d.tgl_buka + INTERVAL 2 MONTH,
+         d.nominal, 0, d.penalti, 3 FROM demo_dep d WHERE d.pinalty = '1'
+) x;
+
+INSERT INTO td_dep_mutasi (NO_NOTA, NO_URUT, NOREK_DEP, PERPANJANGAN_KE, SANDI_TRANS_ID, TGL_TRANS, NOMINAL, BUNGA, PAJAK,
+  PINALTY, STAFF_ID, STATUS_REPLIKASI, TGL_EDIT)
+SELECT CONCAT(huruf, DATE_FORMAT(tgl_nota, '%m%y'), LEFT(norek, 2), RIGHT(norek, 5)), no_urut, norek, 0, sandi, tgl, nominal,
+       bunga, 0, pinalty, 'admin', '0', CAST(tgl AS DATETIME)
+FROM demo_dep_mutasi;
+
+-- Their journal lines: placement Dr cash Cr deposits; a booked month Dr
+-- interest expense Cr interest payable; a month taken Dr payable Cr cash;
+-- the closing Dr deposits Cr cash (and the penalty).
+INSERT INTO tjurnal (Jns_Jurnal, Tanggal, No_bukti, Row_id, Tgl_validasi, Tahun, Keterangan, Kode_perk, Nama_perk,
+  Debet, Kredit, Pst, Tgl_Edit, User, Sandi_Trans_Id, Norek_Simp, Norek_Pinj, Norek_Dep, Status_Val,
+  Status_Replikasi, Status_AB)
+SELECT 'JK', x.tgl, x.no_bukti, x.row_id, x.tgl, YEAR(x.tgl), x.keterangan, x.kode_perk,
+       IFNULL((SELECT p.nama_perk FROM mperkiraan p WHERE p.tahun = YEAR(CURDATE()) AND p.kode_perk = x.kode_perk), ''),
+       x.debet, x.kredit, 1, CAST(x.tgl AS DATETIME), 'Administrator', x.sandi, '', '', x.norek, '1', '0', '0'
+FROM (
+  SELECT m.tgl, m.sandi, m.norek, r.row_id,
+         CONCAT(m.huruf, DATE_FORMAT(m.tgl_nota, '%m%y'), LEFT(m.norek, 2), RIGHT(m.norek, 5)) AS no_bukti,
+         LEFT(CONCAT(UPPER(LEFT(s.nama, 1)), LOWER(SUBSTRING(s.nama, 2)), IF(m.huruf = 'DB', '', ' Simpanan Berjangka'), ' ', m.norek,
+                     ' a.n ', UPPER(LEFT(a.nama, 1)), LOWER(SUBSTRING(a.nama, 2))), 90) AS keterangan,
+         CASE m.huruf
+           WHEN 'DY' THEN IF(r.row_id = 1, k.PerkiraanKas, p.no_akun)
+           WHEN 'DB' THEN IF(r.row_id = 1, p.bunga_no_akun, p.titip_bunga_no_akun)
+           WHEN 'DN' THEN IF(r.row_id = 1, p.titip_bunga_no_akun, k.PerkiraanKas)
+           WHEN 'DT' THEN IF(r.row_id = 1, p.no_akun, k.PerkiraanKas)
+           ELSE ELT(r.row_id, p.no_akun, p.pinalty_no_akun, k.PerkiraanKas) END AS kode_perk,
+         IF(r.row_id = 1, m.nominal, 0) AS debet,
+         CASE WHEN r.row_id = 1 THEN 0 WHEN m.huruf <> 'DP' THEN m.nominal WHEN r.row_id = 2 THEN m.pinalty
+              ELSE m.nominal - m.pinalty END AS kredit
+  FROM demo_dep_mutasi m
+  JOIN (SELECT 1 AS row_id UNION ALL SELECT 2 UNION ALL SELECT 3) r ON r.row_id <= IF(m.huruf = 'DP', 3, 2)
+  JOIN tm_anggota a ON a.anggota_id = m.anggota_id
+  JOIN tm_sandi_trans s ON s.sandi_trans_id = m.sandi
+  JOIN tm_produk p ON p.produk_id = LEFT(m.norek, 2)
+  JOIN mkonfigurasi k ON k.idKonfigurasi = 1
+) x;
+
+DROP TEMPORARY TABLE demo_dep_mutasi;
+DROP TEMPORARY TABLE demo_dep;
+
 -- ==== Passbook print settings ====
 
 -- A passbook layout to start from: 2 lines at the top, 20 rows a page.

@@ -424,4 +424,82 @@ CREATE TABLE tm_set_print (
 
 -- ==== Time deposits ====
 
+-- Time-deposit accounts. The number is the product id, the branch code, a
+-- point and a five-digit serial counted per product and branch (PRODUK_ID):
+-- a new serial is drawn while the product row is locked.
+CREATE TABLE td_dep_m (
+  NOREK_DEP VARCHAR(10) NOT NULL PRIMARY KEY,
+  PRODUK_ID VARCHAR(5) NOT NULL DEFAULT '',
+  ANGGOTA_ID VARCHAR(5) NOT NULL DEFAULT '',
+  NO_BILYET VARCHAR(20) NOT NULL DEFAULT '',
+  TGL_BUKA DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  TGL_JTEMPO DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  NOMINAL DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA_PA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  PAJAK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  CARA_BAYAR CHAR(1) NOT NULL DEFAULT 'T',
+  NOREK_SIMP VARCHAR(10) NOT NULL DEFAULT '',
+  PERPANJANGAN_KE INT NOT NULL DEFAULT 0,
+  NAMA_WARIS VARCHAR(50) NOT NULL DEFAULT '',
+  ALAMAT_WARIS VARCHAR(50) NOT NULL DEFAULT '',
+  TELP_WARIS VARCHAR(20) NOT NULL DEFAULT '',
+  STATUS_PROSES CHAR(1) NOT NULL DEFAULT '0',
+  STATUS_SETOR CHAR(1) NOT NULL DEFAULT '0',
+  STATUS_TUTUP CHAR(1) NOT NULL DEFAULT '0',
+  STATUS_PINALTY CHAR(1) NOT NULL DEFAULT '0',
+  STAFF_ID VARCHAR(20) NOT NULL DEFAULT '',
+  TGL_EDIT DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  STATUS_REPLIKASI CHAR(1) NOT NULL DEFAULT '0',
+  -- the serial of a product and branch is its highest number: read by key
+  KEY ix_td_dep_m_produk (PRODUK_ID, NOREK_DEP),
+  KEY ix_td_dep_m_anggota (ANGGOTA_ID),
+  KEY ix_td_dep_m_jtempo (TGL_JTEMPO),
+  KEY ix_td_dep_m_simp (NOREK_SIMP)
+) ENGINE=InnoDB;
+
+-- The monthly interest rows of every term of a deposit, numbered per
+-- account across terms (det_id).
+CREATE TABLE td_dep_d (
+  norek_dep VARCHAR(10) NOT NULL,
+  det_id INT NOT NULL,
+  perpanjangan_ke INT NOT NULL DEFAULT 0,
+  nomor INT NOT NULL DEFAULT 0,
+  no_bilyet VARCHAR(20) NOT NULL DEFAULT '',
+  bunga_pa DECIMAL(19,4) NOT NULL DEFAULT 0,
+  tgl_bunga DATE NOT NULL DEFAULT '0000-00-00',
+  bunga DECIMAL(19,4) NOT NULL DEFAULT 0,
+  pajak DECIMAL(19,4) NOT NULL DEFAULT 0,
+  status_proses CHAR(1) NOT NULL DEFAULT '0',
+  status_ambil CHAR(1) NOT NULL DEFAULT '0',
+  tgl_realisasi DATETIME NULL,
+  staff_id VARCHAR(60) NULL,
+  no_nota VARCHAR(20) NULL,
+  status_replikasi CHAR(1) NOT NULL DEFAULT '0',
+  PRIMARY KEY (norek_dep, det_id),
+  KEY ix_td_dep_d_term (norek_dep, perpanjangan_ke, nomor),
+  -- the payout picks the unbooked months of a date range
+  KEY ix_td_dep_d_tgl (tgl_bunga, status_proses),
+  KEY ix_td_dep_d_nota (no_nota)
+) ENGINE=InnoDB;
+
+-- The money movements of a deposit, numbered per account (NO_URUT).
+CREATE TABLE td_dep_mutasi (
+  NO_NOTA VARCHAR(20) NOT NULL DEFAULT '',
+  NO_URUT INT NOT NULL,
+  NOREK_DEP VARCHAR(10) NOT NULL,
+  PERPANJANGAN_KE INT NOT NULL DEFAULT 0,
+  SANDI_TRANS_ID VARCHAR(3) NOT NULL DEFAULT '',
+  TGL_TRANS DATE NOT NULL DEFAULT '0000-00-00',
+  NOMINAL DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  PAJAK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  PINALTY DECIMAL(19,4) NOT NULL DEFAULT 0,
+  STAFF_ID VARCHAR(20) NOT NULL DEFAULT '',
+  STATUS_REPLIKASI CHAR(1) NOT NULL DEFAULT '0',
+  TGL_EDIT DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  PRIMARY KEY (NOREK_DEP, NO_URUT),
+  KEY ix_td_dep_mutasi_nota (NO_NOTA)
+) ENGINE=InnoDB;
+
 -- ==== Loans ====

@@ -32,6 +32,10 @@
 #include "savings/TFProsesTutupBuku.h"
 #include "savings/TFSettingCetak.h"
 // ---- deposits includes ----
+#include "deposits/TFMasterSimpBerjangka.h"
+#include "deposits/TFProsesSimpBerjangka.h"
+#include "deposits/TFSijangka.h"
+#include "deposits/TFTambahAcSijangka.h"
 // ---- loans includes ----
 
 void registerWindows(TFUtama *u) {
@@ -65,5 +69,10 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFProsesTutupBuku>("TutupBuku1");
     u->mdi<TFSettingCetak>("SettingCetak1");
     // ---- deposits ----
+    u->mdi<TFTambahAcSijangka>("RekeningBaruSimpBerjangka1", "Tambah");
+    u->mdi<TFMasterSimpBerjangka>("MasterSimpBerjangka1", "Edit");
+    u->mdi<TFSijangka>("TransaksiSimpBerjangka1");
+    u->mdi<TFProsesPerpanjanganDep>("PerpanjanganSimpBerjangka1");
+    u->mdi<TFProsesPindahBuku>("PemindahBukuan1");
     // ---- loans ----
 }

@@ -82,25 +82,48 @@ void JournalWriter::flush() {
     }
 }
 
+void JournalWriter::appendRow(QString &sql, QVariantList &v, const Queued &l, const QHash<QString, QString> *names) const {
+    auto norek = [&](Rekening r) { return QVariant(rekening_ == r ? l.norek : QString()); };
+    const int tahun = tglValidasi_.isValid() ? tglValidasi_.year() : 0;
+    sql += QLatin1String(names ? kRowNamed : kRow);
+    v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << QVariant(l.noBukti) << l.rowId << Db::date(tglValidasi_)
+      << tahun << QVariant(potongKeterangan(l.keterangan)) << QVariant(l.kodePerk);
+    if (names) v << QVariant(names->value(l.kodePerk).left(50));
+    else v << tahunPerkiraan_ << QVariant(l.kodePerk);
+    v << Db::money(l.debet) << Db::money(l.kredit) << Db::dateTime(tglEdit_) << QVariant(user_) << QVariant(l.sandiTransId)
+      << norek(Rekening::Tabungan) << norek(Rekening::Pinjaman) << norek(Rekening::SimpBerjangka);
+}
+
 void JournalWriter::insert(const std::vector<Queued> &lines, const QHash<QString, QString> *names) {
     QString sql = QString::fromLatin1(kColumns);
     QVariantList v;
     v.reserve(int(lines.size()) * 18);
-    auto norek = [&](const Queued &l, Rekening r) { return QVariant(rekening_ == r ? l.norek : QString()); };
-    const QVariant tgl = Db::date(tglValidasi_), edit = Db::dateTime(tglEdit_);
-    const int tahun = tglValidasi_.isValid() ? tglValidasi_.year() : 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const Queued &l = lines[i];
         if (i) sql += QLatin1Char(',');
-        sql += QLatin1String(names ? kRowNamed : kRow);
-        v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << QVariant(l.noBukti) << l.rowId << tgl << tahun
-          << QVariant(potongKeterangan(l.keterangan)) << QVariant(l.kodePerk);
-        if (names) v << QVariant(names->value(l.kodePerk).left(50));
-        else v << tahunPerkiraan_ << QVariant(l.kodePerk);
-        v << Db::money(l.debet) << Db::money(l.kredit) << edit << QVariant(user_) << QVariant(l.sandiTransId)
-          << norek(l, Rekening::Tabungan) << norek(l, Rekening::Pinjaman) << norek(l, Rekening::SimpBerjangka);
+        appendRow(sql, v, lines[i], names);
     }
     Db::exec(db_, sql, v);
+}
+
+void JournalWriter::flushAll(QSqlDatabase db, std::vector<JournalWriter> &writers, int linesPerStatement) {
+    QString sql;
+    QVariantList v;
+    int n = 0;
+    auto send = [&] {
+        if (n) Db::exec(db, sql, v);
+        sql.clear();
+        v.clear();
+        n = 0;
+    };
+    for (JournalWriter &w : writers) {
+        for (const Queued &l : w.queue_) {
+            sql += n ? QStringLiteral(",") : QString::fromLatin1(kColumns);
+            w.appendRow(sql, v, l);
+            if (++n >= linesPerStatement) send();
+        }
+        w.queue_.clear();
+    }
+    send();
 }
 
 QString JournalWriter::keterangan(const QString &namaSandi, const QString &usaha, const QString &norek,

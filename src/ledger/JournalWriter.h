@@ -63,6 +63,11 @@ public:
     // DbError.
     static constexpr int LinesPerStatement = 2000;
     void flush();
+    // Writes the queued lines of several writers (one voucher each) in
+    // statements of at most linesPerStatement lines, and empties their
+    // queues: a batch of many vouchers costs a few statements, not one each.
+    // Throws DbError.
+    static void flushAll(QSqlDatabase db, std::vector<JournalWriter> &writers, int linesPerStatement = 500);
     int pending() const { return int(queue_.size()); }
     int lastRowId() const { return rowId_; }
     const QDateTime &tglEdit() const { return tglEdit_; }
@@ -114,5 +119,8 @@ private:
     // names: the account names read beforehand (a large flush); without
     // them each line copies its name in the statement itself.
     void insert(const std::vector<Queued> &lines, const QHash<QString, QString> *names = nullptr);
+    // One line's "(...)" and its values, appended to a statement being
+    // built; with names, the account's name goes as a value.
+    void appendRow(QString &sql, QVariantList &v, const Queued &l, const QHash<QString, QString> *names = nullptr) const;
     std::vector<Queued> queue_;
 };

@@ -11,6 +11,18 @@ const QString kFormatTgl = QStringLiteral("dd/MM/yyyy");
 
 QString angka0(const Currency &c) { return FormatAngka(c, 0, false); }
 
+// A credit of a time deposit's interest (a category-2 code) is taken back on
+// the deposit's side, which also reopens its interest month: undone here it
+// would be half undone.
+std::optional<PenolakanTabungan> tolakBungaDeposito(QSqlDatabase db, const QString &sandi) {
+    QSqlQuery q = Db::exec(db, QStringLiteral("SELECT nama FROM tm_sandi_trans WHERE sandi_trans_id = ? AND kategori_id = '2'"),
+                           {sandi});
+    if (!q.next()) return std::nullopt;
+    return PenolakanTabungan{QStringLiteral("Data Tidak Dapat Dihapus, Karena Transaksi ") + q.value(0).toString()
+                                 + QStringLiteral(" Dari Simpanan Berjangka ..!"),
+                             FokusTabungan::Tanggal};
+}
+
 QDate tanggalDari(const QVariant &v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
@@ -384,6 +396,7 @@ std::optional<PenolakanTabungan> TransaksiTabungan::periksaHapus(const QString &
     int terakhir = scalar(QStringLiteral("SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ?"), {norek}).toInt();
     if (m.detId < terakhir)
         return PenolakanTabungan{QStringLiteral("Data yang dihapus harus data terakhir diinput ..!"), FokusTabungan::Tanggal};
+    if (auto t = tolakBungaDeposito(db_, m.sandi)) return t;
     if (scalar(QStringLiteral("SELECT MAX(pst) FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ?"),
                    {m.noNota, Db::date(m.tglTrans.date())}).toInt() == 1)
         return PenolakanTabungan{QStringLiteral("Jurnal untuk nobukti: ") + m.noNota
@@ -406,6 +419,7 @@ std::variant<Currency, PenolakanTabungan> TransaksiTabungan::hapus(const QString
                               {norek}).toInt();
     if (m.detId < terakhir)
         return PenolakanTabungan{QStringLiteral("Data yang dihapus harus data terakhir diinput ..!"), FokusTabungan::Tanggal};
+    if (auto t = tolakBungaDeposito(db_, m.sandi)) return *t;
     const QVariant tgl = Db::date(m.tglTrans.date());
     QSqlQuery q = exec(QStringLiteral("SELECT pst FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? FOR UPDATE"),
                            {m.noNota, tgl});

@@ -1,0 +1,201 @@
+// The time-deposit windows driven as the staff do it, through the menu:
+// opening an account (and No discarding the entries), the account list's
+// edit right and edit window, a placement and its undo in the transaction
+// window, the payout and the roll-over with their superuser-only views.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include "app/AmountField.h"
+#include "deposits/DepositoFixture.h"
+#include "deposits/TFMasterSimpBerjangka.h"
+#include "deposits/TFProsesSimpBerjangka.h"
+#include "deposits/TFSijangka.h"
+#include "deposits/TFTambahAcSijangka.h"
+#include "platform/DatePicker.h"
+#include "platform/Screenshot.h"
+#include "platform/SqlRowsModel.h"
+
+class DepositoWindow : public DepositoFixture {
+protected:
+    void SetUp() override {
+        DepositoFixture::SetUp();
+        utama->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(utama));
+        Dialogs::Script::clear();
+    }
+    template <class T> T *buka(const char *item) {
+        utama->item(QString::fromLatin1(item))->trigger();
+        T *w = qobject_cast<T *>(utama->findMdi(&T::staticMetaObject));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(waitFor([w] { return w->isVisible(); }));
+        }
+        return w;
+    }
+    using DepositoFixture::buka;
+    static void ketik(QLineEdit *e, const QString &t) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, t);
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+};
+
+TEST_F(DepositoWindow, OpeningAnAccount) {
+    auto *w = buka<TFTambahAcSijangka>("RekeningBaruSimpBerjangka1");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->dbNorek_dep->isEnabled());
+    w->dbProduk->setCurrentIndex(w->dbProduk->findData("04"));
+    w->SetProduk();
+    EXPECT_EQ(w->lblPrefix->text(), "0401.");
+    EXPECT_EQ(w->dbTgl_JTempo->date(), QDate(2027, 3, 21));
+    ketik(w->dbNoreg, "2");
+    EXPECT_EQ(w->dbNoreg->text(), "00002");
+    EXPECT_EQ(w->lblNama->text(), "BUDI SANTOSO");
+    ketik(w->dbNoBilyet, "BLT-1");
+    ketik(w->dbNominal, "10.000.000");
+    EXPECT_EQ(w->lblBunga->text(), "50.000");
+    saveScreenshot(w, "TFTambahAcSijangka");
+    // No discards the entries.
+    answer({No});
+    QTest::keyClick(w, Qt::Key_F9);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_m"), 0);
+    EXPECT_TRUE(w->dbNoreg->text().isEmpty());
+    ketik(w->dbNoreg, "2");
+    ketik(w->dbNoBilyet, "BLT-1");
+    ketik(w->dbNominal, "10000000");
+    answer({Yes});
+    QTest::keyClick(w, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Data ..?", "Simpan Data ..?"}));
+    EXPECT_EQ(text("SELECT CONCAT_WS('|', NOREK_DEP, ANGGOTA_ID, NO_BILYET, BUNGA, STAFF_ID, CARA_BAYAR) FROM td_dep_m"),
+              "0401.00001|00002|BLT-1|50000.0000|kasir|T");
+    // A refusal keeps what was typed.
+    ketik(w->dbNoreg, "3");
+    Dialogs::Script::clear();
+    QTest::keyClick(w, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"No Bilyet Tidak Boleh Blank ..!"}));
+    EXPECT_EQ(w->dbNoreg->text(), "00003");
+}
+
+TEST_F(DepositoWindow, TheAccountListEditsWithTheRightOnly) {
+    buka(data("04", "00001", QDate(2026, 12, 1), "5000000"));
+    auto *w = buka<TFMasterSimpBerjangka>("MasterSimpBerjangka1");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->recordCount(), 1);
+    EXPECT_EQ(w->nilai("NOMINAL"), "5000000.0000");
+    utama->BolehEditSimpBerjangka = false;
+    QTest::keyClick(w->Gridlist, Qt::Key_F7);
+    EXPECT_EQ(Dialogs::Script::texts(),
+              QStringList({"Anda Tidak Mempunyai Hak Akses Untuk Menu Edit Simpanan Berjangka ..!"}));
+    utama->BolehEditSimpBerjangka = true;
+    QString dimuat;
+    onModal([&](QDialog *d) {
+        auto *e = qobject_cast<TFEditAcSijangka *>(d);
+        if (!e) return int(QDialog::Rejected);
+        e->show();
+        dimuat = e->norekDimuat();
+        e->dbNamaWaris->setText("AHMAD");
+        answer({Yes});
+        e->btnSimpanClick();
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(w->Gridlist, Qt::Key_Return);
+    EXPECT_EQ(dimuat, "0401.00001");
+    EXPECT_EQ(text("SELECT NAMA_WARIS FROM td_dep_m"), "AHMAD");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_m"), 1);
+    // F8 deletes the unplaced account.
+    answer({Yes});
+    QTest::keyClick(w->Gridlist, Qt::Key_F8);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_m"), 0);
+    EXPECT_EQ(w->recordCount(), 0);
+}
+
+TEST_F(DepositoWindow, APlacementAndItsUndo) {
+    const QString a = buka(data("02", "00001", QDate(2026, 12, 1), "10000000"));
+    auto *w = buka<TFSijangka>("TransaksiSimpBerjangka1");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->dbTgl_Trans->date(), QDate(2026, 12, 21));
+    ketik(w->dbNorek_dep, a);
+    EXPECT_EQ(w->lblNama->text(), "SITI AMINAH");
+    EXPECT_EQ(w->lblBunga->text(), "50.000");
+    w->dbSandiTrans->setCurrentIndex(w->dbSandiTrans->findData("11"));
+    w->RefreshGrid();
+    EXPECT_FALSE(w->grpPinalty->isVisible());
+    answer({Yes});
+    QTest::keyClick(w, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Transaksi No. Rekening " + a + " a.n SITI AMINAH ..?"}));
+    EXPECT_EQ(w->qMutasi->rowCount(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_d"), 12);
+    // DP shows its group and the amount taken.
+    w->dbSandiTrans->setCurrentIndex(w->dbSandiTrans->findData("14"));
+    w->RefreshGrid();
+    EXPECT_TRUE(w->grpPinalty->isVisible());
+    ketik(w->dbPinalty, "100000");
+    EXPECT_EQ(w->lblDiambil->text(), "9.900.000");
+    saveScreenshot(w, "TFSijangka");
+    // The superuser's undo.
+    Dialogs::Script::clear();
+    answer({Yes});
+    w->btnHapus->click();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Yakin Hapus SETORAN SIMPANAN BERJANGKA Simp. Berjangka: '" + a
+                                                     + "' a.n SITI AMINAH, Tanggal: 21/12/2026, No Nota: DY12260200001 ..?"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_d"), 0);
+    EXPECT_EQ(w->qMutasi->rowCount(), 0);
+}
+
+TEST_F(DepositoWindow, ThePayoutAndTheRollOverWithTheirSuperuserViews) {
+    const QString a = buka(data("04", "00001", QDate(2026, 9, 21), "10000000"));
+    tempatkan(a, QDate(2026, 9, 21));
+    auto *p = buka<TFProsesPindahBuku>("PemindahBukuan1");
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->btnBatal->isVisible());
+    p->dtpAwal->setDate(QDate(2026, 10, 1));
+    p->dtpAkhir->setDate(QDate(2026, 12, 31));
+    p->btnOK->click();
+    EXPECT_EQ(p->grid->rowCount(), 3);
+    answer({Yes});
+    QTest::keyClick(p, Qt::Key_F9);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_d WHERE status_proses = '1'"), 3);
+    EXPECT_EQ(p->grid->rowCount(), 0);
+    saveScreenshot(p, "TFProsesPindahBuku");
+    // The cancel view: F9 does nothing there.
+    QTest::keyClick(p, Qt::Key_F7);
+    EXPECT_EQ(p->btnBatal->text(), "F7 - Bunga");
+    QTest::keyClick(p, Qt::Key_F9);
+    p->dtpAwal->setDate(QDate(2026, 12, 21));
+    p->btnOK->click();
+    EXPECT_EQ(p->grid->rowCount(), 1);
+    answer({Yes});
+    QTest::keyClick(p, Qt::Key_F8);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_d WHERE status_proses = '1'"), 2);
+    // Roll-over of the maturing deposit at a typed rate.
+    TestDb::runSql("UPDATE td_dep_d SET status_proses = '1', status_ambil = '1'");
+    auto *r = buka<TFProsesPerpanjanganDep>("PerpanjanganSimpBerjangka1");
+    ASSERT_NE(r, nullptr);
+    r->btnOK->click();
+    ASSERT_EQ(r->grid->rowCount(), 1);
+    r->grid->item(0, 0)->setText("5,5");
+    r->grid->item(0, 1)->setText("BLT-2");
+    answer({Yes});
+    QTest::keyClick(r, Qt::Key_F9);
+    EXPECT_EQ(text("SELECT CONCAT_WS('|', PERPANJANGAN_KE, BUNGA_PA, BUNGA, NO_BILYET, DATE(TGL_JTEMPO)) FROM td_dep_m"),
+              "1|5.5000|45833.0000|BLT-2|2027-03-21");
+}
+
+TEST_F(DepositoWindow, ANonSuperuserHasNoCancelViewAndNoUndo) {
+    loginAs("teller", "Teller", false, QDate(2026, 12, 21));
+    auto *p = buka<TFProsesPindahBuku>("PemindahBukuan1");
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->btnBatal->isVisible());
+    QTest::keyClick(p, Qt::Key_F7);
+    EXPECT_FALSE(p->viewBatal());
+    auto *t = buka<TFSijangka>("TransaksiSimpBerjangka1");
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->btnHapus->isVisible());
+}
