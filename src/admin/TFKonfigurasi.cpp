@@ -1,9 +1,9 @@
 #include "admin/TFKonfigurasi.h"
 #include "app/TFUtama.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/WindowStyle.h"
@@ -117,15 +117,11 @@ TFKonfigurasi::TFKonfigurasi(QWidget *parent) : QWidget(parent), rules_(Dmodul()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
 
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    WindowStyle::buttonBar(bar);
+    QFrame *bar = WindowStyle::newButtonBar(this);
     btnHapus = WindowStyle::addButton(bar, QStringLiteral("&Hapus"));
     btnSimpan = WindowStyle::addButton(bar, QStringLiteral("F9 - &Simpan"));
     btnKeluar = WindowStyle::addButton(bar, QStringLiteral("F10 - &Keluar"));
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    QVBoxLayout *l = WindowStyle::column(this);
     l->addWidget(scroll, 1);
     l->addWidget(bar);
 

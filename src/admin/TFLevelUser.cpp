@@ -1,8 +1,9 @@
 #include "admin/TFLevelUser.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -100,15 +101,10 @@ TFLevelUser::TFLevelUser(QWidget *parent) : QWidget(parent) {
     wwDBGrid1->setColumnWidth(ColKode, 90);
     wwDBGrid1->setColumnWidth(ColAktive, 70);
 
-    btnPilih = new QPushButton(kPilihSemua, this);
-    btnPilih->setObjectName(QStringLiteral("btnPilih"));
-    XPButton3 = new QPushButton(QStringLiteral("&Hapus"), this);
-    XPButton3->setObjectName(QStringLiteral("XPButton3"));
-    btnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), this);
-    btnSimpan->setObjectName(QStringLiteral("btnSimpan"));
-    btnKeluar = new QPushButton(QStringLiteral("F10 - &Keluar"), this);
-    btnKeluar->setObjectName(QStringLiteral("btnKeluar"));
-    for (QPushButton *b : {btnPilih, XPButton3, btnSimpan, btnKeluar}) b->setMinimumWidth(110);
+    btnPilih = WindowStyle::button(this, QStringLiteral("btnPilih"), kPilihSemua);
+    XPButton3 = WindowStyle::button(this, QStringLiteral("XPButton3"), QStringLiteral("&Hapus"));
+    btnSimpan = WindowStyle::button(this, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
+    btnKeluar = WindowStyle::button(this, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
 
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(10);

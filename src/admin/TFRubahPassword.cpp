@@ -2,10 +2,11 @@
 #include "admin/UserRules.h"
 #include "app/Umum.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/PasswordEdit.h"
+#include "platform/WindowStyle.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -36,14 +37,8 @@ TFRubahPassword::TFRubahPassword(QWidget *parent) : QWidget(parent) {
     dbPasswordBaru->setObjectName(QStringLiteral("dbPasswordBaru"));
     dbUlangiPassword = new PasswordEdit(frame);
     dbUlangiPassword->setObjectName(QStringLiteral("dbUlangiPassword"));
-    BtnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), frame);
-    BtnSimpan->setObjectName(QStringLiteral("BtnSimpan"));
-    btnKeluar = new QPushButton(QStringLiteral("F10 - &Keluar"), frame);
-    btnKeluar->setObjectName(QStringLiteral("btnKeluar"));
-    for (QPushButton *b : {BtnSimpan, btnKeluar}) {
-        b->setMinimumSize(120, 30);
-        b->setAutoDefault(false);
-    }
+    BtnSimpan = WindowStyle::button(frame, QStringLiteral("BtnSimpan"), QStringLiteral("F9 - &Simpan"));
+    btnKeluar = WindowStyle::button(frame, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
     auto *g = new QGridLayout(frame);
     g->setContentsMargins(16, 16, 16, 16);
     g->setVerticalSpacing(8);

@@ -1,9 +1,9 @@
 #include "admin/TFSetupAll.h"
 #include "app/AmountField.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/WindowStyle.h"
 #include <QApplication>
@@ -171,15 +171,11 @@ TFSetupAll::TFSetupAll(QWidget *parent) : QWidget(parent) {
     mid->addWidget(GridGroups);
     mid->addWidget(right, 1);
 
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    WindowStyle::buttonBar(bar);
+    QFrame *bar = WindowStyle::newButtonBar(this);
     btnSimpan = WindowStyle::addButton(bar, QStringLiteral("&Simpan"));
     btnHapus = WindowStyle::addButton(bar, QStringLiteral("&Hapus"));
     btnKeluar = WindowStyle::addButton(bar, QStringLiteral("&Keluar"));
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    QVBoxLayout *l = WindowStyle::column(this);
     l->addWidget(top);
     l->addLayout(mid, 1);
     l->addWidget(bar);

@@ -2,13 +2,14 @@
 #include "admin/TFlistUser.h"
 #include "admin/UserRules.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/PasswordEdit.h"
 #include "platform/SqlRowsModel.h"
+#include "platform/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -83,19 +84,12 @@ TFUser::TFUser(QWidget *parent) : QWidget(parent) {
     gm->addWidget(dbSuperUser, 1, 1, 1, 2);
     gm->setColumnStretch(3, 1);
 
-    XPButton3 = new QPushButton(QStringLiteral("&Hapus"), this);
-    XPButton3->setObjectName(QStringLiteral("XPButton3"));
-    btnSimpan = new QPushButton(QStringLiteral("F9 - &Simpan"), this);
-    btnSimpan->setObjectName(QStringLiteral("btnSimpan"));
-    XPButton2 = new QPushButton(QStringLiteral("F10 - &Keluar"), this);
-    XPButton2->setObjectName(QStringLiteral("XPButton2"));
+    XPButton3 = WindowStyle::button(this, QStringLiteral("XPButton3"), QStringLiteral("&Hapus"));
+    btnSimpan = WindowStyle::button(this, QStringLiteral("btnSimpan"), QStringLiteral("F9 - &Simpan"));
+    XPButton2 = WindowStyle::button(this, QStringLiteral("XPButton2"), QStringLiteral("F10 - &Keluar"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton *b : {XPButton3, btnSimpan, XPButton2}) {
-        b->setMinimumSize(120, 30);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    for (QPushButton *b : {XPButton3, btnSimpan, XPButton2}) buttons->addWidget(b);
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(12, 12, 12, 12);

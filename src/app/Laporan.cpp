@@ -1,5 +1,5 @@
 #include "app/Laporan.h"
-#include "app/TFUtama.h"
+#include "app/Sesi.h"
 #include "app/dm.h"
 #include "platform/DateFormat.h"
 #include "platform/Db.h"
@@ -25,9 +25,8 @@ static void setAll(rpt::Report &r, const QStringList &names, const QString &text
 }
 
 void isiKop(rpt::Report &report, const QStringList &names) {
-    TFUtama *u = FUtama();
-    const QString values[3] = {u ? u->NamaPerusahaan : QString(), u ? u->AlamatKantor : QString(),
-                               u ? u->KotaTdTgn : QString()};
+    const std::shared_ptr<Sesi> u = sesiProgram();
+    const QString values[3] = {u->NamaPerusahaan, u->AlamatKantor, u->KotaTdTgn};
     if (!names.isEmpty()) {
         for (int i = 0; i < 3 && i < names.size(); ++i) report.setLabel(names[i], values[i]);
         return;
@@ -103,9 +102,9 @@ QString periode(const QDate &awal, const QDate &akhir) {
            DateFormat::format(akhir, QStringLiteral("dd-mm-yyyy"));
 }
 
-bool bolehDesain(bool semuaUser) { return semuaUser || (Dmodul() && Dmodul()->isSuperUser()); }
+bool bolehDesain(bool semuaUser) { return semuaUser || sesiProgram()->isSuperUser(); }
 
-static QString startFolder() { return FUtama() ? FUtama()->FolderProgram : QString(); }
+static QString startFolder() { return sesiProgram()->FolderProgram; }
 
 bool muatLayout(rpt::Report &report, const QString &nama, const rpt::Layout &bawaan) {
     try {

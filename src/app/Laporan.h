@@ -36,7 +36,7 @@ QStringList labelKotaTdTgn();    // lblKota_tdtgn, ppKota_tdtgn
 QStringList labelJabatanTdTgn(); // lblJabatan_tdtgn, ppJabatan_tdtgn
 QStringList labelNamaTdTgn();    // lblNama_tdtgn, ppNama_tdtgn
 
-// The three heading lines from TFUtama: NamaPerusahaan, AlamatKantor and
+// The three heading lines of the session: NamaPerusahaan, AlamatKantor and
 // KotaTdTgn, into the usual labels, or into the three names given.
 void isiKop(rpt::Report &report, const QStringList &names = {});
 

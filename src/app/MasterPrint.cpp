@@ -1,5 +1,6 @@
 #include "app/MasterPrint.h"
 #include "platform/EntryKeys.h"
+#include "platform/WindowStyle.h"
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -47,15 +48,10 @@ TFMasterPrint::TFMasterPrint(QWidget *parent) : QDialog(parent) {
     auto *bl = new QHBoxLayout(FlatPanel1);
     bl->setContentsMargins(12, 8, 12, 8);
     bl->addStretch(1);
-    btnCetak = new QPushButton(QStringLiteral("F8 - &Cetak"), FlatPanel1);
-    btnCetak->setObjectName(QStringLiteral("btnCetak"));
-    btnKeluar = new QPushButton(QStringLiteral("F10 - &Keluar"), FlatPanel1);
-    btnKeluar->setObjectName(QStringLiteral("btnKeluar"));
-    for (QPushButton *b : {btnCetak, btnKeluar}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
-        bl->addWidget(b);
-    }
+    btnCetak = WindowStyle::button(FlatPanel1, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
+    btnKeluar = WindowStyle::button(FlatPanel1, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    bl->addWidget(btnCetak);
+    bl->addWidget(btnKeluar);
     lay->addWidget(FlatPanel1);
 
     connect(btnKeluar, &QPushButton::clicked, this, &TFMasterPrint::btnKeluarClick);

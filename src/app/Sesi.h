@@ -1,9 +1,10 @@
 #pragma once
 // The session: what the program knows about this run once it has started and
 // a user has logged in (working date, user, branch, account prefixes,
-// products, printer, option flags). A plain value: the data module owns and
-// loads it, the main window and the data module show its fields under their
-// familiar names, and windows hand the values a rule class needs to it.
+// products, printer, option flags). A plain value: the data module loads it
+// (DataModuleCreate, MuatPengaturan, the login), the main window and the data
+// module show its fields under their familiar names, and windows hand the
+// values a rule class needs to it. Rule classes never read it themselves.
 // No widgets here.
 #include <QDate>
 #include <QDateTime>
@@ -64,3 +65,14 @@ struct Sesi {
 // The session of this run: the data module and the main window hold the same
 // one while either lives; made afresh when neither does.
 std::shared_ptr<Sesi> sesiProgram();
+
+// The session as the main window and the data module hold it (sesi()); they
+// show its fields under the names every window knows.
+class PemegangSesi {
+public:
+    Sesi &sesi() { return *sesi_; }
+    const Sesi &sesi() const { return *sesi_; }
+
+protected:
+    std::shared_ptr<Sesi> sesi_ = sesiProgram();
+};

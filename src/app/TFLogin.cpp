@@ -3,9 +3,9 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/Password.h"
 #include "platform/PasswordEdit.h"
 

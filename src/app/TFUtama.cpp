@@ -3,8 +3,8 @@
 #include "app/TFViewFile.h"
 #include "app/Umum.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/Modal.h"
 #include "platform/NavigationBar.h"
 

@@ -21,22 +21,12 @@ class NavigationBar;
 // Wrong passwords in this run (the login dialog counts them).
 extern int GagalLogin;
 
-class TFUtama : public QMainWindow {
+class TFUtama : public QMainWindow, public PemegangSesi {
     Q_OBJECT
 public:
     explicit TFUtama(QWidget *parent = nullptr);
     ~TFUtama() override;
 
-    // The session, shared with the data module (which loads it); rule
-    // classes get its values from their windows, never from here.
-    Sesi &sesi() { return *sesi_; }
-    const Sesi &sesi() const { return *sesi_; }
-    std::shared_ptr<Sesi> sesiBersama() const { return sesi_; }
-
-private:
-    std::shared_ptr<Sesi> sesi_ = sesiProgram();
-
-public:
     // The session's fields under the names every window knows.
     QString &SqlMenu = sesi_->SqlMenu;
     QDateTime &TglTransaksi = sesi_->TglTransaksi;

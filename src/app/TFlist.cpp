@@ -2,8 +2,8 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/Modal.h"
 #include "platform/SqlLike.h"
 

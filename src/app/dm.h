@@ -9,7 +9,7 @@
 #include "app/Konfigurasi.h"
 #include "platform/Db.h"
 
-class TDmodul : public QObject {
+class TDmodul : public QObject, public PemegangSesi {
     Q_OBJECT
 public:
     explicit TDmodul(QObject *parent = nullptr);
@@ -37,15 +37,6 @@ public:
     QString configError;
     QString connectError;
 
-    // The session this data module loads (shared with the main window).
-    Sesi &sesi() { return *sesi_; }
-    const Sesi &sesi() const { return *sesi_; }
-    std::shared_ptr<Sesi> sesiBersama() const { return sesi_; }
-
-private:
-    std::shared_ptr<Sesi> sesi_ = sesiProgram();
-
-public:
     // The logged-in user, under the names every window knows.
     QString &UserId = sesi_->pengguna.UserId;
     QString &UserName = sesi_->pengguna.UserName;

@@ -10,6 +10,7 @@
 #include "deposits/RekeningSimpBerjangka.h"
 #include "deposits/TFTambahAcSijangka.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/Modal.h"
 #include "platform/export/Export.h"
 
@@ -77,20 +78,19 @@ void TFMasterSimpBerjangka::btnHapusClick() {
     const QString norek = nilai(QStringLiteral("NOREK_DEP"));
     if (norek.isEmpty()) return;
     RekeningSimpBerjangka r(Dmodul()->dbVyx(), FUtama() ? FUtama()->Cabang : QString());
-    try {
+    jagaDb([&]() -> bool {
         if (r.adaTransaksi(norek)) {
             Dialogs::warning(RekeningSimpBerjangka::pesanAdaTransaksi());
-            return;
+            return false;
         }
-        if (!Dialogs::confirm(RekeningSimpBerjangka::pertanyaanHapus(norek))) return;
+        if (!Dialogs::confirm(RekeningSimpBerjangka::pertanyaanHapus(norek))) return false;
         if (auto m = r.hapus(norek)) {
             Dialogs::warning(*m);
-            return;
+            return false;
         }
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+        return true;
+    });
 }
 
 void TFMasterSimpBerjangka::btnExportClick() {

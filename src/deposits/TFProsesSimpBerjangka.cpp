@@ -14,6 +14,7 @@
 #include "app/dm.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/EntryKeys.h"
 #include "platform/WindowStyle.h"
 
@@ -142,19 +143,15 @@ void TFProsesPerpanjanganDep::isi(const QList<BarisJatuhTempo> &rows) {
 }
 
 void TFProsesPerpanjanganDep::DisplayOK() {
-    try {
+    jagaDb([&] {
         isi(aturan_.daftar(dtpAwal->date(), dtpAkhir->date()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFProsesPerpanjanganDep::btnDisplayClick() {
-    try {
+    jagaDb([&] {
         isi(aturan_.daftarBatal(dtpAwal->date(), dtpAkhir->date()));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 QList<BarisJatuhTempo> TFProsesPerpanjanganDep::baris() const {
@@ -181,11 +178,9 @@ void TFProsesPerpanjanganDep::btnProsesClick() {
         return;
     }
     if (!Dialogs::confirm(QStringLiteral("Yakin Proses Perpanjangan Simpanan Berjangka ..?"))) return;
-    try {
+    jagaDb([&] {
         tunjukkan(aturan_.proses(l).dilewati);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     DisplayOK();
 }
 
@@ -201,11 +196,9 @@ void TFProsesPerpanjanganDep::btnProsesBatalClick() {
         return;
     }
     if (!Dialogs::confirm(QStringLiteral("Yakin Proses Batal Perpanjangan Simpanan Berjangka ..?"))) return;
-    try {
+    jagaDb([&] {
         tunjukkan(aturan_.batal(l).dilewati);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     btnDisplayClick();
 }
 
@@ -243,37 +236,34 @@ void TFProsesPindahBuku::isi(const QList<BarisBunga> &rows) {
 }
 
 void TFProsesPindahBuku::btnOKClick() {
-    try {
+    jagaDb([&]() -> bool {
         const QString m = aturan_.cek_tgl(dtpAwal->date());
         if (!m.isEmpty()) {
             Dialogs::warning(m);
-            return;
+            return false;
         }
         isi(aturan_.daftar(dtpAwal->date(), dtpAkhir->date()));
         btnProses->setEnabled(true);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+        return true;
+    });
 }
 
 void TFProsesPindahBuku::btnViewClick() {
-    try {
+    jagaDb([&] {
         isi(aturan_.lihatSemua());
         btnProses->setEnabled(false);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFProsesPindahBuku::btnProsesClick() {
     if (batal_) return;
     const QDate awal = dtpAwal->date(), akhir = dtpAkhir->date();
-    try {
+    if (!jagaDb([&]() -> bool {
         if (auto t = aturan_.periksa(awal, akhir)) {
             Dialogs::warning(*t);
-            return;
+            return false;
         }
-        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Bunga Simpanan Berjangka ..?"))) return;
+        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Bunga Simpanan Berjangka ..?"))) return false;
         PermintaanBunga r;
         r.awal = awal;
         r.akhir = akhir;
@@ -289,34 +279,32 @@ void TFProsesPindahBuku::btnProsesClick() {
         } else {
             tunjukkan(std::get<HasilProses>(h).dilewati);
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+        return true;
+    }))
+        return;
     btnOKClick();
 }
 
 void TFProsesPindahBuku::btnDisplayClick() {
-    try {
+    jagaDb([&] {
         isi(aturan_.daftarBatal(dtpAwal->date(), dtpAkhir->date()));
         btnProsesBatal->setEnabled(true);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFProsesPindahBuku::btnProsesBatalClick() {
     if (!batal_ || !Dmodul()->isSuperUser()) return;
     const QDate awal = dtpAwal->date(), akhir = dtpAkhir->date();
-    try {
+    if (!jagaDb([&]() -> bool {
         if (auto t = aturan_.periksaBatal(awal, akhir)) {
             Dialogs::warning(*t);
-            return;
+            return false;
         }
-        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Batal Bunga Simpanan Berjangka ..?"))) return;
+        if (!Dialogs::confirm(QStringLiteral("Yakin Proses Batal Bunga Simpanan Berjangka ..?"))) return false;
         auto h = aturan_.batal(awal, akhir);
         if (auto *m = std::get_if<QString>(&h)) Dialogs::warning(*m);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+        return true;
+    }))
+        return;
     btnDisplayClick();
 }

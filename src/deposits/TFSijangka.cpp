@@ -17,6 +17,7 @@
 #include "deposits/TFlistSimpBerjangka.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/EntryKeys.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
@@ -122,6 +123,7 @@ TFSijangka::TFSijangka(QWidget *parent) : QWidget(parent), aturan_(Dmodul()->dbV
     keys->bind(Qt::Key_F1, [this] { dbNorek_depCustomDlg(); });
     keys->bind(Qt::Key_F9, [this] { btnSimpanClick(); });
     keys->bind(Qt::Key_F10, [this] { close(); });
+    keys->onEnter(dbTgl_Trans, [this] { cek_tgl(); });
     connect(btnSimpan, &QPushButton::clicked, this, [this] { btnSimpanClick(); });
     connect(btnHapus, &QPushButton::clicked, this, [this] { btnHapusClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
@@ -152,13 +154,11 @@ void TFSijangka::FormShow() {
     dbTgl_Trans->setDate(u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
     dbSandiTrans->clear();
     dbSandiTrans->addItem(QString(), QString());
-    try {
+    jagaDb([&] {
         QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT sandi_trans_id, nama FROM tm_sandi_trans WHERE kategori_id = '2'"
                                                                  " AND status_display = '1' ORDER BY sandi_trans_id"));
         while (q.next()) dbSandiTrans->addItem(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString(), q.value(0).toString());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     btnHapus->setVisible(Dmodul()->isSuperUser());
     Awal();
 }
@@ -177,13 +177,13 @@ QString TFSijangka::sandiDipilih() const { return dbSandiTrans->currentData().to
 void TFSijangka::OpenDeposito() {
     const QString norek = dbNorek_dep->text().trimmed();
     if (norek.isEmpty()) return;
-    try {
+    jagaDb([&]() -> bool {
         rek_ = aturan_.muatRekening(norek);
         auto p = SimpBerjangka::produk(Dmodul()->dbVyx(), norek);
         lblProduk->setText(p ? p->nama : QString());
         if (!rek_.ada) {
             rek_.tglBuka = dbTgl_Trans->date();
-            return;
+            return false;
         }
         RefreshTrans();
         lblNoreg->setText(rek_.anggotaId);
@@ -198,9 +198,8 @@ void TFSijangka::OpenDeposito() {
         lblBunga->setText(angka(rek_.bunga));
         lblPajak->setText(angka(rek_.pajak));
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+        return true;
+    });
 }
 
 void TFSijangka::RefreshTrans() {
@@ -216,11 +215,9 @@ void TFSijangka::RefreshGrid() {
     const QString s = sandiDipilih();
     const auto *k = aturan_.sandi().cari(s);
     lblNamaSandi->setText(k ? k->nama : QString());
-    try {
+    jagaDb([&] {
         lblInfo->setText(aturan_.info(rek_, s));
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     grpPinalty->setVisible(!s.isEmpty() && s == aturan_.sandi().dp.id);
     dbPinaltyExit();
 }
@@ -239,16 +236,13 @@ void TFSijangka::dbNorek_depCustomDlg() {
 }
 
 bool TFSijangka::cek_tgl() {
-    try {
+    return jagaDb([&]() -> bool {
         if (auto t = aturan_.cek_tgl(dbTgl_Trans->date())) {
             tolak(*t);
             return false;
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 PermintaanDep TFSijangka::permintaan() const {
@@ -277,27 +271,26 @@ void TFSijangka::tolak(const PenolakanDep &p) {
 
 void TFSijangka::btnSimpanClick() {
     const PermintaanDep r = permintaan();
-    try {
+    if (!jagaDb([&]() -> bool {
         // The account as it is now (another workstation may have moved it).
         if (!r.norek.isEmpty()) rek_ = aturan_.muatRekening(r.norek);
         if (auto t = aturan_.periksa(r, rek_)) {
             tolak(*t);
-            return;
+            return false;
         }
         if (!Dialogs::confirm(aturan_.pertanyaan(rek_))) {
             dbNorek_dep->setFocus();
-            return;
+            return false;
         }
         auto h = aturan_.simpan(r);
         if (auto *t = std::get_if<PenolakanDep>(&h)) {
             tolak(*t);
-            return;
+            return false;
         }
         dbNoBukti->setText(std::get<HasilDep>(h).noNota);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     OpenDeposito();
     Awal();
 }
@@ -306,21 +299,20 @@ void TFSijangka::btnHapusClick() {
     // Only a superuser undoes, whatever the button's state.
     if (!Dmodul()->isSuperUser()) return;
     const QString norek = dbNorek_dep->text().trimmed();
-    try {
+    if (!jagaDb([&]() -> bool {
         auto c = aturan_.periksaHapus(norek);
         if (auto *t = std::get_if<PenolakanDep>(&c)) {
             tolak(*t);
-            return;
+            return false;
         }
         const HapusDep &h = std::get<HapusDep>(c);
-        if (!Dialogs::confirm(h.pertanyaan, Dialogs::Buttons::OkCancel)) return;
+        if (!Dialogs::confirm(h.pertanyaan, Dialogs::Buttons::OkCancel)) return false;
         if (auto t = aturan_.hapus(norek, h.mutasi)) {
             tolak(*t);
-            return;
+            return false;
         }
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
+        return true;
+    }))
         return;
-    }
     OpenDeposito();
 }

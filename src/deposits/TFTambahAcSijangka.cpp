@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -17,6 +19,7 @@
 #include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/EntryKeys.h"
 #include "platform/Modal.h"
 #include "platform/WindowStyle.h"
@@ -27,6 +30,11 @@ namespace {
 QDate hariKerja() {
     TFUtama *u = FUtama();
     return u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
+}
+// The key named beside a field's list button.
+QHBoxLayout *denganTombol(QHBoxLayout *row, const char *key) {
+    if (auto *l = qobject_cast<QLabel *>(row->itemAt(row->count() - 2)->widget())) l->setText(QLatin1String(key));
+    return row;
 }
 QLineEdit *teks(QWidget *p, const char *name, int max) {
     auto *e = new QLineEdit(p);
@@ -66,8 +74,8 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
     g->addLayout(SavingsUi::kodeDenganDaftar(panel, QStringLiteral("dbNorek_dep"), 5, QStringLiteral("List Simpanan Berjangka (F1)"),
                                              dbNorek_dep, btnNorek_dep, lblPrefix), row++, 1);
     g->addWidget(new QLabel(QStringLiteral("No. Registrasi"), panel), row, 0);
-    g->addLayout(SavingsUi::kodeDenganDaftar(panel, QStringLiteral("dbNoreg"), 5, QStringLiteral("List Anggota (F2)"), dbNoreg,
-                                             btnNoreg), row++, 1);
+    g->addLayout(denganTombol(SavingsUi::kodeDenganDaftar(panel, QStringLiteral("dbNoreg"), 5, QStringLiteral("List Anggota (F2)"),
+                                                          dbNoreg, btnNoreg), "F2"), row++, 1);
     dbTgl_buka = new DatePicker(panel);
     dbTgl_buka->setObjectName(QStringLiteral("dbTgl_buka"));
     baris(QStringLiteral("Tanggal Buka"), dbTgl_buka);
@@ -103,6 +111,11 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
         *slot = new QLabel(anggota);
         ga->addWidget(*slot, ra++, 1);
     }
+    lblFoto = new QLabel(anggota);
+    lblFoto->setObjectName(QStringLiteral("lblFoto"));
+    lblFoto->setFixedSize(110, 130);
+    lblFoto->setAlignment(Qt::AlignCenter);
+    ga->addWidget(lblFoto, 0, 2, 5, 1);
     g->addWidget(anggota, 0, 3, 6, 1);
     auto *bayar = new QGroupBox(QStringLiteral("Cara Bayar Bunga"), panel);
     auto *gb = new QGridLayout(bayar);
@@ -113,8 +126,9 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
     gb->addWidget(lblByrBunga, 0, 1);
     lblPrefixSimp = new QLabel(bayar);
     gb->addWidget(new QLabel(QStringLiteral("No. Rek."), bayar), 1, 0);
-    gb->addLayout(SavingsUi::kodeDenganDaftar(bayar, QStringLiteral("dbNorek_simp"), 5, QStringLiteral("List Tabungan (F3)"),
-                                              dbNorek_simp, btnNorek_simp, lblPrefixSimp), 1, 1);
+    gb->addLayout(denganTombol(SavingsUi::kodeDenganDaftar(bayar, QStringLiteral("dbNorek_simp"), 5,
+                                                           QStringLiteral("List Tabungan (F3)"), dbNorek_simp, btnNorek_simp,
+                                                           lblPrefixSimp), "F3"), 1, 1);
     lblNamaSimp = new QLabel(bayar);
     gb->addWidget(new QLabel(QStringLiteral("Nama"), bayar), 2, 0);
     gb->addWidget(lblNamaSimp, 2, 1);
@@ -174,7 +188,7 @@ void TFTambahAcSijangka::showEvent(QShowEvent *e) {
 
 void TFTambahAcSijangka::FormShow() {
     QSqlDatabase db = Dmodul()->dbVyx();
-    try {
+    jagaDb([&] {
         const QString dipilih = dbProduk->currentData().toString();
         dbProduk->clear();
         QSqlQuery q = Db::exec(db, QStringLiteral("SELECT produk_id, nama FROM tm_produk WHERE jns_produk LIKE 'DEP%' ORDER BY produk_id"));
@@ -190,9 +204,7 @@ void TFTambahAcSijangka::FormShow() {
                                                   " ORDER BY subgroups"));
         while (b.next()) dbByrBunga->addItem(b.value(0).toString().toUpper(), b.value(1).toString());
         dbByrBunga->setCurrentIndex(dbByrBunga->count() ? 0 : -1);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     lblPrefixSimp->setText((FUtama() ? FUtama()->PrefixRekTabungan : QString()) + '.');
     dbNorek_dep->setEnabled(edit_);
     dbNorek_dep->setStyleSheet(edit_ ? QString() : QStringLiteral("background: lightgrey"));
@@ -226,14 +238,12 @@ void TFTambahAcSijangka::SetProduk() {
     const QString pre = aturan_.prefix(id);
     lblPrefix->setText(pre + '.');
     if (FUtama()) FUtama()->PrefixRekSimpBerjangka = pre;
-    try {
+    jagaDb([&] {
         auto p = SimpBerjangka::produk(Dmodul()->dbVyx(), id);
         lblNamaProduk->setText(p ? p->nama : QString());
         jw_ = p ? p->jw : 0;
         if (p) dbBunga_pa->setValue(p->bunga);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     dbTgl_bukaExit();
     tampilkanBunga();
 }
@@ -255,21 +265,25 @@ void TFTambahAcSijangka::dbNoregExit() {
 }
 
 void TFTambahAcSijangka::OpenAnggota() {
-    for (QLabel *l : {lblNama, lblAlamat, lblTelp, lblJk, lblArea}) l->clear();
+    for (QLabel *l : {lblNama, lblAlamat, lblTelp, lblJk, lblArea, lblFoto}) l->clear();
     if (dbNoreg->text().isEmpty()) return;
-    try {
-        QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT a.nama, a.alamat, a.no_telp, a.jk, r.area FROM tm_anggota a"
+    jagaDb([&]() -> bool {
+        QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT a.nama, a.alamat, a.no_telp, a.jk, r.area, a.foto_anggota FROM tm_anggota a"
                                                                  " LEFT JOIN tm_area r ON r.area_id = a.area_id WHERE a.anggota_id = ?"),
                                {dbNoreg->text()});
-        if (!q.next()) return;
+        if (!q.next()) return false;
         lblNama->setText(q.value(0).toString());
         lblAlamat->setText(q.value(1).toString());
         lblTelp->setText(q.value(2).toString());
         lblJk->setText(q.value(3).toString() == QLatin1String("L") ? QStringLiteral("Laki-Laki") : QStringLiteral("Perempuan"));
         lblArea->setText(q.value(4).toString());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+        // The photo's first byte is not part of the picture.
+        QPixmap foto;
+        const QByteArray b = q.value(5).toByteArray();
+        if (b.size() > 1 && foto.loadFromData(b.mid(1), "JPG"))
+            lblFoto->setPixmap(foto.scaled(lblFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return true;
+    });
 }
 
 void TFTambahAcSijangka::dbNoregCustomDlg() {
@@ -295,12 +309,10 @@ void TFTambahAcSijangka::dbByrBungaCloseUp() {
 
 void TFTambahAcSijangka::dbNorek_simpExit() {
     dbNorek_simp->setText(SimpBerjangka::padLima(dbNorek_simp->text()));
-    try {
+    jagaDb([&] {
         lblNamaSimp->setText(Db::scalar(Dmodul()->dbVyx(), QStringLiteral("SELECT nama FROM tm_anggota WHERE anggota_id = ?"),
                                         {dbNorek_simp->text()}).toString());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 void TFTambahAcSijangka::dbNorek_simpCustomDlg() {
@@ -316,9 +328,9 @@ void TFTambahAcSijangka::dbNorek_depExit() {
     dbNorek_dep->setText(SimpBerjangka::padLima(dbNorek_dep->text()));
     dimuat_.clear();
     if (dbNorek_dep->text().isEmpty() || produkId().isEmpty()) return;
-    try {
+    jagaDb([&]() -> bool {
         auto d = aturan_.muat(aturan_.prefix(produkId()) + '.' + dbNorek_dep->text());
-        if (!d) return;
+        if (!d) return false;
         dimuat_ = d->norek;
         dbNoreg->setText(d->anggotaId);
         dbNoBilyet->setText(d->noBilyet);
@@ -341,9 +353,8 @@ void TFTambahAcSijangka::dbNorek_depExit() {
         for (QWidget *w : {static_cast<QWidget *>(dbProduk), static_cast<QWidget *>(dbTgl_buka),
                            static_cast<QWidget *>(dbNominal), static_cast<QWidget *>(dbBunga_pa)})
             w->setEnabled(!tetap);
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+        return true;
+    });
 }
 
 void TFTambahAcSijangka::dbNorek_depCustomDlg() {
@@ -415,11 +426,12 @@ void TFTambahAcSijangka::kosongkan() {
 
 void TFTambahAcSijangka::btnSimpanClick() {
     const DataRekDep d = dataLayar();
-    try {
+    // A database error leaves the entries on screen.
+    jagaDb([&]() -> bool {
         if (auto t = aturan_.periksa(d)) {
             Dialogs::warning(t->message);
             fokus(t->field);
-            return;
+            return false;
         }
         const bool ya = Dialogs::confirm(QStringLiteral("Simpan Data ..?"));
         if (ya) {
@@ -427,34 +439,31 @@ void TFTambahAcSijangka::btnSimpanClick() {
             if (auto *t = std::get_if<PenolakanRekDep>(&h)) {
                 Dialogs::warning(t->message);
                 fokus(t->field);
-                return;
+                return false;
             }
             dbNorek_dep->setText(std::get<QString>(h).right(5));
         }
         kosongkan();
-    } catch (const DbError &e) {
-        // The entries stay on screen.
-        Dialogs::error(e.message());
-    }
+        return true;
+    });
 }
 
 void TFTambahAcSijangka::btnHapusClick() {
     const QString norek = dimuat_;
     if (norek.isEmpty()) return;
-    try {
+    jagaDb([&]() -> bool {
         if (aturan_.adaTransaksi(norek)) {
             Dialogs::warning(RekeningSimpBerjangka::pesanAdaTransaksi());
-            return;
+            return false;
         }
-        if (!Dialogs::confirm(RekeningSimpBerjangka::pertanyaanHapus(norek))) return;
+        if (!Dialogs::confirm(RekeningSimpBerjangka::pertanyaanHapus(norek))) return false;
         if (auto m = aturan_.hapus(norek)) {
             Dialogs::warning(*m);
-            return;
+            return false;
         }
         kosongkan();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+        return true;
+    });
 }
 
 void TFTambahAcSijangka::btnKeluarClick() {

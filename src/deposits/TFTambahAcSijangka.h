@@ -37,6 +37,7 @@ public:
     AmountField *dbPajak = nullptr;
     QComboBox *dbAo = nullptr;             // "A. Officer"
     QLabel *lblNama = nullptr, *lblAlamat = nullptr, *lblTelp = nullptr, *lblJk = nullptr, *lblArea = nullptr;
+    QLabel *lblFoto = nullptr;
     QComboBox *dbByrBunga = nullptr;
     QLabel *lblByrBunga = nullptr;
     QLabel *lblPrefixSimp = nullptr;

@@ -9,6 +9,7 @@
 #include "app/dm.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 
 namespace {
 PickColumn kolom(const char *field, const char *title, int width, const QString &expr, PickFormat f = PickFormat::Text,
@@ -79,13 +80,11 @@ TFlistSimpBerjangkaAll::TFlistSimpBerjangkaAll(QWidget *owner, bool denganJumlah
     dbJnsDeposito = new QComboBox(this);
     dbJnsDeposito->setObjectName(QStringLiteral("dbJnsDeposito"));
     dbJnsDeposito->setEnabled(false);
-    try {
+    jagaDb([&] {
         QSqlQuery q = Db::exec(Dmodul()->dbVyx(), QStringLiteral("SELECT produk_id, nama FROM tm_produk WHERE jns_produk LIKE 'DEP%'"
                                                                  " ORDER BY produk_id"));
         while (q.next()) dbJnsDeposito->addItem(q.value(1).toString(), q.value(0).toString());
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
     auto *grp = new QGroupBox(QStringLiteral("Cara Bayar Bunga dan Penarikan Bunga"), this);
     auto *h = new QHBoxLayout(grp);
     auto *bg = new QButtonGroup(this);
@@ -113,11 +112,9 @@ void TFlistSimpBerjangkaAll::cbJnsDepositoClick() {
 
 void TFlistSimpBerjangkaAll::filterBerubah() {
     if (!isVisible()) return;
-    try {
+    jagaDb([&] {
         RefreshGrid();
-    } catch (const DbError &e) {
-        Dialogs::error(e.message());
-    }
+    });
 }
 
 TFlist::Statement TFlistSimpBerjangkaAll::statement() const {

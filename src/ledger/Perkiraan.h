@@ -5,8 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
-#include "platform/Refusal.h"
 #include "platform/Currency.h"
+#include "platform/Refusal.h"
 
 // The account being edited (the window's in-memory record).
 struct PerkiraanRecord {

@@ -15,12 +15,12 @@
 #include "app/dm.h"
 #include "ledger/BalanceBuilder.h"
 #include "ledger/LedgerUi.h"
-#include "platform/JagaDb.h"
-#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/SqlRowsModel.h"
+#include "platform/WindowStyle.h"
 
 namespace {
 enum Kolom { KKode, KNama, KSaldoAwal, KSubPerk, KNeraca, KDk, KSub };

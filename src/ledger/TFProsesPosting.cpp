@@ -9,10 +9,10 @@
 #include "app/dm.h"
 #include "ledger/JurnalGridPanel.h"
 #include "ledger/LedgerUi.h"
-#include "platform/JagaDb.h"
-#include "platform/WindowStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 
 TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FProsesPosting"));

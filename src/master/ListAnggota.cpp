@@ -1,7 +1,7 @@
 #include "master/ListAnggota.h"
-#include "platform/JagaDb.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>

@@ -3,14 +3,14 @@
 #include "app/dm.h"
 #include "master/ListAnggota.h"
 #include "master/TFPrintMasterAnggota.h"
-#include "platform/JagaDb.h"
-#include "platform/PesanDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/PagedQueryModel.h"
+#include "platform/PesanDb.h"
 #include "platform/SqlRowsModel.h"
 
 #include <QComboBox>
@@ -76,7 +76,7 @@ TFAnggota::TFAnggota(QWidget *parent) : TFEditWindow(parent) {
     connect(btnOpenPicture, &QPushButton::clicked, this, [this] { btnOpenPictureClick(); });
     connect(btnDeletePicture, &QPushButton::clicked, this, [this] { btnDeletePictureClick(); });
     connect(this, &TFEditWindow::closed, this, [this] { FormClose(); });
-    keys()->onEnter(dbTahun, [this] { dbTahunKeyDown(); });
+    EntryKeys::onEnter(dbTahun, [this] { dbTahunKeyDown(); });
     onFirstShow([this] { FormShow(); });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/LookupCombo.h"
 #include "platform/PagedQueryModel.h"
 #include "platform/SqlRowsModel.h"
+#include "platform/WindowStyle.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -225,15 +226,9 @@ void TFAnggota::buatTampilan() {
     for (int i = 0; i < 8; ++i) wwDBGrid1->setColumnWidth(i, widths[i] * cw + 12);
 
     btnHapus->setText(QStringLiteral("&Hapus 1 Data"));
-    btnCetak = new QPushButton(QStringLiteral("F8 - &Cetak"), Panel1);
-    btnCetak->setObjectName(QStringLiteral("btnCetak"));
-    btnHapusTampil = new QPushButton(QStringLiteral("&Hapus Tampil"), Panel1);
-    btnHapusTampil->setObjectName(QStringLiteral("btnHapusTampil"));
+    btnCetak = WindowStyle::button(Panel1, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
+    btnHapusTampil = WindowStyle::button(Panel1, QStringLiteral("btnHapusTampil"), QStringLiteral("&Hapus Tampil"));
     if (auto *bl = qobject_cast<QHBoxLayout *>(Panel1->layout())) {
-        for (QPushButton *b : {btnCetak, btnHapusTampil}) {
-            b->setMinimumSize(120, 30);
-            b->setAutoDefault(false);
-        }
         bl->insertWidget(1, btnHapusTampil);
         bl->insertWidget(1, btnCetak);
     }

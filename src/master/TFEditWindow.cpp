@@ -31,9 +31,7 @@ TFEditWindow::TFEditWindow(QWidget *parent) : QWidget(parent) {
     wwDBGrid1->setModel(QEditData);
     WindowStyle::grid(wwDBGrid1);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    WindowStyle::buttonBar(Panel1);
+    Panel1 = WindowStyle::newButtonBar(this);
     btnHapus = WindowStyle::addButton(Panel1, QStringLiteral("&Hapus"));
     btnHapus->setObjectName(QStringLiteral("btnHapus"));
     btnSimpan = WindowStyle::addButton(Panel1, QStringLiteral("F9 - &Simpan"));
@@ -41,9 +39,7 @@ TFEditWindow::TFEditWindow(QWidget *parent) : QWidget(parent) {
     btnClose = WindowStyle::addButton(Panel1, QStringLiteral("F10 - &Keluar"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
 
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    QVBoxLayout *l = WindowStyle::column(this);
     l->addWidget(Panel2);
     l->addWidget(wwDBGrid1, 1);
     l->addWidget(Panel1);

@@ -3,9 +3,9 @@
 #include "app/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/TableUse.h"
@@ -45,15 +45,11 @@ TFKonfigurasiProduk::TFKonfigurasiProduk(QWidget *parent)
     tabs->addTab(buildProduk(), QStringLiteral("Produk"));
     tabs->addTab(buildSandi(), QStringLiteral("Sandi Transaksi"));
 
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    WindowStyle::buttonBar(bar);
+    QFrame *bar = WindowStyle::newButtonBar(this);
     btnHapus = WindowStyle::addButton(bar, QStringLiteral("&Hapus"));
     btnSimpan = WindowStyle::addButton(bar, QStringLiteral("F9 - &Simpan"));
     btnKeluar = WindowStyle::addButton(bar, QStringLiteral("F10 - &Keluar"));
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    QVBoxLayout *l = WindowStyle::column(this);
     l->addWidget(tabs, 1);
     l->addWidget(bar);
 

@@ -2,10 +2,10 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/WindowStyle.h"
 #include <QFrame>
@@ -63,16 +63,12 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     lblJumlah = new QLabel(this);
     lblJumlah->setContentsMargins(8, 2, 8, 2);
 
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    WindowStyle::buttonBar(bar);
+    QFrame *bar = WindowStyle::newButtonBar(this);
     btnHapus = WindowStyle::addButton(bar, QStringLiteral("&Hapus"));
     btnSimpan = WindowStyle::addButton(bar, QStringLiteral("F9 - &Simpan"));
     btnKeluar = WindowStyle::addButton(bar, QStringLiteral("F10 - &Keluar"));
 
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    QVBoxLayout *l = WindowStyle::column(this);
     l->addWidget(top);
     l->addWidget(GridList, 1);
     l->addWidget(lblJumlah);
@@ -80,7 +76,7 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
 
     keys_ = new EntryKeys(this);
     // Enter in the date loads its row; the focus still moves on.
-    keys_->onEnter(dbHariLibur, [this] { EditKode(); });
+    EntryKeys::onEnter(dbHariLibur, [this] { EditKode(); });
     keys_->bindButton(Qt::Key_F9, btnSimpan);
     keys_->bindButton(Qt::Key_F10, btnKeluar);
     connect(btnSimpan, &QPushButton::clicked, this, &TFMasterHariLibur::btnSimpanClick);

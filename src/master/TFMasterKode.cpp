@@ -1,7 +1,7 @@
 #include "master/TFMasterKode.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/SqlRowsModel.h"
 #include <QLabel>

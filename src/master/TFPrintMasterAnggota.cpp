@@ -2,9 +2,9 @@
 #include "app/Laporan.h"
 #include "app/TFUtama.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/report/LayoutBuilder.h"
 #include "platform/report/RowSource.h"
 

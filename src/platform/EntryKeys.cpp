@@ -21,14 +21,19 @@ void EntryKeys::bind(int key, std::function<void()> action, QAbstractButton *onl
     keys_.insert(key, {std::move(action), onlyIfEnabled});
 }
 
-void EntryKeys::onEnter(QWidget *field, std::function<void()> fn) { enter_.push_back({field, std::move(fn)}); }
-
-void EntryKeys::afterKey(QWidget *field, std::function<void()> fn) { after_.push_back({field, std::move(fn)}); }
-
-EntryKeys *EntryKeys::of(QWidget *w) {
-    for (QWidget *p = w; p; p = p->parentWidget())
+EntryKeys *EntryKeys::of(QWidget *field) {
+    for (QWidget *p = field; p; p = p->parentWidget())
         if (auto *k = p->findChild<EntryKeys *>(QString(), Qt::FindDirectChildrenOnly)) return k;
+    qWarning("EntryKeys: %s has no window with entry keys", qPrintable(field->objectName()));
     return nullptr;
+}
+
+void EntryKeys::onEnter(QWidget *field, std::function<void()> fn) {
+    if (EntryKeys *k = of(field)) k->enter_.push_back({field, std::move(fn)});
+}
+
+void EntryKeys::afterKey(QWidget *field, std::function<void()> fn) {
+    if (EntryKeys *k = of(field)) k->after_.push_back({field, std::move(fn)});
 }
 
 const EntryKeys::Hook *EntryKeys::hookFor(const std::vector<Hook> &hooks, QWidget *w) {
@@ -62,15 +67,18 @@ void EntryKeys::moveLater(QWidget *w, bool back) {
         QWidget *next = back ? start->previousInFocusChain() : start->nextInFocusChain();
         while (next && next != start &&
                (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled() ||
-                !win->isAncestorOf(next) || start->isAncestorOf(next) || isPartOfField(next)))
+                !win->isAncestorOf(next) || start->isAncestorOf(next) || next->isAncestorOf(start) ||
+                isPartOfField(next)))
             next = back ? next->previousInFocusChain() : next->nextInFocusChain();
         if (next && next != start) next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     });
 }
 
 bool EntryKeys::isPartOfField(QWidget *w) {
+    // The text of a date field or a drop-down, or the part a compound field
+    // hands its focus to (a code field with its list button).
     QWidget *p = w->parentWidget();
-    return p && (qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p));
+    return p && (qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p) || p->focusProxy() == w);
 }
 
 bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {

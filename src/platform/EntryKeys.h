@@ -23,13 +23,12 @@ public:
     void bindButton(int key, QAbstractButton *button);  // presses it while enabled
     void setEnterEscNavigation(bool on) { nav_ = on; }
     // Enter on the field (or a part of it, as the text of a date field) runs
-    // fn before the field's own handling of the key.
-    void onEnter(QWidget *field, std::function<void()> fn);
+    // fn before the field's own handling of the key. The field's window has
+    // its keys already (the keys of the nearest window around the field).
+    static void onEnter(QWidget *field, std::function<void()> fn);
     // Any key on the field runs fn once the field has handled the key (the
     // value it shows then is the new one).
-    void afterKey(QWidget *field, std::function<void()> fn);
-    // The keys of the window the widget is in (nullptr if it has none).
-    static EntryKeys *of(QWidget *w);
+    static void afterKey(QWidget *field, std::function<void()> fn);
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 private:
@@ -41,5 +40,6 @@ private:
     std::vector<Hook> enter_, after_;
     void moveLater(QWidget *w, bool back);
     static bool isPartOfField(QWidget *w);
+    static EntryKeys *of(QWidget *field);
     static const Hook *hookFor(const std::vector<Hook> &hooks, QWidget *w);
 };

@@ -1,6 +1,6 @@
-#include "platform/JagaDb.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/PesanDb.h"
 
 namespace JagaDbDetail {

@@ -1,6 +1,7 @@
 #include "platform/WindowStyle.h"
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,20 @@ void buttonBar(QFrame *bar) {
     bar->setStyleSheet(QStringLiteral("QFrame#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                       "stop:0 #c9d6e8, stop:1 #9fb3cf); }")
                            .arg(bar->objectName()));
+}
+
+QFrame *newButtonBar(QWidget *window) {
+    auto *bar = new QFrame(window);
+    bar->setObjectName(QStringLiteral("Panel1"));
+    buttonBar(bar);
+    return bar;
+}
+
+QVBoxLayout *column(QWidget *window) {
+    auto *l = new QVBoxLayout(window);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    return l;
 }
 
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption) {

@@ -7,10 +7,15 @@ class QTableView;
 class QLabel;
 class QPushButton;
 class QWidget;
+class QVBoxLayout;
 
 namespace WindowStyle {
 void entryPanel(QFrame *panel);
 void buttonBar(QFrame *bar);
+// A new button bar ("Panel1") for the bottom of the window.
+QFrame *newButtonBar(QWidget *window);
+// The window's parts from top to bottom, edge to edge.
+QVBoxLayout *column(QWidget *window);
 // The one kind of button of a window's button rows: Enter does not press it
 // by default, and it is wide enough for "F9 - &Simpan".
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption);

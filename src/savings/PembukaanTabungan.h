@@ -6,8 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
-#include "platform/Refusal.h"
 #include "platform/Currency.h"
+#include "platform/Refusal.h"
 
 struct AnggotaTabungan {
     bool ada = false;

@@ -16,14 +16,15 @@
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
-#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/TextPrinter.h"
+#include "platform/WindowStyle.h"
 #include "savings/SavingsUi.h"
 #include "savings/TFlistTabungan.h"
 
@@ -93,10 +94,7 @@ TFTabungan::TFTabungan(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()
     g->addWidget(grpTransaksi, 7, 0, 1, 3);
     g->setColumnStretch(2, 1);
 
-    btnCetak = new QPushButton(QStringLiteral("F8 - &Cetak"), Panel1);
-    btnCetak->setObjectName(QStringLiteral("btnCetak"));
-    btnCetak->setMinimumSize(120, 30);
-    btnCetak->setAutoDefault(false);
+    btnCetak = WindowStyle::button(Panel1, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
     if (auto *bar = qobject_cast<QHBoxLayout *>(Panel1->layout())) bar->insertWidget(bar->indexOf(btnSimpan), btnCetak);
     // The passbook window opens from here once it exists.
 
@@ -111,8 +109,8 @@ TFTabungan::TFTabungan(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()
     bindKey(Qt::Key_F8, [this] { if (btnCetak->isEnabled()) btnCetakClick(); });
     connect(btnNorek, &QToolButton::clicked, this, [this] { dbNorekCustomDlg(); });
     connect(btnCetak, &QPushButton::clicked, this, [this] { btnCetakClick(); });
-    keys()->onEnter(dbNorek, [this] { dbNorekKeyDown(); });
-    keys()->onEnter(dbTgl_trans, [this] { dbTgl_transKeyDown(); });
+    EntryKeys::onEnter(dbNorek, [this] { dbNorekKeyDown(); });
+    EntryKeys::onEnter(dbTgl_trans, [this] { dbTgl_transKeyDown(); });
     connect(dbSandiTrans, qOverload<int>(&QComboBox::activated), this, [this] { dbSandiTransCloseUp(); });
     connect(dbPerkiraan, qOverload<int>(&QComboBox::activated), this, [this] { dbPerkiraanCloseUp(); });
     connect(dbJumlah, &QLineEdit::editingFinished, this, [this] { dbJumlahExit(); });

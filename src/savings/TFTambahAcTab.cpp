@@ -15,11 +15,11 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "master/ListAnggota.h"
-#include "platform/JagaDb.h"
 #include "platform/DatePicker.h"
-#include "platform/LookupCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
+#include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
 
@@ -80,8 +80,8 @@ TFTambahAcTab::TFTambahAcTab(QWidget *parent) : TFEditWindow(parent), aturan_(Dm
     bindHapus([this] { btnHapusClick(); });
     bindKey(Qt::Key_F1, [this] { dbNoregCustomDlg(); });
     connect(btnNoreg, &QToolButton::clicked, this, [this] { dbNoregCustomDlg(); });
-    keys()->onEnter(dbNoreg, [this] { dbNoregKeyDown(); });
-    keys()->afterKey(dbTanggal_buka, [this] { dbTanggal_bukaKeyDown(); });
+    EntryKeys::onEnter(dbNoreg, [this] { dbNoregKeyDown(); });
+    EntryKeys::afterKey(dbTanggal_buka, [this] { dbTanggal_bukaKeyDown(); });
     connect(this, &TFEditWindow::closed, this, [this] { FormClose(); });
     onFirstShow([this] { FormShow(); });
 }

@@ -9,9 +9,9 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "ledger/LedgerUi.h"
-#include "platform/JagaDb.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "platform/report/LayoutBuilder.h"
 
 namespace {

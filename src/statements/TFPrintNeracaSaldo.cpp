@@ -9,11 +9,11 @@
 #include "app/TFUtama.h"
 #include "app/dm.h"
 #include "ledger/LedgerUi.h"
-#include "platform/JagaDb.h"
-#include "platform/WindowStyle.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
 #include "platform/report/LayoutBuilder.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "app/dm.h"
 #include "ledger/LedgerUi.h"
 #include "ledger/Perkiraan.h"
-#include "platform/JagaDb.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
 #include "app/Laporan.h"
 #include "app/TFUtama.h"
 

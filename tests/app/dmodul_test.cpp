@@ -81,3 +81,23 @@ TEST_F(Dmodul_, ATransactionLeftByAnErrorIsRolledBack) {
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM tx_probe").toInt(), 0);
     EXPECT_EQ(Db::scalar(db(), "SELECT @@autocommit").toInt(), 1);
 }
+
+// The main window and the data module show one session: what the data
+// module loads the windows read under the main window's names, and back.
+TEST_F(Dmodul_, TheMainWindowAndTheDataModuleShowOneSession) {
+    EXPECT_EQ(&utama->sesi(), &dm->sesi());
+    utama->Cabang = "07";
+    EXPECT_EQ(dm->sesi().Cabang, "07");
+    loginAs("budi", "Budi", false, QDate(2026, 3, 2));
+    EXPECT_EQ(utama->sesi().pengguna.UserName, "Budi");
+    EXPECT_FALSE(utama->sesi().isSuperUser());
+    EXPECT_EQ(dm->sesi().tglTransaksi(), QDate(2026, 3, 2));
+}
+
+TEST(Sesi, TheWorkingDateOrElseToday) {
+    Sesi s;
+    EXPECT_EQ(s.tanggalKerja(), QDate::currentDate());   // nobody logged in yet
+    s.TglTransaksi = QDateTime(QDate(2026, 12, 21), QTime(0, 0));
+    EXPECT_EQ(s.tanggalKerja(), QDate(2026, 12, 21));
+    EXPECT_EQ(Sesi::tanggalKerjaAtauHariIni(QDate(2025, 1, 31)), QDate(2025, 1, 31));
+}

@@ -8,7 +8,9 @@
 #include <atomic>
 #include "deposits/DepositoFixture.h"
 #include "deposits/ProsesSimpBerjangka.h"
+#include "ledger/JurnalProses.h"
 #include "savings/TransaksiTabungan.h"
+#include "statements/NeracaSaldo.h"
 
 class ProsesDeposito : public DepositoFixture {
 protected:
@@ -326,4 +328,64 @@ TEST_F(ProsesDeposito, PayingOutDuringSavingsSaves) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d WHERE SANDI_TRANS_ID = '01'"), 10);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d WHERE SANDI_TRANS_ID = '15'"),
               count("SELECT COUNT(DISTINCT NO_NOTA) FROM td_dep_mutasi WHERE SANDI_TRANS_ID = '15' AND NOREK_DEP <> ?", {t1}));
+}
+
+// The deposits' lines go through validation and posting like any voucher,
+// and the trial balance stays balanced; a posted interest month then locks
+// new movements of its deposit in that month.
+TEST_F(ProsesDeposito, TheLinesPassValidationAndPostingIntoTheTrialBalance) {
+    tigaDeposito();
+    bayarOk(QDate(2026, 10, 1), QDate(2026, 12, 21));
+    transaksiOk(minta(t1, "12"));
+    const int lines = count("SELECT COUNT(*) FROM tjurnal");
+    auto v = JurnalProses::daftarValidasi(db(), QDate(2026, 9, 1), QDate(2026, 12, 31));
+    ASSERT_EQ(v.size(), 3 + 9 + 1);   // three placements, three months of three deposits, one withdrawal
+    for (auto &x : v) x.ticked = true;
+    EXPECT_EQ(JurnalProses::validasi(db(), v), lines);
+    EXPECT_EQ(JurnalProses::posting(db(), JurnalProses::daftarPosting(db(), QDate(2026, 9, 1), QDate(2026, 12, 31))), lines);
+    NeracaSaldoHasil s = NeracaSaldo::hitung(db(), QDate(2026, 12, 31));
+    EXPECT_EQ(s.debetN, s.kreditN);
+    EXPECT_EQ(ditolak(minta(m1, "14", QDate(2026, 12, 20), "0")).toStdString(),
+              ("Simpan data untuk nomor rekening : '" + m1 + "' periode transaksi : Des 2026, tidak dapat dilanjutkan karena data "
+               "sudah di posting ..!").toStdString());
+}
+
+// The life of two deposits from opening to closing, as the staff go
+// through it: placed, paid out month by month (into savings and in cash),
+// cash taken, both rolled over, one roll-over cancelled, a withdrawal of the
+// old term undone (the roll-over stays), and one deposit closed.
+TEST_F(ProsesDeposito, FromOpeningToClosing) {
+    simp = bukaTabungan("00001", "100000");
+    const QString m = buka(data("04", "00001", QDate(2026, 9, 21), "10000000", "6", "M", simp));
+    const QString t = buka(data("04", "00002", QDate(2026, 9, 21), "10000000"));
+    tempatkan(m, QDate(2026, 9, 21));
+    tempatkan(t, QDate(2026, 9, 21));
+    for (int bulan : {10, 11, 12}) bayarOk(QDate(2026, bulan, 1), QDate(2026, bulan, 21));
+    for (int i = 0; i < 3; ++i) transaksiOk(minta(t, "12"));
+    // The savings account shows the three credits.
+    TransaksiTabungan tab(db());
+    tab.muatPengaturan(utama->ProdukTabungan, utama->PrefixRekTabungan);
+    EXPECT_EQ(tab.SaldoAkhir(simp), rp("250000"));
+    EXPECT_EQ(tab.mutasiBulan(simp, QDate(2026, 12, 1)).size(), 1);
+    // Both roll over; the savings one is taken back.
+    PerpanjanganDep r(db());
+    EXPECT_EQ(r.proses(r.daftar(QDate(2026, 12, 21), QDate(2026, 12, 21))).diproses, 2);
+    QList<BarisJatuhTempo> b = r.daftarBatal(QDate(2026, 12, 21), QDate(2026, 12, 21));
+    ASSERT_EQ(b.size(), 2);
+    b.removeIf([&](const BarisJatuhTempo &x) { return x.norek != m; });
+    EXPECT_EQ(r.batal(b).diproses, 1);
+    EXPECT_EQ(text("SELECT GROUP_CONCAT(CONCAT(NOREK_DEP, ':', PERPANJANGAN_KE) ORDER BY NOREK_DEP) FROM td_dep_m"),
+              m + ":0," + t + ":1");
+    // The last withdrawal belonged to the old term: its undo leaves the new term.
+    TransaksiSimpBerjangka a = aturan();
+    ASSERT_EQ(a.hapus(t, std::get<HapusDep>(a.periksaHapus(t)).mutasi), std::nullopt);
+    EXPECT_EQ(count("SELECT PERPANJANGAN_KE FROM td_dep_m WHERE NOREK_DEP = ?", {t}), 1);
+    EXPECT_EQ(transaksiOk(minta(t, "12")).noNota, "DN12260400002");
+    // The savings one closes at maturity.
+    HasilDep dt = transaksiOk(minta(m, "13"));
+    EXPECT_EQ(jurnal(dt.noNota), QStringList({"21002:10000000:0", "11001:0:10000000"}));
+    EXPECT_EQ(text("SELECT STATUS_TUTUP FROM td_dep_m WHERE NOREK_DEP = ?", {m}), "1");
+    // Every voucher balances.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT No_bukti FROM tjurnal GROUP BY No_bukti, Norek_Dep"
+                    " HAVING SUM(Debet) <> SUM(Kredit)) x"), 0);
 }

@@ -78,6 +78,13 @@ inline void tulis(QSqlDatabase db, const Line &l) {
               QString::fromLatin1(l.statusVal)});
 }
 
+// A voucher of two lines: the amount on the debit account and on the credit one.
+inline void bukti(QSqlDatabase db, QDate d, const char *noBukti, const char *debet, const char *kredit,
+                  const char *jumlah) {
+    tulis(db, {.tanggal = d, .noBukti = noBukti, .rowId = 1, .kodePerk = debet, .debet = jumlah});
+    tulis(db, {.tanggal = d, .noBukti = noBukti, .rowId = 2, .kodePerk = kredit, .kredit = jumlah});
+}
+
 struct Akun {
     const char *kode;
     const char *nama;

@@ -463,3 +463,40 @@ TEST_F(TFAnggotaTest, DeletesAskAndKeepMembersThatAccountsUse) {
     EXPECT_EQ(utama->statusPanel(3), "Jumlah Tampil: 0");
 }
 }  // namespace
+
+// Enter walks the member's fields in their order, whatever their kind (text,
+// date, drop-down, code with a list), and Esc walks back (it used to stick on
+// a code with a list); Enter on the year runs its own handler (the grid is
+// read again) and still moves on.
+TEST_F(TFAnggotaTest, EnterAndEscWalkEveryKindOfField) {
+    TFAnggota *w = open();
+    typeNumber(w, "00007");
+    ASSERT_TRUE(focused(w->dbNama)) << "a new number goes on to the name";
+    const std::vector<QWidget *> order = {w->dbNama, w->dbAlamat, w->dbTempatLahir, w->dbTglLahir,
+                                          w->dbIdentitas_id, w->dbNo_identitas, w->dbJK, w->dbAgama_id,
+                                          w->dbArea_id, w->dbJab_id, w->dbNo_telp, w->dbTahun};
+    auto inField = [this](QWidget *f) {
+        QWidget *fw = utama->focusWidget();
+        return fw == f || (fw && f->isAncestorOf(fw));
+    };
+    auto press = [this](int key) {
+        QTest::keyClick(utama->focusWidget(), Qt::Key(key));
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    for (size_t i = 0; i + 1 < order.size(); ++i) {
+        press(Qt::Key_Return);
+        EXPECT_TRUE(inField(order[i + 1])) << "Enter after field " << i << ": " << order[i]->objectName().toStdString();
+    }
+    for (size_t i = order.size() - 1; i > 0; --i) {
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(inField(order[i - 1])) << "Esc before field " << i << ": " << order[i]->objectName().toStdString();
+    }
+    // The year's own Enter.
+    w->dbTahun->setFocus();
+    utama->setStatusPanel(3, QString());
+    QApplication::processEvents();
+    press(Qt::Key_Return);
+    EXPECT_EQ(utama->statusPanel(3), "Jumlah Tampil: 3");
+    EXPECT_FALSE(inField(w->dbTahun));
+    EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
+}

@@ -68,12 +68,12 @@ TEST(EntryKeys, EveryKindOfFieldMovesOnAndRunsItsEnterHandler) {
     auto *akhir = new QLineEdit(&w);
     const std::vector<QWidget *> fields = {teks, tanggal, pilihan, ketik, angka, centang, akhir};
     for (QWidget *x : fields) l->addWidget(x);
-    auto *keys = new EntryKeys(&w);
+    new EntryKeys(&w);   // the window's keys; the hooks find them
     QStringList ran;
-    keys->onEnter(tanggal, [&] { ran << "tanggal:" + tanggal->date().toString("yyyy-MM-dd"); });
-    keys->onEnter(centang, [&] { ran << "centang"; });
+    EntryKeys::onEnter(tanggal, [&] { ran << "tanggal:" + tanggal->date().toString("yyyy-MM-dd"); });
+    EntryKeys::onEnter(centang, [&] { ran << "centang"; });
     // A handler that puts the focus elsewhere keeps it there.
-    keys->onEnter(akhir, [&] { ran << "akhir"; teks->setFocus(); });
+    EntryKeys::onEnter(akhir, [&] { ran << "akhir"; teks->setFocus(); });
     tanggal->setDate(QDate(2026, 12, 21));
     w.show();
     QApplication::setActiveWindow(&w);
@@ -110,9 +110,9 @@ TEST(EntryKeys, AfterKeyRunsOnceTheFieldHasTakenTheKey) {
     auto *tanggal = new DatePicker(&w);
     l->addWidget(tanggal);
     l->addWidget(new QLineEdit(&w));
-    auto *keys = new EntryKeys(&w);
+    new EntryKeys(&w);
     QList<QDate> seen;
-    keys->afterKey(tanggal, [&] { seen << tanggal->date(); });
+    EntryKeys::afterKey(tanggal, [&] { seen << tanggal->date(); });
     tanggal->setDate(QDate(2025, 3, 1));
     w.show();
     QApplication::setActiveWindow(&w);

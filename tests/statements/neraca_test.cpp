@@ -42,9 +42,8 @@ void isi(QSqlDatabase db) {
         {"610", "PAJAK PENGHASILAN", "0", 1, "D"},
         {"61001", "PAJAK PENGHASILAN BADAN", "0", 2, "D"},
     });
-    auto v = [&](QDate d, const char *bukti, const char *debet, const char *kredit, const char *jumlah) {
-        tulis(db, {.tanggal = d, .noBukti = bukti, .rowId = 1, .kodePerk = debet, .debet = jumlah});
-        tulis(db, {.tanggal = d, .noBukti = bukti, .rowId = 2, .kodePerk = kredit, .kredit = jumlah});
+    auto v = [&](QDate d, const char *noBukti, const char *debet, const char *kredit, const char *jumlah) {
+        bukti(db, d, noBukti, debet, kredit, jumlah);
     };
     v(QDate(2025, 12, 31), "A1", "11001", "21001", "7000");   // last year
     v(QDate(2026, 3, 1), "B1", "13001", "11001", "500");

@@ -38,9 +38,8 @@ void isi(QSqlDatabase db) {
         {"410", "PENDAPATAN BUNGA", "0", 1, "K"},
         {"41001", "BUNGA PINJAMAN", "0", 2, "K"},
     });
-    auto v = [&](QDate d, const char *bukti, const char *debet, const char *kredit, const char *jumlah) {
-        tulis(db, {.tanggal = d, .noBukti = bukti, .rowId = 1, .kodePerk = debet, .debet = jumlah});
-        tulis(db, {.tanggal = d, .noBukti = bukti, .rowId = 2, .kodePerk = kredit, .kredit = jumlah});
+    auto v = [&](QDate d, const char *noBukti, const char *debet, const char *kredit, const char *jumlah) {
+        bukti(db, d, noBukti, debet, kredit, jumlah);
     };
     v(QDate(2026, 2, 10), "B1", "13001", "11001", "400");
     v(QDate(2026, 3, 5), "B2", "11001", "41001", "125.5");

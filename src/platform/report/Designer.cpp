@@ -1,6 +1,6 @@
-#include "platform/report/Designer.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "platform/report/Designer.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Report.h"
 #include <QComboBox>
