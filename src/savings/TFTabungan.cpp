@@ -96,7 +96,6 @@ TFTabungan::TFTabungan(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()
 
     btnCetak = WindowStyle::button(Panel1, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
     if (auto *bar = qobject_cast<QHBoxLayout *>(Panel1->layout())) bar->insertWidget(bar->indexOf(btnSimpan), btnCetak);
-    // The passbook window opens from here once it exists.
 
     for (int c : {3, 4, 5}) {
         QEditData->setFormatter(c, uang);
