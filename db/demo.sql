@@ -347,3 +347,10 @@ VALUES
   ('0301.00002', '0301', '00002', 'PJDEMO0002', 2, 'B', DATE_FORMAT(CURDATE(), '%Y-%m-01'), 6,
    DATE_FORMAT(CURDATE(), '%Y-%m-01') + INTERVAL 6 MONTH, 3000000, 18, 1.5, 3000000, '0', '0', 'admin', '3',
    'SK PEGAWAI', 4, NOW(), 'RINA MARLINA', '0', 0);
+
+-- ==== Passbook print settings ====
+
+-- A passbook layout to start from: 2 lines at the top, 20 rows a page.
+INSERT INTO tm_set_print (id, TB_ATAS, TB_SPASIMASUK, TT_ATAS, TT_SPASIMASUK, TT_SPASITGLKESANDI,
+  TT_SPASISANDIKEDEBET, TT_SPASIDEBETKEKREDIT, TT_SPASIKREDITKESALDO, TT_SPASISALDOKEID, TT_MAXBARIS)
+VALUES (1, 2, 3, 1, 4, 2, 1, 1, 1, 2, 20);

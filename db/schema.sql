@@ -403,6 +403,26 @@ CREATE TABLE ts_simp_d (
   KEY ix_ts_simp_d_nota (NO_NOTA)
 ) ENGINE=InnoDB;
 
+-- ==== Passbook print settings ====
+
+-- The passbook's layout on its pre-printed pages: one row (id 1) of ten
+-- whole numbers, lines at the print's line spacing and blanks at the pitch
+-- of the line. The fixed key keeps it one row when two workstations save.
+CREATE TABLE tm_set_print (
+  id TINYINT NOT NULL DEFAULT 1 PRIMARY KEY,
+  TB_ATAS INT NOT NULL DEFAULT 0,
+  TB_SPASIMASUK INT NOT NULL DEFAULT 0,
+  TT_ATAS INT NOT NULL DEFAULT 0,
+  TT_SPASIMASUK INT NOT NULL DEFAULT 0,
+  TT_SPASITGLKESANDI INT NOT NULL DEFAULT 0,
+  TT_SPASISANDIKEDEBET INT NOT NULL DEFAULT 0,
+  TT_SPASIDEBETKEKREDIT INT NOT NULL DEFAULT 0,
+  TT_SPASIKREDITKESALDO INT NOT NULL DEFAULT 0,
+  TT_SPASISALDOKEID INT NOT NULL DEFAULT 0,
+  TT_MAXBARIS INT NOT NULL DEFAULT 0,
+  CONSTRAINT ck_set_print_id CHECK (id = 1)
+) ENGINE=InnoDB;
+
 -- ==== Time deposits ====
 
 -- Time-deposit accounts. The number is the product id, the branch code, a

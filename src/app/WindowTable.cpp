@@ -31,6 +31,8 @@
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
+#include "savings/TFProsesTutupBuku.h"
+#include "savings/TFSettingCetak.h"
 // ---- deposits includes ----
 #include "deposits/TFMasterSimpBerjangka.h"
 #include "deposits/TFProsesSimpBerjangka.h"
@@ -70,6 +72,8 @@ void registerWindows(TFUtama *u) {
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
+    u->mdi<TFProsesTutupBuku>("TutupBuku1");
+    u->mdi<TFSettingCetak>("SettingCetak1");
     // ---- deposits ----
     u->mdi<TFTambahAcSijangka>("RekeningBaruSimpBerjangka1", "Tambah");
     u->mdi<TFMasterSimpBerjangka>("MasterSimpBerjangka1", "Edit");

@@ -11,6 +11,9 @@
 //
 // A save that books several lines at once queues them with add() and sends
 // them with flush() as one INSERT of several rows (same columns, same rules).
+// A run that books many vouchers of one date (the month-end closing) starts
+// each with voucher() and queues them all: flush() then sends them in a few
+// large statements.
 //
 // A generated line ('JK') is born with Tanggal '0000-00-00', Pst 0 and
 // Status_Val '0'; journal validation dates it later. The description is cut
@@ -18,6 +21,7 @@
 // of accounts of the working year.
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <vector>
@@ -40,6 +44,10 @@ public:
                   const QString &sandiTransId, Rekening rekening, const QString &norek,
                   int tahunPerkiraan, const QString &user);
 
+    // Starts another voucher of the same date: the lines queued or written
+    // after this call carry its number, code and account, with Row_id from 1.
+    void voucher(const QString &noBukti, const QString &sandiTransId, const QString &norek);
+
     // The description of the lines written after this call.
     void setKeterangan(const QString &text) { keterangan_ = text; }
     const QString &keterangan() const { return keterangan_; }
@@ -51,8 +59,10 @@ public:
     // Queues a line (numbered as line() numbers it, with the description set
     // now) for the next flush(); returns its Row_id. Nothing is sent yet.
     int add(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId = 0);
-    // Writes every queued line in one statement (none queued: nothing is
-    // sent) and empties the queue. Throws DbError.
+    // Writes every queued line (none queued: nothing is sent), in one
+    // statement per LinesPerStatement lines, and empties the queue. Throws
+    // DbError.
+    static constexpr int LinesPerStatement = 2000;
     void flush();
     // The same through a statement the caller keeps prepared on this
     // connection (a save that books on every movement).
@@ -110,9 +120,14 @@ private:
         Currency debet, kredit;
         int rowId;
         QString keterangan;
+        QString noBukti, sandiTransId, norek;
     };
-    void insert(const std::vector<Queued> &lines, Db::Statement *prepared = nullptr);
-    // One line's "(...)" and its values, appended to a statement being built.
-    void appendRow(QString &sql, QVariantList &v, const Queued &l) const;
+    // names: the account names read beforehand (a large flush); without
+    // them each line copies its name in the statement itself.
+    void insert(const std::vector<Queued> &lines, const QHash<QString, QString> *names = nullptr,
+                Db::Statement *prepared = nullptr);
+    // One line's "(...)" and its values, appended to a statement being
+    // built; with names, the account's name goes as a value.
+    void appendRow(QString &sql, QVariantList &v, const Queued &l, const QHash<QString, QString> *names = nullptr) const;
     std::vector<Queued> queue_;
 };

@@ -25,6 +25,10 @@ QString tabungan(QSqlDatabase db, const QString &norekSimp, const QDate &tglTran
 // in the order of its "?". A movement without a valid date is never locked:
 // the caller tests the date before it reads the flag.
 QString sqlTabungan();
+// The accounts of a range (account numbers compared as text, both ends
+// included) that the savings lock holds in the month of the date: one read
+// for a run over many accounts.
+QStringList tabunganRentang(QSqlDatabase db, const QString &dari, const QString &sampai, const QDate &tgl);
 QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans);
 // The same with the month-end closing codes the caller already holds
 // (PengaturanTabungan::sandiTutupBuku), so the server has no code table to

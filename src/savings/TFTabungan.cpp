@@ -1,4 +1,5 @@
 #include "savings/TFTabungan.h"
+#include "savings/TFPrintBukuTabungan.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -96,8 +97,6 @@ TFTabungan::TFTabungan(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()
 
     btnCetak = WindowStyle::button(Panel1, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
     if (auto *bar = qobject_cast<QHBoxLayout *>(Panel1->layout())) bar->insertWidget(bar->indexOf(btnSimpan), btnCetak);
-    // The passbook window opens from here once it exists.
-    btnCetak->setEnabled(false);
 
     for (int c : {3, 4, 5}) {
         QEditData->setFormatter(c, uang);
@@ -390,7 +389,12 @@ void TFTabungan::CetakValidasi(const QString &mode) {
     }
 }
 
-void TFTabungan::btnCetakClick() {}
+void TFTabungan::btnCetakClick() {
+    // The passbook of the account in the field, as a modal window.
+    TFPrintBukuTabungan f(this);
+    f.setNorek(rek_.ada ? rek_.norek : FUtama()->PrefixRekTabungan + '.' + dbNorek->text());
+    Modal::runModal(&f);
+}
 
 void TFTabungan::btnHapusClick() { Hapus(); }
 
