@@ -119,5 +119,8 @@ bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
     if (enter && qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w))
         return false;
     moveLater(w, !enter);
-    return false;
+    // Esc in a field only steps back: let through, it would also reach a
+    // dialog window, which closes on Esc and loses every value typed. An open
+    // drop-down list (a window of its own) still closes on Esc.
+    return !enter && w->window() == window_->window();
 }
