@@ -29,6 +29,11 @@
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
+#include "savings/TFPrintDaftarNominatifSimp.h"
+#include "savings/TFPrintLapBulananTabungan.h"
+#include "savings/TFPrintLapMutasiRekTab.h"
+#include "savings/TFPrintTransaksiTabungan.h"
+#include "savings/TFSaldoTabungan.h"
 // ---- deposits includes ----
 #include "deposits/TFMasterSimpBerjangka.h"
 #include "deposits/TFProsesSimpBerjangka.h"
@@ -64,6 +69,11 @@ void registerWindows(TFUtama *u) {
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
+    u->modal<TFPrintTransaksiTabungan>("LaporanMutasiHarian", "Laporan Mutasi Harian Tabungan");
+    u->modal<TFPrintLapBulananTabungan>("LaporanMutasiBulanan", "Laporan Mutasi Bulanan Tabungan");
+    u->modal<TFPrintLapMutasiRekTab>("MutasiPerRekening1", "Laporan Mutasi Per Rekening");
+    u->modal<TFPrintDaftarNominatifSimp>("NominatifSimpanan1", "Daftar Nominatif Tabungan");
+    u->modal<TFSaldoTabungan>("SaldoTabungan1", "Cetak SaldoTabungan/Cetak Saldo Tabungan");
     // ---- deposits ----
     u->mdi<TFTambahAcSijangka>("RekeningBaruSimpBerjangka1", "Tambah");
     u->mdi<TFMasterSimpBerjangka>("MasterSimpBerjangka1", "Edit");
