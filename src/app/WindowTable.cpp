@@ -35,6 +35,7 @@
 #include "savings/TFPrintTransaksiTabungan.h"
 #include "savings/TFSaldoTabungan.h"
 // ---- deposits includes ----
+#include "deposits/TFKartuSimpBerjangka.h"
 #include "deposits/TFMasterSimpBerjangka.h"
 #include "deposits/TFProsesSimpBerjangka.h"
 #include "deposits/TFSijangka.h"
@@ -80,5 +81,6 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFSijangka>("TransaksiSimpBerjangka1");
     u->mdi<TFProsesPerpanjanganDep>("PerpanjanganSimpBerjangka1");
     u->mdi<TFProsesPindahBuku>("PemindahBukuan1");
+    u->mdi<TFKartuSimpBerjangka>("KartuSimpBerjangka1");
     // ---- loans ----
 }
