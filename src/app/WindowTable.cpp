@@ -36,6 +36,10 @@
 #include "savings/TFSaldoTabungan.h"
 // ---- deposits includes ----
 #include "deposits/TFKartuSimpBerjangka.h"
+#include "deposits/TFPrintBungaDep.h"
+#include "deposits/TFPrintDaftarNominatifDep.h"
+#include "deposits/TFPrintJatuhTempoDep.h"
+#include "deposits/TFPrintMutasiHarianSimpBerjangka.h"
 #include "deposits/TFMasterSimpBerjangka.h"
 #include "deposits/TFProsesSimpBerjangka.h"
 #include "deposits/TFSijangka.h"
@@ -82,5 +86,12 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFProsesPerpanjanganDep>("PerpanjanganSimpBerjangka1");
     u->mdi<TFProsesPindahBuku>("PemindahBukuan1");
     u->mdi<TFKartuSimpBerjangka>("KartuSimpBerjangka1");
+    u->modal<TFPrintMutasiHarianSimpBerjangka>("LapmutasiharianSimpBerjangka1",
+                                               "Laporan Mutasi Harian Simpanan Berjangka");
+    u->modal<TFPrintDaftarNominatifDep>("NominatifSimpBerjangka1", "Daftar Nominatif Simpanan Berjangka");
+    u->modal<TFPrintJatuhTempoDep>("JatuhTempoSimpBerjangka1", "Jatuh Tempo Simpanan Berjangka");
+    u->modal<TFPrintBungaDep>("BungaSimpBerjangka1", "Bunga Simpanan Berjangka");
+    u->modal<TFPrintRencPembyBungaSimpBerjangka>("RencPembyBungaSimpBerjangka1",
+                                                 "Rencana Pembayaran Bunga Simpanan Berjangka");
     // ---- loans ----
 }
