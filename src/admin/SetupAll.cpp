@@ -5,7 +5,10 @@
 
 void SetupAll::load(QSqlDatabase db) {
     QSqlQuery q = Db::exec(db, QStringLiteral("SELECT setupall_id, `groups`, subgroups, nilainum, nilaitgl, nilaichar, ketnilai "
-                                              "FROM tm_setupall WHERE visible = 'Y' OR visible = '' "
+                                              // Every row of a group the editor lists, whatever
+                                              // each row's own flag says.
+                                              "FROM tm_setupall WHERE `groups` IN (SELECT `groups` FROM tm_setupall "
+                                              "WHERE visible = 'Y' OR visible = '') "
                                               "ORDER BY `groups`, subgroups"));
     std::vector<SetupRow> rows;
     QStringList groups;

@@ -1,5 +1,5 @@
 #include "admin/TFSetupAll.h"
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "app/dm.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"

@@ -42,8 +42,12 @@ bool KonfigurasiFile::connection(ConnectionSettings *out, QString *error) const 
     s.user = login;
     bool ok = false;
     int p = port.trimmed().toInt(&ok);
-    if (!ok || p <= 0 || p > 65535) {
+    if (!ok) {
         *error = QStringLiteral("'%1' is not a valid integer value").arg(port);
+        return false;
+    }
+    if (p <= 0 || p > 65535) {
+        *error = QStringLiteral("Port '%1' di configuration.ini di luar batas: port harus antara 1 dan 65535 ..!").arg(port);
         return false;
     }
     s.port = p;

@@ -89,7 +89,7 @@ TFLogin::TFLogin(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     setTabOrder(dbTanggal, XPButton1);
     setTabOrder(XPButton1, XPButton2);
 
-    connect(dbTanggal, &QDateEdit::dateChanged, this, [this] { dbTanggalChange(); });
+    connect(dbTanggal, &DatePicker::dateChanged, this, [this] { dbTanggalChange(); });
     connect(XPButton1, &QPushButton::clicked, this, [this] { XPButton1Click(); });
     connect(XPButton2, &QPushButton::clicked, this, [this] { XPButton2Click(); });
 

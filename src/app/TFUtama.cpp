@@ -5,6 +5,8 @@
 #include "app/dm.h"
 #include "platform/Dialogs.h"
 #include "platform/JagaDb.h"
+#include "platform/PesanDb.h"
+#include "platform/WindowStyle.h"
 #include "platform/Modal.h"
 #include "platform/NavigationBar.h"
 
@@ -38,6 +40,7 @@ TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
     *sesi_ = Sesi{};
     sesi_->pengguna = pengguna;
     setObjectName(QStringLiteral("FUtama"));
+    setWindowIcon(WindowStyle::ikon());
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(central);
@@ -155,6 +158,7 @@ void TFUtama::openItem(const QString &name) {
     }
     QWidget *created = w.create();
     created->setParent(this, created->windowFlags() | Qt::Dialog);
+    WindowStyle::jendela(created);
     if (!w.caption.isEmpty()) {
         QStringList parts = w.caption.split('/');
         created->setWindowTitle(parts.value(0));
@@ -198,7 +202,9 @@ QWidget *TFUtama::BuatForm(const QMetaObject *cls, const Factory &create) {
     }
     QWidget *w = create();
     w->setAttribute(Qt::WA_DeleteOnClose);
+    WindowStyle::jendela(w);
     QMdiSubWindow *sw = mdi_->addSubWindow(w);
+    sw->setWindowIcon(WindowStyle::ikon());
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->setWindowTitle(w->windowTitle());
     connect(w, &QWidget::windowTitleChanged, sw, &QWidget::setWindowTitle);
@@ -385,7 +391,10 @@ void TFUtama::FormActivate() {
     setStatusPanel(0, QStringLiteral("~ Not Connected :( ~"));
     if (lostReported_) return;  // once per lost connection
     lostReported_ = true;
-    Dialogs::warning(QStringLiteral("Koneksi ke Database terputus ! Hubungi Administrator."));
+    // Below the message, why: the administrator's first question.
+    QString pesan = QStringLiteral("Koneksi ke Database terputus ! Hubungi Administrator.");
+    if (dm && !dm->connectError.isEmpty()) pesan += QStringLiteral("\n\n") + PesanDb::sebabKoneksi(dm->connectError);
+    Dialogs::warning(pesan);
 }
 
 void TFUtama::LogIn1Click() {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: menu, navigation bar, status bar with the clock, the MDI
-// area, and the program-wide state every other window reads.
+// area, and the session's fields under the names the windows read (the
+// session itself is the plain value of app/Sesi.h).
 #include <QDate>
 #include <QHash>
 #include <QMainWindow>

@@ -15,22 +15,7 @@ QString TglSQL(TglKind kinds, const QDateTime &value) {
 }
 
 QString FormatAngka(const Currency &value, int decimals, bool parentheses) {
-    Currency r = value.rounded(decimals);
-    int64_t raw = r.raw() < 0 ? -r.raw() : r.raw();
-    int64_t units = raw / Currency::Scale;
-    QString digits = QString::number(units);
-    QString grouped;
-    for (int i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += '.';
-        grouped += digits[i];
-    }
-    if (decimals > 0) {
-        int64_t frac = raw % Currency::Scale;
-        for (int i = decimals; i < 4; ++i) frac /= 10;
-        grouped += ',' + QString::number(frac).rightJustified(decimals, '0');
-    }
-    if (r.isNegative()) return parentheses ? '(' + grouped + ')' : '-' + grouped;
-    return grouped;
+    return value.toDisplay(decimals, parentheses);
 }
 
 QString FormatUang(int mode, const Currency &value) {

@@ -18,8 +18,10 @@
 #include "master/TFMasterSektorEkonomi.h"
 #include "master/TFAnggota.h"
 // ---- ledger includes ----
+#include "ledger/TFJurnalUmumEdit.h"
 #include "ledger/TFKoreksiValidasiJurnal.h"
 #include "ledger/TFPerkiraan.h"
+#include "ledger/TFProsesAkhirtahun.h"
 #include "ledger/TFProsesPosting.h"
 #include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
@@ -67,6 +69,8 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFValidasiJurnal>("ValidasiJurnal1");
     u->mdi<TFKoreksiValidasiJurnal>("KoreksiValidasiJurnal1");
     u->mdi<TFProsesPosting>("PostingHarian1");
+    u->mdi<TFJurnalUmumEdit>("JurnalUmum1");
+    u->modal<TFProsesAkhirtahun>("AkhirTahun1", "Proses Akhir Tahun");
     // ---- statements ----
     u->modal<TFPrintPerkiraan>("Perkiraan2", "Cetak Perkiraan");
     u->modal<TFPrintNeraca>("Neraca1", "Cetak Neraca");

@@ -32,7 +32,8 @@ bool TDmodul::checkConnection() {
     if (!haveSettings_) return false;
     if (Db::ping(dbMydac()) && Db::ping(dbVyx())) return true;
     // The server went away and may be back: try once to reconnect.
-    return connectTo(settings_).isEmpty();
+    connectError = connectTo(settings_);
+    return connectError.isEmpty();
 }
 
 void TDmodul::DataModuleCreate() {

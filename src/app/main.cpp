@@ -1,11 +1,13 @@
 #include "app/TFUtama.h"
 #include "platform/Screenshot.h"
+#include "platform/WindowStyle.h"
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("koperasi"));
+    QApplication::setWindowIcon(WindowStyle::ikon());
     TFUtama utama;
     registerWindows(&utama);
     utama.showMaximized();

@@ -34,7 +34,7 @@ public:
     // date of the movement; its year is the lines' Tahun. The account names
     // come from the chart of tahunPerkiraan (the year of the working date);
     // user goes into the User column; Tgl_Edit is the time this writer was
-    // made.
+    // made, or the save's own time given by setTglEdit.
     JournalWriter(QSqlDatabase db, const QString &noBukti, const QDate &tglValidasi,
                   const QString &sandiTransId, Rekening rekening, const QString &norek,
                   int tahunPerkiraan, const QString &user);
@@ -61,6 +61,8 @@ public:
     int pending() const { return int(queue_.size()); }
     int lastRowId() const { return rowId_; }
     const QDateTime &tglEdit() const { return tglEdit_; }
+    // The save's time, so that its lines carry the Tgl_Edit of its movement.
+    void setTglEdit(const QDateTime &t) { if (t.isValid()) tglEdit_ = t; }
 
     // The usual description of a generated line: the code's name with only
     // its first letter in capitals, the business word ("Tabungan",

@@ -77,8 +77,8 @@ int validasi(QSqlDatabase db, const QList<JurnalVoucher> &vouchers) {
         if (!v.ticked || done.contains(kunci(v.tglValidasi, v.noBukti))) continue;
         done.insert(kunci(v.tglValidasi, v.noBukti));
         n += Db::exec(db,
-                      QStringLiteral("UPDATE tjurnal SET Tanggal = Tgl_validasi, Status_Val = '1',"
-                                     " Status_Replikasi = '0', Tgl_Edit = ? WHERE Tgl_validasi = ? AND No_bukti = ?"),
+                      QStringLiteral("UPDATE tjurnal SET Tanggal = IF(Jns_Jurnal = 'JU', Tanggal, Tgl_validasi),"
+                                     " Status_Val = '1', Status_Replikasi = '0', Tgl_Edit = ? WHERE Tgl_validasi = ? AND No_bukti = ?"),
                       {now, Db::date(v.tglValidasi), v.noBukti})
                  .numRowsAffected();
     }
@@ -113,7 +113,8 @@ int koreksi(QSqlDatabase db, const QList<JurnalVoucher> &vouchers) {
         if (v.ticked || done.contains(kunci(v.tglValidasi, v.noBukti))) continue;
         done.insert(kunci(v.tglValidasi, v.noBukti));
         n += Db::exec(db,
-                      QStringLiteral("UPDATE tjurnal SET Tanggal = '0000-00-00', Status_Val = '0', Tgl_Edit = ?"
+                      QStringLiteral("UPDATE tjurnal SET Tanggal = IF(Jns_Jurnal = 'JU', Tanggal, '0000-00-00'),"
+                                     " Status_Val = '0', Tgl_Edit = ?"
                                      " WHERE Tgl_validasi = ? AND No_bukti = ? AND Pst = 0"),
                       {now, Db::date(v.tglValidasi), v.noBukti})
                  .numRowsAffected();

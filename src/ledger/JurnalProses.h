@@ -5,6 +5,8 @@
 // Plain rules on the connection given; the windows TFValidasiJurnal,
 // TFKoreksiValidasiJurnal and TFProsesPosting only read their controls and
 // call these.
+// A manual voucher ('JU') keeps the date its user gave it: validation and
+// its correction change only its state.
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>

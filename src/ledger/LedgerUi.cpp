@@ -5,7 +5,7 @@
 
 namespace LedgerUi {
 
-QDateEdit *tanggal(QWidget *parent, const QString &objectName, const QDate &d) {
+DatePicker *tanggal(QWidget *parent, const QString &objectName, const QDate &d) {
     auto *e = new DatePicker(parent);
     e->setObjectName(objectName);
     e->setDate(d);
@@ -14,8 +14,8 @@ QDateEdit *tanggal(QWidget *parent, const QString &objectName, const QDate &d) {
     return e;
 }
 
-QDateEdit *tahun(QWidget *parent, const QString &objectName, const QDate &d) {
-    auto *e = new QDateEdit(parent);
+DatePicker *tahun(QWidget *parent, const QString &objectName, const QDate &d) {
+    auto *e = new DatePicker(parent);
     e->setObjectName(objectName);
     e->setDisplayFormat(QStringLiteral("yyyy"));
     e->setDate(d);

@@ -5,6 +5,9 @@
 #include <QString>
 #include "platform/WindowStyle.h"
 class QDateEdit;
+#include "platform/DatePicker.h"
+class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -13,9 +16,9 @@ QDate tanggalKerja();
 
 namespace LedgerUi {
 // A date picker shown "dd/mm/yyyy" with a calendar, set to the date.
-QDateEdit *tanggal(QWidget *parent, const QString &objectName, const QDate &d);
+DatePicker *tanggal(QWidget *parent, const QString &objectName, const QDate &d);
 // A date picker showing the year only ("yyyy").
-QDateEdit *tahun(QWidget *parent, const QString &objectName, const QDate &d);
+DatePicker *tahun(QWidget *parent, const QString &objectName, const QDate &d);
 // Names the ledger windows have used for the shared pieces.
 inline QPushButton *tombol(QWidget *parent, const QString &objectName, const QString &caption) {
     return WindowStyle::button(parent, objectName, caption);

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include "ledger/JurnalProses.h"
 
-class QDateEdit;
+class DatePicker;
 class QPushButton;
 class JurnalGridPanel;
 
@@ -19,7 +19,7 @@ public:
     void btnFilterClick();
     void TampilDetil(int row);
 
-    QDateEdit *dbTanggal = nullptr;
+    DatePicker *dbTanggal = nullptr;
     QPushButton *btnPilih = nullptr;
     QPushButton *btnValidasi = nullptr;
     QPushButton *btnFilter = nullptr;

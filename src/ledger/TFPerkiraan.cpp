@@ -50,6 +50,7 @@ TFPerkiraan::TFPerkiraan(QWidget *parent) : QWidget(parent) {
                          QStringLiteral("Sub Neraca")});
     QKodeRek->setFormatter(KSaldoAwal, [](const QVariant &v) { return FormatAngka(Db::money(v), 2, false); });
     QKodeRek->setAlignment(KSaldoAwal, Qt::AlignRight | Qt::AlignVCenter);
+    QKodeRek->setCheckColumn(KSubPerk, [](const QVariant &v) { return v.toString() == QLatin1String("True"); });
 
     lblTahun = new QLabel(this);
     lblTahun->setObjectName(QStringLiteral("lblTahun"));
@@ -318,9 +319,10 @@ void TFPerkiraan::btnSimpanClick() {
         }
         return;
     }
-    auto saldoAwal = Currency::parseDisplay(dbsaldoawal->text());
+    QString salah;
+    auto saldoAwal = Currency::parseTyped(dbsaldoawal->text(), &salah);
     if (!saldoAwal) {
-        Dialogs::warning(QStringLiteral("Pengisian data salah ..!"));
+        Dialogs::warning(salah);
         dbsaldoawal->setFocus();
         dbsaldoawal->selectAll();
         return;

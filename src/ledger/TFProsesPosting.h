@@ -4,7 +4,7 @@
 #include <QWidget>
 #include "ledger/JurnalProses.h"
 
-class QDateEdit;
+class DatePicker;
 class QLabel;
 class QPushButton;
 class JurnalGridPanel;
@@ -23,8 +23,8 @@ public:
     // The end of the range: "Tanggal Akhir" for superusers, else the working date.
     QDate tanggalAkhir() const;
 
-    QDateEdit *dbTanggal = nullptr;
-    QDateEdit *dbTanggal1 = nullptr;
+    DatePicker *dbTanggal = nullptr;
+    DatePicker *dbTanggal1 = nullptr;
     QLabel *lblTanggal1 = nullptr;
     QPushButton *btnDisplay = nullptr;
     QPushButton *btnPosting = nullptr;

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include "ledger/JurnalProses.h"
 
-class QDateEdit;
+class DatePicker;
 class QPushButton;
 class JurnalGridPanel;
 
@@ -21,8 +21,8 @@ public:
     void btnFilterClick();
     void TampilDetil(int row);
 
-    QDateEdit *dbTanggal = nullptr;
-    QDateEdit *dbTanggal1 = nullptr;
+    DatePicker *dbTanggal = nullptr;
+    DatePicker *dbTanggal1 = nullptr;
     QPushButton *btnDisplay = nullptr;
     QPushButton *btnPilih = nullptr;
     QPushButton *btnValidasi = nullptr;

@@ -17,7 +17,7 @@ const char *kJenis = "case a.jab_id when 1 then 'ANGGOTA' when 2 then 'TIDAK' wh
 ListAnggotaDasar::ListAnggotaDasar(QWidget *owner) : TFlist(owner) {
     setWindowTitle(QStringLiteral("List Anggota"));
     auto *lbl = new QLabel(QStringLiteral("Tahun Reg."), this);
-    dbTahun = new QDateEdit(this);
+    dbTahun = new DatePicker(this);
     dbTahun->setObjectName(QStringLiteral("dbTahun"));
     dbTahun->setDisplayFormat(QStringLiteral("yyyy"));
     dbTahun->setCalendarPopup(true);

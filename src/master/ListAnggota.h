@@ -3,7 +3,7 @@
 // their religion and area names, search and sort as every pick list does,
 // and carry the registration-year field that their callers preset (it takes
 // part in the keys only; the rows are not restricted by it).
-#include <QDateEdit>
+#include "platform/DatePicker.h"
 #include "app/TFlist.h"
 
 class ListAnggotaDasar : public TFlist {
@@ -11,7 +11,7 @@ class ListAnggotaDasar : public TFlist {
 public:
     explicit ListAnggotaDasar(QWidget *owner = nullptr);
 
-    QDateEdit *dbTahun = nullptr;   // "Tahun Reg."
+    DatePicker *dbTahun = nullptr;   // "Tahun Reg."
 
     void dbTahunKeyDown();          // Enter: search again, then the search box
     void dbTahunKeyPress();         // Esc: close with nothing chosen

@@ -4,6 +4,7 @@
 #include "master/ListAnggota.h"
 #include "master/TFPrintMasterAnggota.h"
 #include "platform/DatePicker.h"
+#include "platform/Ketikan.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
@@ -133,7 +134,7 @@ void TFAnggota::kosongkanIsian() {
     dbNama->clear();
     dbAlamat->clear();
     dbTempatLahir->clear();
-    dbTglLahir->setDate(dbTglLahir->minimumDate());
+    dbTglLahir->setDate(QDate());
     dbNo_identitas->clear();
     dbNo_telp->clear();
 }
@@ -223,7 +224,7 @@ Anggota TFAnggota::fields() const {
     a.nama = dbNama->text();
     a.alamat = dbAlamat->text();
     a.tempat_lahir = dbTempatLahir->text();
-    a.tgl_lahir = dbTglLahir->date() == dbTglLahir->minimumDate() ? QDate() : dbTglLahir->date();
+    a.tgl_lahir = dbTglLahir->date();
     a.jab_id = dbJab_id->text();
     a.identitas_id = dbIdentitas_id->currentText();
     a.no_identitas = dbNo_identitas->text();
@@ -239,7 +240,7 @@ void TFAnggota::setFields(const Anggota &a) {
     dbNama->setText(a.nama);
     dbAlamat->setText(a.alamat);
     dbTempatLahir->setText(a.tempat_lahir);
-    dbTglLahir->setDate(a.tgl_lahir.isValid() ? a.tgl_lahir : dbTglLahir->minimumDate());
+    dbTglLahir->setDate(a.tgl_lahir);
     dbIdentitas_id->setCurrentText(a.identitas_id);
     dbNo_identitas->setText(a.no_identitas);
     dbJK->setCurrentText(a.jk);
@@ -285,6 +286,7 @@ void TFAnggota::focusField(Field f) {
 
 void TFAnggota::btnSimpanClick() {
     TFEditWindow::btnSimpanClick();
+    if (!Ketikan::terimaSemua(this)) return;
     QDateTime now = QDateTime::currentDateTime();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
     Anggota a = fields();

@@ -13,7 +13,6 @@ class DatePicker;
 class LookupCombo;
 class PagedQueryModel;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,7 +33,7 @@ public:
     // Entry fields.
     QLineEdit *dbAnggota_id = nullptr;      // "Nomor Registrasi"; F1 or its button: TFlistAnggota
     QToolButton *btnAnggota_id = nullptr;
-    QDateEdit *dbTahun = nullptr;           // "Tahun Registrasi"
+    DatePicker *dbTahun = nullptr;           // "Tahun Registrasi"
     QLineEdit *dbNama = nullptr;
     QLineEdit *dbAlamat = nullptr;
     QLineEdit *dbTempatLahir = nullptr;

@@ -64,7 +64,7 @@ void TFAnggota::buatTampilan() {
     nomor->addWidget(btnAnggota_id);
     nomor->addStretch(1);
 
-    dbTahun = new QDateEdit(p);
+    dbTahun = new DatePicker(p);
     dbTahun->setObjectName(QStringLiteral("dbTahun"));
     dbTahun->setDisplayFormat(QStringLiteral("yyyy"));
     dbTahun->setCalendarPopup(true);
@@ -83,7 +83,8 @@ void TFAnggota::buatTampilan() {
     hurufBesar(dbTempatLahir);
     dbTglLahir = new DatePicker(p);
     dbTglLahir->setObjectName(QStringLiteral("dbTglLahir"));
-    dbTglLahir->setSpecialValueText(QStringLiteral(" "));   // the first date shows empty: not given
+    dbTglLahir->setBolehKosong(true);   // empty: no birth date given (the zero date)
+    dbTglLahir->setDate(QDate());
     dbIdentitas_id = pilihan(p, {QStringLiteral("K"), QStringLiteral("S")});
     dbIdentitas_id->setObjectName(QStringLiteral("dbIdentitas_id"));
     dbNo_identitas = new QLineEdit(p);

@@ -1,6 +1,6 @@
 #include "master/TFKonfigurasiProduk.h"
 #include <functional>
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/dm.h"
 #include "platform/Dialogs.h"

@@ -58,7 +58,6 @@ TFMasterHariLibur::TFMasterHariLibur(QWidget *parent) : QWidget(parent), rules_(
     GridList->setObjectName(QStringLiteral("GridList"));
     GridList->setModel(QData);
     WindowStyle::grid(GridList);
-    GridList->horizontalHeader()->setStretchLastSection(false);
     GridList->installEventFilter(this);
     lblJumlah = new QLabel(this);
     lblJumlah->setContentsMargins(8, 2, 8, 2);

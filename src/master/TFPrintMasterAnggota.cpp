@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ TFPrintMasterAnggota::TFPrintMasterAnggota(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Cetak Daftar Anggota"));
     cbSemua = new QCheckBox(QStringLiteral("Cetak Semua"), this);
     cbSemua->setChecked(true);
-    dbTahun = new QDateEdit(this);
+    dbTahun = new DatePicker(this);
     dbTahun->setDisplayFormat(QStringLiteral("yyyy"));
     dbTahun->setCalendarPopup(true);
     dbTahun->setDate(tanggalKerja());

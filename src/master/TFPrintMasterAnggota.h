@@ -6,7 +6,7 @@
 #include "platform/report/Report.h"
 
 class QCheckBox;
-class QDateEdit;
+class DatePicker;
 class QPushButton;
 class QRadioButton;
 
@@ -16,7 +16,7 @@ public:
     explicit TFPrintMasterAnggota(QWidget *parent = nullptr);
 
     QCheckBox *cbSemua = nullptr;          // "Cetak Semua"
-    QDateEdit *dbTahun = nullptr;          // "Tahun Registrasi"
+    DatePicker *dbTahun = nullptr;          // "Tahun Registrasi"
     QRadioButton *rbNomor = nullptr;       // "Nomor Registrasi"
     QRadioButton *rbTanggal = nullptr;     // "Tanggal Registrasi"
     QRadioButton *rbNama = nullptr;        // "Nama"

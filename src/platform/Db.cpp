@@ -42,6 +42,7 @@ void prepareSession(QSqlDatabase db) {
 }
 
 bool isLockConflict(const DbError &e) {
+    if (e.code() == 1213 || e.code() == 1205) return true;
     const QString &m = e.message();
     return m.contains(QLatin1String("Deadlock found")) || m.contains(QLatin1String("Lock wait timeout"));
 }
@@ -187,7 +188,7 @@ QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &params) 
         QSqlError e = q.lastError();
         QString msg = e.databaseText().isEmpty() ? e.text() : e.databaseText();
         if (msg.trimmed().isEmpty()) msg = QStringLiteral("Database error");
-        throw DbError(msg, sql);
+        throw DbError(msg, sql, e.nativeErrorCode().toInt(), db.connectionName());
     }
     return q;
 }

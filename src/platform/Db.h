@@ -20,13 +20,21 @@ bool isLockConflict(const DbError &e);
 
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString &message, const QString &sql = {})
-        : std::runtime_error(message.toStdString()), message_(message), sql_(sql) {}
+    explicit DbError(const QString &message, const QString &sql = {}, int code = 0,
+                     const QString &connection = {})
+        : std::runtime_error(message.toStdString()), message_(message), sql_(sql), code_(code),
+          connection_(connection) {}
     const QString &message() const { return message_; }
     const QString &sql() const { return sql_; }
+    // The server's error number (1062 duplicate key, ...), 0 when not known,
+    // and the name of the connection that met it.
+    int code() const { return code_; }
+    const QString &connection() const { return connection_; }
 private:
     QString message_;
     QString sql_;
+    int code_ = 0;
+    QString connection_;
 };
 
 struct ConnectionSettings {

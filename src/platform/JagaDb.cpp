@@ -12,6 +12,10 @@ bool jalankan(const std::function<void()> &work) {
     } catch (const DbError &e) {
         Dialogs::error(PesanDb::untukPengguna(e));
         return false;
+    } catch (const CurrencyOverflow &) {
+        // An amount beyond what the books hold: refused, nothing written.
+        Dialogs::warning(Currency::pesanTerlaluBesar());
+        return false;
     }
 }
 

@@ -3,7 +3,8 @@
 // run, and a DbError it throws is shown to the clerk in the program's own
 // words (PesanDb) instead of escaping the handler. A transaction the work
 // opened has already rolled back when its Db::Transaction went out of scope,
-// so the message is never shown while a transaction is open.
+// so the message is never shown while a transaction is open. An amount
+// that overflows the money type is refused the same way.
 //
 //   if (!jagaDb([&] { rows = Aturan::baca(db, ...); })) return;
 //

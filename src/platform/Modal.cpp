@@ -1,9 +1,11 @@
 #include "platform/Modal.h"
 #include <QDialog>
+#include "platform/WindowStyle.h"
 
 namespace Modal {
 namespace { Handler &handler() { static Handler h; return h; } }
 int runModal(QDialog *dialog) {
+    WindowStyle::jendela(dialog);
     if (handler()) {
         Handler h = handler();
         return h(dialog);

@@ -92,7 +92,8 @@ void NavigationBar::refresh() {
         // of its header does.
         for (Item &it : s.items)
             if (!it.action) it.widget->setVisible(any && (!it.labelAction || it.labelAction->isVisible()));
-        s.header->setVisible(any);
+        // The headers stay whoever is logged in: only the buttons come and go.
+        s.header->setVisible(true);
         s.body->setVisible(any && s.open);
     }
 }

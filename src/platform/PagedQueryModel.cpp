@@ -128,6 +128,15 @@ int PagedQueryModel::columnCount(const QModelIndex &parent) const { return paren
 QVariant PagedQueryModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.column() >= columns_.size()) return {};
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(columns_[index.column()].alignment);
+    if (role == Qt::CheckStateRole) {
+        // A yes/no value is a check box, never the words "true"/"false".
+        const Row *x = row(index.row());
+        const int i = shownIndex_.value(index.column(), -1);
+        if (!x || i < 0 || i >= x->size() || columns_[index.column()].display) return {};
+        const QVariant &v = x->at(i);
+        if (v.metaType().id() != QMetaType::Bool) return {};
+        return v.toBool() ? Qt::Checked : Qt::Unchecked;
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole) return {};
     const Row *x = row(index.row());
     if (!x) return {};
@@ -137,6 +146,7 @@ QVariant PagedQueryModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::UserRole) return v;
     const Column &c = columns_[index.column()];
     if (v.isNull()) return QString();
+    if (!c.display && v.metaType().id() == QMetaType::Bool && role == Qt::DisplayRole) return QString();
     return c.display ? c.display(v) : v.toString();
 }
 

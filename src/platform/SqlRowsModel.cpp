@@ -43,6 +43,10 @@ void SqlRowsModel::setTitles(const QStringList &titles) {
     if (!names_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, int(names_.size()) - 1);
 }
 
+void SqlRowsModel::setCheckColumn(int column, std::function<bool(const QVariant &)> isYes) {
+    checks_.insert(column, std::move(isYes));
+}
+
 void SqlRowsModel::setFormatter(int column, std::function<QString(const QVariant &)> f) {
     formatters_.insert(column, std::move(f));
 }
@@ -77,6 +81,16 @@ int SqlRowsModel::columnCount(const QModelIndex &parent) const {
 QVariant SqlRowsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid()) return {};
     const QVariant v = value(index.row(), index.column());
+    // A yes/no value is a check box, never the words "true"/"false".
+    auto check = checks_.constFind(index.column());
+    if (check != checks_.constEnd()) {
+        if (role == Qt::CheckStateRole) return (*check)(v) ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole) return QString();
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
+    }
+    const bool yaTidak = v.metaType().id() == QMetaType::Bool && !formatters_.contains(index.column());
+    if (yaTidak && role == Qt::CheckStateRole) return v.toBool() ? Qt::Checked : Qt::Unchecked;
+    if (yaTidak && role == Qt::DisplayRole) return QString();
     if (role == Qt::DisplayRole) {
         auto f = formatters_.constFind(index.column());
         if (f != formatters_.constEnd()) return (*f)(v);

@@ -24,6 +24,8 @@ public:
     void setTitles(const QStringList &titles);
     // How a column shows its values (dates "dd/MM/yyyy" by default).
     void setFormatter(int column, std::function<QString(const QVariant &)> f);
+    // A yes/no column shown as a check box (ticked where isYes says so).
+    void setCheckColumn(int column, std::function<bool(const QVariant &)> isYes);
     void setAlignment(int column, Qt::Alignment a);
 
     QVariant value(int row, int column) const;
@@ -47,4 +49,5 @@ private:
     std::vector<QVariantList> rows_;
     QHash<int, std::function<QString(const QVariant &)>> formatters_;
     QHash<int, Qt::Alignment> align_;
+    QHash<int, std::function<bool(const QVariant &)>> checks_;
 };

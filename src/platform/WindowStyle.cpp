@@ -5,7 +5,10 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTableView>
+#include <QTimer>
 
 namespace WindowStyle {
 
@@ -70,6 +73,80 @@ void grid(QTableView *g) {
     g->horizontalHeader()->setMinimumHeight(2 * g->fontMetrics().height() + 8);
     g->horizontalHeader()->setHighlightSections(false);
     g->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #eef3fa; }"));
+    ukurKolom(g);
+}
+
+QIcon ikon() {
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int size : {16, 24, 32, 48, 64, 128}) {
+            QPixmap p(size, size);
+            p.fill(Qt::transparent);
+            QPainter g(&p);
+            g.setRenderHint(QPainter::Antialiasing);
+            const qreal s = size;
+            QPainterPath tile;
+            tile.addRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s * 0.18, s * 0.18);
+            QLinearGradient bg(0, 0, 0, s);
+            bg.setColorAt(0, QColor(0x2f, 0x5a, 0x8f));
+            bg.setColorAt(1, QColor(0x1f, 0x3b, 0x63));
+            g.fillPath(tile, bg);
+            // A coin with the cooperative's initial.
+            const QRectF coin(s * 0.16, s * 0.16, s * 0.68, s * 0.68);
+            g.setPen(QPen(QColor(0x9a, 0x6b, 0x10), qMax<qreal>(1, s / 32)));
+            g.setBrush(QColor(0xf2, 0xc1, 0x4e));
+            g.drawEllipse(coin);
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setBold(true);
+            f.setPixelSize(int(s * 0.46));
+            g.setFont(f);
+            g.setPen(QColor(0x1f, 0x3b, 0x63));
+            g.drawText(coin, Qt::AlignCenter, QStringLiteral("K"));
+            g.end();
+            i.addPixmap(p);
+        }
+        return i;
+    }();
+    return icon;
+}
+
+void ukurKolom(QTableView *g) {
+    if (!g || g->property("kop_ukurKolom").toBool()) return;
+    g->setProperty("kop_ukurKolom", true);
+    g->horizontalHeader()->setStretchLastSection(true);
+    auto ukur = [g] {
+        QHeaderView *h = g->horizontalHeader();
+        if (!g->model() || h->sectionResizeMode(0) != QHeaderView::Interactive) return;
+        g->resizeColumnsToContents();
+        // Sizing the last column to its contents undoes its stretch: stretch it again.
+        h->setStretchLastSection(false);
+        h->setStretchLastSection(true);
+    };
+    auto hook = [g, ukur] {
+        QAbstractItemModel *m = g->model();
+        if (!m || m->property("kop_ukurKolom").toBool()) return;
+        m->setProperty("kop_ukurKolom", true);
+        QObject::connect(m, &QAbstractItemModel::modelReset, g, ukur, Qt::QueuedConnection);
+        QObject::connect(m, &QAbstractItemModel::layoutChanged, g, ukur, Qt::QueuedConnection);
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, g, ukur, Qt::QueuedConnection);
+    };
+    hook();
+    QTimer::singleShot(0, g, [hook, ukur] { hook(); ukur(); });
+}
+
+void jendela(QWidget *w) {
+    if (!w) return;
+    w->setWindowIcon(ikon());
+    // The light blue of the edit windows behind every window's own panels.
+    QLinearGradient bg(0, 0, 0, 1);
+    bg.setCoordinateMode(QGradient::ObjectBoundingMode);
+    bg.setColorAt(0, QColor(0xe8, 0xee, 0xf6));
+    bg.setColorAt(1, QColor(0xc9, 0xd6, 0xe8));
+    QPalette p = w->palette();
+    p.setBrush(QPalette::Window, QBrush(bg));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    for (QTableView *g : w->findChildren<QTableView *>()) ukurKolom(g);
 }
 
 void heading(QLabel *label) {

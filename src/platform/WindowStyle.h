@@ -1,8 +1,10 @@
 #pragma once
 // The look shared by the edit windows: the entry panel at the top, the
 // button bar at the bottom, and the grids with alternating rows.
+#include <QIcon>
 #include <QString>
 class QFrame;
+class QWidget;
 class QTableView;
 class QLabel;
 class QPushButton;
@@ -23,4 +25,13 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QString &c
 QPushButton *addButton(QFrame *bar, const QString &caption);
 void grid(QTableView *grid);   // read-only, whole rows, alternating, centred two-line titles
 void heading(QLabel *label);   // the heading line of a window
+// The program's own icon, for the main window and every window it opens.
+QIcon ikon();
+// The one look of every window the program opens (the main window calls it
+// for each child and dialog): its icon, the background of the edit windows,
+// and grids whose columns fit their contents with the last one stretching.
+void jendela(QWidget *window);
+// Columns sized to their contents, the last one taking the room left; again
+// whenever the rows change.
+void ukurKolom(QTableView *grid);
 }

@@ -50,6 +50,10 @@ QString PembukaanTabungan::pesanSudahAda(const QString &nomor) {
 PembukaanTabungan::Hasil PembukaanTabungan::simpan(const QString &prefix, const QString &nomor, const QDateTime &tglBuka,
                                                    const Currency &saldoAwal, const QString &staffId,
                                                    QString *pesan) const {
+    if (!tglBuka.isValid()) {
+        if (pesan) *pesan = QStringLiteral("Pengisian tanggal salah ..!");
+        return Hasil::Ditolak;
+    }
     AnggotaTabungan a = cariAnggota(nomor);
     if (!a.ada) {
         if (pesan) *pesan = QStringLiteral("Nomor Registrasi ") + nomor + QStringLiteral(" tidak ada di master anggota ..!");

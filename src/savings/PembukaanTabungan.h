@@ -42,8 +42,9 @@ public:
 
     // The save after its question. The member must exist (the refusal's
     // text is returned otherwise and nothing is sent); a member who already
-    // has an account gets nothing written and no message.
-    enum class Hasil { Disimpan, SudahAda, AnggotaTidakAda };
+    // has an account gets nothing written and no message. An invalid opening
+    // date is refused (Ditolak, with its text) before anything is sent.
+    enum class Hasil { Disimpan, SudahAda, AnggotaTidakAda, Ditolak };
     Hasil simpan(const QString &prefix, const QString &nomor, const QDateTime &tglBuka, const Currency &saldoAwal,
                  const QString &staffId, QString *pesan = nullptr) const;
 

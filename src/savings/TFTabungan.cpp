@@ -11,11 +11,12 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "platform/DatePicker.h"
+#include "platform/Ketikan.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
@@ -114,7 +115,7 @@ TFTabungan::TFTabungan(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()
     connect(dbSandiTrans, qOverload<int>(&QComboBox::activated), this, [this] { dbSandiTransCloseUp(); });
     connect(dbPerkiraan, qOverload<int>(&QComboBox::activated), this, [this] { dbPerkiraanCloseUp(); });
     connect(dbJumlah, &QLineEdit::editingFinished, this, [this] { dbJumlahExit(); });
-    connect(dbTgl_trans, &QDateEdit::dateChanged, this, [this] {
+    connect(dbTgl_trans, &DatePicker::dateChanged, this, [this] {
         if (siap_ && rek_.ada) {
             SaldoAwal();
             RefreshGrid();
@@ -281,15 +282,22 @@ void TFTabungan::dbPerkiraanCloseUp() {
 
 void TFTabungan::dbJumlahExit() {
     const QString sandi = sandiDipilih();
-    const Currency jumlah = dbJumlah->value().value_or(Currency());
-    if (auto p = aturan_.cekMinimum(sandi, rek_.saldo, jumlah)) {
-        tolak(*p);
-        return;
+    const std::optional<Currency> typed = dbJumlah->value();
+    if (!typed) return;  // the field itself refuses what is no amount
+    const Currency jumlah = *typed;
+    try {
+        if (auto p = aturan_.cekMinimum(sandi, rek_.saldo, jumlah)) {
+            tolak(*p);
+            return;
+        }
+        lblSaldoAkhir->setText(QStringLiteral("SALDO AKHIR: ") + FormatUang(2, aturan_.saldoProyeksi(sandi, rek_.saldo, jumlah)));
+    } catch (const CurrencyOverflow &) {
+        lblSaldoAkhir->clear();  // no balance to show: the save refuses it
     }
-    lblSaldoAkhir->setText(QStringLiteral("SALDO AKHIR: ") + FormatUang(2, aturan_.saldoProyeksi(sandi, rek_.saldo, jumlah)));
 }
 
 void TFTabungan::dbTgl_transKeyDown() {
+    if (dbTgl_trans->ketikanSalah()) return;  // no date: the field itself refuses it
     jagaDb([&] {
         if (auto p = aturan_.cek_tgl(dbTgl_trans->date())) tolak(*p);
     });
@@ -305,6 +313,7 @@ void TFTabungan::Awal() {
 
 void TFTabungan::btnSimpanClick() {
     TFEditWindow::btnSimpanClick();
+    if (!Ketikan::terimaSemua(this)) return;
     if (!jagaDb([&] {
         // An account typed but not yet entered is loaded first, so that the
         // checks see the account the save is for.

@@ -10,12 +10,14 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolButton>
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
+#include "platform/Ketikan.h"
+#include "platform/LookupCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
@@ -182,6 +184,12 @@ void TFTambahAcTab::dbNoregCustomDlg() {
 
 void TFTambahAcTab::btnSimpanClick() {
     TFEditWindow::btnSimpanClick();
+    if (!Ketikan::terimaSemua(this)) return;
+    const std::optional<Currency> saldoAwal = dbSaldo_awal->value();
+    if (!saldoAwal) {
+        Dialogs::warning(QStringLiteral("Pengisian data salah ..!"));
+        return;
+    }
     if (!Dialogs::confirm(QStringLiteral("Simpan Insert Data ..?"))) {
         Awal();
         return;
@@ -190,8 +198,8 @@ void TFTambahAcTab::btnSimpanClick() {
     jagaDb([&] {
         QString pesan;
         PembukaanTabungan::Hasil h = aturan_.simpan(FUtama()->PrefixRekTabungan, nomor, tanggalBuka(),
-                                                    dbSaldo_awal->value().value_or(Currency()), Dmodul()->UserId, &pesan);
-        if (h == PembukaanTabungan::Hasil::AnggotaTidakAda) {
+                                                    *saldoAwal, Dmodul()->UserId, &pesan);
+        if (h == PembukaanTabungan::Hasil::AnggotaTidakAda || h == PembukaanTabungan::Hasil::Ditolak) {
             Dialogs::warning(pesan);
             Awal();
             return;

@@ -219,7 +219,34 @@ PenolakanTabungan TransaksiTabungan::tolakTutup() {
     return {QStringLiteral("No rekening sudah ditutup, proses simpan tidak dapat dilanjutkan ..!"), FokusTabungan::Rekening};
 }
 
+PenolakanTabungan TransaksiTabungan::tolakTglSalah() {
+    return {QStringLiteral("Pengisian tanggal salah ..!"), FokusTabungan::Tanggal};
+}
+
+PenolakanTabungan TransaksiTabungan::tolakTerlaluBesar() {
+    return {Currency::pesanTerlaluBesar(), FokusTabungan::Jumlah};
+}
+
 std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabungan &r, const RekeningTabungan &rek) const {
+    if (!r.tglTrans.isValid()) return tolakTglSalah();
+    try {
+        return periksaIsi(r, rek);
+    } catch (const CurrencyOverflow &) {
+        return tolakTerlaluBesar();
+    }
+}
+
+std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(const PermintaanTabungan &r) const {
+    if (!r.tglTrans.isValid()) return tolakTglSalah();
+    try {
+        return simpanIsi(r);
+    } catch (const CurrencyOverflow &) {
+        // Thrown before the commit: the transaction rolled back, nothing written.
+        return tolakTerlaluBesar();
+    }
+}
+
+std::optional<PenolakanTabungan> TransaksiTabungan::periksaIsi(const PermintaanTabungan &r, const RekeningTabungan &rek) const {
     const QDate tgl = r.tglTrans.date();
     // What the checks look up, in one reading; they are then made in the
     // order of the save.
@@ -245,6 +272,8 @@ std::optional<PenolakanTabungan> TransaksiTabungan::periksa(const PermintaanTabu
     if (r.jumlah.isZero() || r.jumlah.isNegative())
         return PenolakanTabungan{QStringLiteral("Nilai jumlah tidak boleh 0 ..!"), FokusTabungan::Jumlah};
     const SandiTabungan *s = p_.cariSandi(r.sandi);
+    // A deposit whose new balance no Currency holds throws here, before the question.
+    if (s && s->dk == QLatin1String("K")) (void)(rek.saldo + r.jumlah);
     if (auto t = cekSaldo(s, rek.saldo, r.jumlah)) return t;
     if (rek.statusTutup == QLatin1String("1")) return tolakTutup();
     if (r.sandi.trimmed().isEmpty()) return PenolakanTabungan{QStringLiteral("Sandi tidak boleh blank ..!"), FokusTabungan::Sandi};
@@ -295,7 +324,7 @@ std::optional<PenolakanTabungan> TransaksiTabungan::tolakPosting(bool terkunci, 
     return PenolakanTabungan{PostingLock::pesan(norek, tanggal), FokusTabungan::Rekening};
 }
 
-std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(const PermintaanTabungan &r) const {
+std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanIsi(const PermintaanTabungan &r) const {
     const QDate tgl = r.tglTrans.date();
     const SandiTabungan *sp = p_.cariSandi(r.sandi);
     SandiTabungan sandi;
@@ -377,6 +406,7 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
     h.jurnal = barisJurnal(sandi, r.jumlah, saldo, kas, r.perkiraan);
     JournalWriter jurnal(db_, h.noNota, tgl, sandi.id, JournalWriter::Rekening::Tabungan, r.norek,
                          r.tglKerja.isValid() ? r.tglKerja.year() : tgl.year(), r.userName);
+    jurnal.setTglEdit(r.tglEdit);
     jurnal.setKeterangan(keterangan(sandi, r.norek, nama));
     for (const BarisJurnalTabungan &b : h.jurnal) jurnal.add(b.kodePerk, b.debet, b.kredit);
     ++statements_;

@@ -148,7 +148,12 @@ public:
     // The save, after the user said yes: one transaction on rows read for
     // update. A refusal (another workstation changed the account meanwhile)
     // writes nothing; a database error throws DbError and writes nothing.
+    // An invalid date, and an amount whose balance no Currency holds, are
+    // refused here too.
     std::variant<HasilSimpanTabungan, PenolakanTabungan> simpan(const PermintaanTabungan &r) const;
+    // The refusals of a typed date and amount that are no date or too large.
+    static PenolakanTabungan tolakTglSalah();
+    static PenolakanTabungan tolakTerlaluBesar();
 
     // The journal lines of a movement, by the rules of its code.
     std::vector<BarisJurnalTabungan> barisJurnal(const SandiTabungan &s, const Currency &jumlah,
@@ -168,6 +173,8 @@ public:
     void resetStatements() { statements_ = 0; }
 
 private:
+    std::optional<PenolakanTabungan> periksaIsi(const PermintaanTabungan &r, const RekeningTabungan &rek) const;
+    std::variant<HasilSimpanTabungan, PenolakanTabungan> simpanIsi(const PermintaanTabungan &r) const;
     QSqlQuery exec(const QString &sql, const QVariantList &params = {}) const;
     static std::optional<PenolakanTabungan> cekTglTutup(const QDate &tanggal, const QDate &tutup);
     QVariant scalar(const QString &sql, const QVariantList &params = {}) const;

@@ -6,7 +6,7 @@
 #include "platform/report/Report.h"
 #include "statements/Neraca.h"
 
-class QDateEdit;
+class DatePicker;
 
 class TFPrintNeraca : public TFMasterPrint {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     // The report for the last run's rows, labels set (tests render it).
     void siapkanLaporan();
 
-    QDateEdit *dbTanggal = nullptr;
+    DatePicker *dbTanggal = nullptr;
     QPushButton *btnDesign = nullptr;
     rpt::Report ppReport1;
     const NeracaHasil &hasil() const { return hasil_; }

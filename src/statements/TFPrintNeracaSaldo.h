@@ -6,7 +6,7 @@
 #include "platform/report/Report.h"
 #include "statements/NeracaSaldo.h"
 
-class QDateEdit;
+class DatePicker;
 class QLabel;
 class QPushButton;
 
@@ -27,7 +27,7 @@ public:
     void siapkanLaporan(const NeracaSaldoHasil &h);
 
     QLabel *lblForm = nullptr;
-    QDateEdit *dbTanggal = nullptr;
+    DatePicker *dbTanggal = nullptr;
     QPushButton *btnCetak = nullptr;
     QPushButton *btnKeluar = nullptr;
     QPushButton *btnDesign = nullptr;

@@ -4,7 +4,7 @@
 #include "app/MasterPrint.h"
 #include "app/QrMasterPrint.h"
 
-class QDateEdit;
+class DatePicker;
 
 class TFQrPerkiraan : public TFQrMasterPrint {
     Q_OBJECT
@@ -19,5 +19,5 @@ class TFPrintPerkiraan : public TFMasterPrint {
 public:
     explicit TFPrintPerkiraan(QWidget *parent = nullptr);
     void btnCetakClick();
-    QDateEdit *dbTahun = nullptr;
+    DatePicker *dbTahun = nullptr;
 };

@@ -22,10 +22,11 @@ class SetupAllWin : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        TestDb::runSql("DELETE FROM tm_setupall WHERE `groups` IN ('AO', 'Tersembunyi', 'XKosong');"
+        TestDb::runSql("DELETE FROM tm_setupall WHERE `groups` IN ('AO', 'Tersembunyi', 'XKosong', 'Campur');"
                        "INSERT INTO tm_setupall (`groups`, subgroups, nilainum, nilaichar, ketnilai, visible) VALUES"
                        " ('AO', 'AO1', 0, 'KANTOR', 'Officer', 'Y'), ('AO', 'AO2', 0, 'BUDI', '', 'Y'),"
-                       " ('Tersembunyi', 'T1', 5, 'rahasia', '', 'T'), ('XKosong', 'X1', 0, 'ada', '', '');");
+                       " ('Tersembunyi', 'T1', 5, 'rahasia', '', 'T'), ('XKosong', 'X1', 0, 'ada', '', ''),"
+                       " ('Campur', 'C1', 0, 'satu', '', 'Y'), ('Campur', 'C2', 0, 'dua', '', 'T');");
         loginAs("admin", "Administrator");
         utama->show();
         QApplication::setActiveWindow(utama);
@@ -182,4 +183,12 @@ TEST_F(SetupAllWin, EnterMovesToTheNextCell) {
     QTest::keyClick(w->GridRows, Qt::Key_Return);
     settle();
     EXPECT_EQ(w->GridRows->currentIndex().column(), 1);
+}
+
+// A listed group once showed only its rows flagged visible: it shows them all.
+TEST_F(SetupAllWin, AChosenGroupListsEveryOneOfItsRows) {
+    choose("Campur");
+    ASSERT_EQ(w->QRows->rowCount(), 2);
+    EXPECT_EQ(w->QRows->data(w->QRows->index(0, 3)).toString(), "satu");
+    EXPECT_EQ(w->QRows->data(w->QRows->index(1, 3)).toString(), "dua");
 }

@@ -86,6 +86,9 @@ protected:
 TEST_F(MenuTest, LoggedOutMenu) {
     EXPECT_EQ(visible(), kShell);
     EXPECT_EQ(utama->navigationBar()->visibleButtons(), kShellButtons);
+    // Logged out, every header stays: only the buttons are hidden.
+    for (int i = 0; i < utama->navigationBar()->sectionCount(); ++i)
+        EXPECT_TRUE(utama->navigationBar()->isSectionVisible(i)) << utama->navigationBar()->sectionTitle(i).toStdString();
     expectHiddenAreDisabled();
 }
 

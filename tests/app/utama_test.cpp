@@ -155,7 +155,11 @@ TEST_F(Utama, ALostConnectionIsReportedOncePerLoss) {
     utama->FormActivate();
     utama->FormActivate();
     utama->FormActivate();
-    EXPECT_EQ(Dialogs::Script::texts(), QStringList{"Koneksi ke Database terputus ! Hubungi Administrator."});
+    // Once, with the reason the driver gave below the message.
+    ASSERT_EQ(Dialogs::Script::texts().size(), 1);
+    const QString m = Dialogs::Script::texts().first();
+    EXPECT_TRUE(m.startsWith("Koneksi ke Database terputus ! Hubungi Administrator.\n\n"
+                             "Sebab: Server database tidak berjalan atau tidak dapat dihubungi.\n")) << m.toStdString();
     EXPECT_EQ(utama->statusPanel(0), "~ Not Connected :( ~");
 }
 

@@ -1,6 +1,7 @@
 // Validation, its correction, posting and un-posting, through the rules and
 // through the windows.
 #include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>

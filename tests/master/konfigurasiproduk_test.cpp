@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "master/TFKonfigurasiProduk.h"
 #include "platform/LookupCombo.h"
 #include "platform/Screenshot.h"
@@ -235,8 +235,9 @@ TEST(AmountFieldParse, TypedAmounts) {
         const char *text;
         std::optional<int64_t> raw;
     };
-    const C cases[] = {{"1.234.567,5", 12345675000}, {"1234567.5", 12345675000}, {"2,5", 25000},
-                       {"2.5", 25000},              {"1.000", 10000000},       {"-10", -100000},
+    // "." only ever groups thousands: "2.5" is refused, never read as 2,5 or 25.
+    const C cases[] = {{"1.234.567,5", 12345675000}, {"1234567.5", std::nullopt}, {"2,5", 25000},
+                       {"2.5", std::nullopt},        {"1.000", 10000000},       {"-10", -100000},
                        {"", 0},                     {"0,125", 1250},           {"abc", std::nullopt},
                        {"1,2,3", std::nullopt},     {"12%", std::nullopt},     {"1.23.4", std::nullopt}};
     for (const C &c : cases) {

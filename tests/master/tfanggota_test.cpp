@@ -500,3 +500,61 @@ TEST_F(TFAnggotaTest, EnterAndEscWalkEveryKindOfField) {
     EXPECT_FALSE(inField(w->dbTahun));
     EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
 }
+
+// "01021985" + Enter in "Tanggal Lahir" was stored as 01/01/2000. Typed key
+// by key as a clerk types, Enter through the fields: the birth date is the
+// one typed, a wrong one is refused before anything is written, and an
+// empty one is stored as no date.
+TEST_F(TFAnggotaTest, ABirthDateTypedIsTheBirthDateStored) {
+    TFAnggota *w = open();
+    EXPECT_EQ(w->dbTglLahir->text(), QString()) << "no birth date until one is typed";
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+    };
+    auto type = [&](const char *text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+        key(Qt::Key_Return);
+    };
+    struct C { const char *nomor; const char *typed; QDate stored; bool refused; };
+    const C cases[] = {
+        {"8", "01021985", QDate(1985, 2, 1), false},
+        {"9", "29/2/88", QDate(1988, 2, 29), false},
+        {"10", "", QDate(), false},
+        {"11", "31/02/1985", QDate(), true},
+    };
+    for (const C &c : cases) {
+        SCOPED_TRACE(c.nomor);
+        Dialogs::Script::clear();
+        w->dbAnggota_id->clear();
+        w->dbAnggota_id->setFocus();
+        type(c.nomor);
+        ASSERT_TRUE(focused(w->dbNama));
+        type("rina");
+        type("jl. dahlia 4");
+        type("bogor");
+        ASSERT_TRUE(focused(w->dbTglLahir));
+        type(c.typed);
+        const QString id = QStringLiteral("%1").arg(QString::fromLatin1(c.nomor), 5, '0');
+        if (c.refused) {
+            EXPECT_TRUE(focused(w->dbTglLahir)) << "a wrong date keeps the focus";
+            ASSERT_EQ(Dialogs::Script::texts().size(), 1);
+            EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian tanggal salah ..!"));
+            key(Qt::Key_F9);  // and the save refuses it too, asking nothing
+            EXPECT_EQ(Dialogs::Script::texts().size(), 2);
+            EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian tanggal salah ..!"));
+            EXPECT_FALSE(col(id, "anggota_id").isValid()) << "nothing written";
+            EXPECT_EQ(w->dbTglLahir->text(), QString::fromLatin1(c.typed)) << "what was typed stays";
+            continue;
+        }
+        EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
+        EXPECT_TRUE(focused(w->dbIdentitas_id)) << "Enter moves on from the date";
+        w->dbArea_id->edit()->setText("01");
+        answer({Yes});
+        key(Qt::Key_F9);
+        EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Data Baru..?"}));
+        EXPECT_EQ(col(id, "nama").toString(), "RINA");
+        EXPECT_EQ(col(id, "tgl_lahir").toDate(), c.stored);
+        EXPECT_EQ(col(id, "tgl_lahir").toDate().isValid(), c.stored.isValid());
+    }
+}

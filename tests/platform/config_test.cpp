@@ -83,6 +83,8 @@ TEST(Konfigurasi, FaultsGiveOneClearMessage) {
     struct { const char *ini; const char *message; } cases[] = {
         {"[KONFIGURASI]\nport=33o6\n", "'33o6' is not a valid integer value"},
         {"[KONFIGURASI]\npassword=###\n", "Password di configuration.ini bukan teks Base64 yang sah."},
+        {"[KONFIGURASI]\nport=70000\n", "Port '70000' di configuration.ini di luar batas: port harus antara 1 dan 65535 ..!"},
+        {"[KONFIGURASI]\nport=0\n", "Port '0' di configuration.ini di luar batas: port harus antara 1 dan 65535 ..!"},
     };
     for (auto &c : cases) {
         write(dir.filePath("configuration.ini"), c.ini);

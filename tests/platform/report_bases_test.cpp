@@ -75,6 +75,7 @@ TEST_F(ReportBases, EmptyPageStillPrintsHeadingTitleAndSignature) {
     EXPECT_EQ(d.lines(0), (QStringList{"KOPERASI SIMPAN PINJAM SEJAHTERA", "Jl. Merdeka No. 17", "Malang", "MASTER PERKIRAAN",
                                        "Tahun 2026", "KODE PERKIRAAN  NAMA PERKIRAAN  SALDO AWAL", " Malang , 21 Desember 2026",
                                        "Dicetak: 21/12/2026 10:00:00  Hal. 1"}));
+    EXPECT_EQ(d.title, "MASTER PERKIRAAN");  // the preview's caption, not "QRepMasterPrint"
     // The print without period and signature (the chart of accounts).
     page.setPeriodeVisible(false);
     page.setTandaTanganVisible(false);

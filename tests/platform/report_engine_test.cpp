@@ -431,3 +431,25 @@ TEST(ReportEngine, LedgerCarryLinesAtPageBreaks) {
     EXPECT_EQ(pagesInGroup, (QList<int>{2, 1}));
     expectPdfHoldsText(doc);
 }
+
+// A preview was once captioned "Pratinjau Cetak - QRepMasterPrint": a layout
+// without a caption of its own is called by the first line of its title.
+TEST(ReportEngine, ALayoutWithoutACaptionIsCalledByItsTitle) {
+    struct C { QString caption; QString titleText; QString expected; };
+    const C cases[] = {
+        {QString(), QStringLiteral("DAFTAR  ANGGOTA"), QStringLiteral("DAFTAR  ANGGOTA")},
+        {QStringLiteral("Neraca"), QStringLiteral("NERACA"), QStringLiteral("Neraca")},
+        {QString(), QString(), QStringLiteral("QRepMasterPrint")},
+    };
+    for (const C &c : cases) {
+        LayoutBuilder b(QStringLiteral("QRepMasterPrint"), c.caption);
+        b.paper(100, 100).margins(10);
+        BandBuilder t = b.band(BandKind::Title, QStringLiteral("Title"), 12);
+        t.label(QStringLiteral("lblSub"), c.titleText.isEmpty() ? QString() : QStringLiteral("Tahun 2026"), 0, 6, 80, 5);
+        t.label(QStringLiteral("lblTitle"), c.titleText, 0, 0, 80, 5);
+        b.band(BandKind::Detail, QStringLiteral("Detail"), 7).field(QStringLiteral("no"), QStringLiteral("no"), 0, 0, 10, 7);
+        Report r(b.take());
+        r.setData(rows(2));
+        EXPECT_EQ(r.render().title, c.expected) << c.titleText.toStdString();
+    }
+}

@@ -10,7 +10,7 @@
 #include "support/Workstations.h"
 #include "ledger/JurnalProses.h"
 #include "platform/DatePicker.h"
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
 #include "statements/Neraca.h"

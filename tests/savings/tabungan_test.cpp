@@ -80,6 +80,10 @@ TEST_F(Tabungan, EveryRefusalOfASaveWritesNothing) {
          FokusTabungan::Sandi, Y},
         {"book transfer to an unknown account", minta(a, "03", "10000", QDate(2026, 12, 21), "99999"),
          "Kode perkiraan 99999 tidak ada di master perkiraan..!", FokusTabungan::Perkiraan, N},
+        {"no date", minta(a, "01", "10000", QDate()), "Pengisian tanggal salah ..!", FokusTabungan::Tanggal, Y},
+        // 120.000 more than the count holds: it once wrapped round to a negative balance.
+        {"a balance beyond the count", minta(a, "01", "922337203685477"),
+         "Pengisian data salah ..! Nilai terlalu besar, paling besar 922.337.203.685.477,5807", FokusTabungan::Jumlah, Y},
     };
     TransaksiTabungan t = aturan();
     for (const Case &c : cases) {
@@ -474,4 +478,19 @@ TEST_F(Tabungan, TwoWorkstationsSavingOnOneAccountAtOnce) {
     }
     EXPECT_EQ(saldo, rp("1080000"));
     EXPECT_EQ(saldoAkhir(a), saldo);
+}
+
+// The journal lines of a movement once carried the time their writer was
+// made, a moment after the movement's own: both now carry the save's time.
+TEST_F(Tabungan, TheJournalLinesCarryTheTimeOfTheirMovement) {
+    QString a = buka("00001", "100000");
+    TransaksiTabungan t = aturan();
+    PermintaanTabungan r = minta(a, "01", "20000");
+    r.tglEdit = QDateTime(QDate(2026, 12, 21), QTime(8, 1, 2));
+    HasilSimpanTabungan h = simpanOk(t, r);
+    QSqlQuery q = Db::exec(db(), "SELECT DISTINCT tgl_edit FROM tjurnal WHERE no_bukti = ?", {h.noNota});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toDateTime(), r.tglEdit);
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(Db::scalar(db(), "SELECT tgl_edit FROM ts_simp_d WHERE norek_simp = ?", {a}).toDateTime(), r.tglEdit);
 }

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "platform/DatePicker.h"
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlRowsModel.h"
 #include "savings/TFTabungan.h"
@@ -312,4 +312,55 @@ TEST_F(TabunganWindow, Screenshot) {
     w->dbJumlahExit();
     EXPECT_EQ(grid().size(), 2);
     saveScreenshot(utama, "TFTabungan");
+}
+
+// A deposit typed as no amount, or twice as much as the balance can hold
+// ("900.000.000.000.000" twice once stored -44.674.407.260.955,1616), is
+// refused with its message and nothing is written.
+TEST_F(TabunganWindow, AnAmountThatIsNoAmountOrTooLargeIsRefused) {
+    masuk("00001");
+    sandi("01");
+    const int before = count("SELECT COUNT(*) FROM ts_simp_d");
+    ketik(w->dbJumlah, "1,2,3");
+    QTest::keyClick(w->dbJumlah, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Pengisian data salah ..!"}));
+    EXPECT_TRUE(w->dbJumlah->hasFocus() || !utama->isActiveWindow());
+    EXPECT_EQ(w->dbJumlah->text(), "1,2,3");
+    Dialogs::Script::clear();
+    QTest::keyClick(w->dbJumlah, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Pengisian data salah ..!"}));
+
+    // The largest amount once is taken; the second one would pass the count.
+    Dialogs::Script::clear();
+    TestDb::runSql("UPDATE ts_simp_m SET saldo_akhir = 900000000000000 WHERE anggota_id = '00001';"
+                   "DELETE FROM ts_simp_d WHERE det_id > 1;");
+    masuk("00001");
+    sandi("01");
+    ketik(w->dbJumlah, "900.000.000.000.000");
+    QTest::keyClick(w->dbJumlah, Qt::Key_F9);
+    ASSERT_FALSE(Dialogs::Script::texts().isEmpty());
+    EXPECT_EQ(Dialogs::Script::texts().first(),
+              "Pengisian data salah ..! Nilai terlalu besar, paling besar 922.337.203.685.477,5807");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), before);
+    EXPECT_EQ(saldoAkhir(a), rp("900000000000000"));
+}
+
+// The transaction date typed over the working date: an impossible one gets
+// the date field's message only, a real one becomes the date of the grid.
+TEST_F(TabunganWindow, ATransactionDateTypedIsKeptOrRefused) {
+    masuk("00001");
+    w->dbTgl_trans->setFocus();
+    QTest::keyClicks(w->dbTgl_trans, "31/11/2026");
+    QTest::keyClick(w->dbTgl_trans, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(Dialogs::Script::texts().size(), 1);
+    EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian tanggal salah ..!"));
+    Dialogs::Script::clear();
+    QTest::keyClicks(w->dbTgl_trans, "251126");   // the refused text is selected: typed over
+    QTest::keyClick(w->dbTgl_trans, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(Dialogs::Script::texts().isEmpty()) << Dialogs::Script::texts().join("|").toStdString();
+    EXPECT_EQ(w->dbTgl_trans->date(), QDate(2026, 11, 25));
+    EXPECT_EQ(grid(), QStringList({"20/11 01 0 25000 125000"}));
 }

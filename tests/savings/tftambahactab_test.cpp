@@ -9,7 +9,7 @@
 #include <QTest>
 #include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
-#include "app/AmountField.h"
+#include "platform/AmountField.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlRowsModel.h"
 #include "savings/TFTambahAcTab.h"
@@ -205,4 +205,48 @@ TEST_F(TambahAcTab, TwoWorkstationsOpeningTheSameMember) {
     // The unique key holds even for a second prefix.
     EXPECT_THROW(Db::exec(db(), "INSERT INTO ts_simp_m (norek_simp, produk_id, anggota_id) VALUES ('0102.00003', '0102', '00003')"),
                  DbError);
+}
+
+// An opening balance typed "1,2,3" was saved as 0. What is no amount, or an
+// amount beyond what the columns hold, is refused before the question and
+// stays in the field as typed; a wrong opening date is refused too.
+TEST_F(TambahAcTab, AnOpeningBalanceThatIsNoAmountIsRefused) {
+    const QString besar = "Pengisian data salah ..! Nilai terlalu besar, paling besar 922.337.203.685.477,5807";
+    struct C { const char *saldo; const char *tanggal; QString pesan; };
+    const C cases[] = {
+        {"1,2,3", "", "Pengisian data salah ..!"},
+        {"12.34", "", "Pengisian data salah ..!"},
+        {"922.337.203.685.478", "", besar},
+        {"100.000", "31/11/2026", "Pengisian tanggal salah ..!"},
+    };
+    for (const C &c : cases) {
+        SCOPED_TRACE(c.saldo);
+        Dialogs::Script::clear();
+        masuk("00003");
+        if (*c.tanggal) {
+            w->dbTanggal_buka->setFocus();
+            QTest::keyClicks(w->dbTanggal_buka, QString::fromLatin1(c.tanggal));
+        }
+        w->dbSaldo_awal->setFocus();
+        QTest::keyClicks(w->dbSaldo_awal, QString::fromLatin1(c.saldo));
+        QTest::keyClick(w->dbSaldo_awal, Qt::Key_F9);
+        QApplication::processEvents();
+        ASSERT_FALSE(Dialogs::Script::texts().isEmpty());
+        EXPECT_TRUE(Dialogs::Script::texts().first().startsWith(c.pesan)) << Dialogs::Script::texts().join("|").toStdString();
+        EXPECT_FALSE(Dialogs::Script::texts().contains("Simpan Insert Data ..?")) << "refused before the question";
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_m WHERE anggota_id = '00003'"), 0);
+        EXPECT_EQ(w->dbSaldo_awal->text(), QString::fromLatin1(c.saldo));
+        w->dbTanggal_buka->setDate(QDate(2026, 12, 21));
+        w->dbSaldo_awal->setValue(Currency());
+    }
+    // The largest amount the columns hold is taken as typed.
+    Dialogs::Script::clear();
+    masuk("00003");
+    w->dbSaldo_awal->setFocus();
+    QTest::keyClicks(w->dbSaldo_awal, "922.337.203.685.477,58");
+    answer({Yes});
+    QTest::keyClick(w->dbSaldo_awal, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?"}));
+    EXPECT_EQ(Db::money(Db::scalar(db(), "SELECT saldo_awal FROM ts_simp_m WHERE anggota_id = '00003'")),
+              rp("922337203685477.58"));
 }

@@ -1,6 +1,7 @@
 // The chart print, the balance sheet and the trial balance through their
 // windows: the pages of a small fixture, asserted as text.
 #include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <QLabel>

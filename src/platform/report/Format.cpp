@@ -198,7 +198,8 @@ QString formatValue(const QVariant &v, const QString &mask) {
     }
     if (mask.isEmpty()) {
         if (v.metaType() == QMetaType::fromType<Currency>()) return formatNumber(v.value<Currency>(), QStringLiteral("0.####"));
-        if (t == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        // Yes/no as the program writes it everywhere: "Y" or "T".
+        if (t == QMetaType::Bool) return v.toBool() ? QStringLiteral("Y") : QStringLiteral("T");
         return v.toString();
     }
     if (DateFormat::isDateMask(mask)) {

@@ -1,4 +1,5 @@
 #include "platform/report/Report.h"
+#include "platform/report/LayoutBuilder.h"
 #include "platform/DateFormat.h"
 #include "platform/report/Format.h"
 #include <QSet>
@@ -514,6 +515,27 @@ struct Run {
             it.text = t;
         }
         for (int i = 0; i < doc.pages.size(); ++i) doc.pages[i].number = pageNumber(i);
+        if (L.title.isEmpty()) doc.title = judulCetakan();
+    }
+
+    // A layout without a caption of its own is called by its title line
+    // ("DAFTAR  ANGGOTA"): the heading's title, else the first line of its
+    // title band after the company lines; never by its class name.
+    QString judulCetakan() const {
+        if (doc.pages.isEmpty()) return L.name;
+        const HeadingNames q = HeadingNames::quickReport(), r = HeadingNames::reportBuilder();
+        const QStringList heading = {q.company, q.address, q.city, r.company, r.address, r.city};
+        QStringList titleBands;
+        for (const Band &b : L.bands)
+            if (b.kind == BandKind::Title) titleBands << b.name;
+        const Item *best = nullptr;
+        for (const Item &it : doc.pages.first().items) {
+            if (it.kind != Item::Text || it.text.trimmed().isEmpty()) continue;
+            if (it.element == q.title || it.element == r.title) return it.text.trimmed();
+            if (!titleBands.contains(it.band) || heading.contains(it.element)) continue;
+            if (!best || it.rect.top() < best->rect.top()) best = &it;
+        }
+        return best ? best->text.trimmed() : L.name;
     }
 
     void run() {

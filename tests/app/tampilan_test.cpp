@@ -1,0 +1,65 @@
+// Every window once had its own look: the member and savings windows a
+// gradient, validation, posting, chart and users plain grey, all with the Qt
+// logo, and grid columns cut short while the grid had room. Every window the
+// menu opens now carries the program's icon and the one background, and its
+// grids fit their columns with the last one stretching.
+#include <QApplication>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include "platform/WindowStyle.h"
+#include "support/AppFixture.h"
+
+class Tampilan : public AppFixture {};
+
+TEST_F(Tampilan, EveryWindowOfTheMenuHasTheOneLook) {
+    loginAs("admin", "ADMIN", true, QDate(2026, 12, 21));
+    utama->show();
+    const qint64 icon = WindowStyle::ikon().cacheKey();
+    EXPECT_EQ(utama->windowIcon().cacheKey(), icon);
+    const QStringList items = {"SettingLevelUser1", "Konfigurasi1", "Setupall1", "SettingUser1", "KonfigurasiProduk1",
+                               "Area1", "Harilibur1", "Anggota2", "Perkiraan1", "ValidasiJurnal1",
+                               "KoreksiValidasiJurnal1", "PostingHarian1", "RekeningBaruTab1", "TransaksiTabungan"};
+    QColor background;
+    for (const QString &item : items) {
+        SCOPED_TRACE(item.toStdString());
+        Dialogs::Script::clear();
+        utama->item(item)->trigger();
+        QApplication::processEvents();
+        QList<QWidget *> open = utama->mdiWindows();
+        ASSERT_FALSE(open.isEmpty());
+        QWidget *w = open.last();
+        EXPECT_EQ(w->windowIcon().cacheKey(), icon);
+        EXPECT_EQ(qobject_cast<QMdiSubWindow *>(w->parentWidget())->windowIcon().cacheKey(), icon);
+        EXPECT_TRUE(w->autoFillBackground());
+        const QBrush b = w->palette().brush(QPalette::Window);
+        ASSERT_NE(b.gradient(), nullptr);
+        const QColor top = b.gradient()->stops().first().second;
+        if (!background.isValid()) background = top;
+        EXPECT_EQ(top, background);
+        for (QTableView *g : w->findChildren<QTableView *>())
+            if (g->isVisibleTo(w)) {
+                EXPECT_TRUE(g->horizontalHeader()->stretchLastSection()) << g->objectName().toStdString();
+            }
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Tampilan, GridColumnsFitTheirContents) {
+    loginAs("admin", "ADMIN", true, QDate(2026, 12, 21));
+    utama->show();
+    TestDb::runSql("INSERT INTO tm_anggota (anggota_id, nama, alamat, tgl_buka, jab_id, identitas_id, jk, agama_id, area_id)"
+                   " VALUES ('00001', 'RADEN AYU SITI NURHALIZA KUSUMAWARDHANI', 'JL. JENDERAL SUDIRMAN NO. 123', "
+                   "'2026-01-02 08:00:00', 1, 'K', 'P', 1, '01')");
+    utama->item("Anggota2")->trigger();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QWidget *w = utama->mdiWindows().last();
+    QTableView *g = w->findChild<QTableView *>();
+    ASSERT_NE(g, nullptr);
+    const int nama = 1;  // "NAMA"
+    const QString text = g->model()->index(0, nama).data().toString();
+    ASSERT_EQ(text, "RADEN AYU SITI NURHALIZA KUSUMAWARDHANI");
+    EXPECT_GE(g->columnWidth(nama), g->fontMetrics().horizontalAdvance(text)) << "the name is not cut";
+}
