@@ -11,6 +11,7 @@
 #include "platform/report/Report.h"
 
 class QComboBox;
+class DatePicker;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -21,7 +22,7 @@ class LapDepositoForm : public TFMasterPrint {
 public:
     LapDepositoForm(const QString &objectName, const QString &caption, QWidget *parent);
 
-    QDateEdit *dbTanggal1 = nullptr, *dbTanggal2 = nullptr;
+    DatePicker *dbTanggal1 = nullptr, *dbTanggal2 = nullptr;
     QComboBox *dbProduk1 = nullptr, *dbProduk2 = nullptr;
     QLabel *vProduk1 = nullptr, *vProduk2 = nullptr;      // the bounds' prefixes
     QLineEdit *dbNorek_Dep1 = nullptr, *dbNorek_Dep2 = nullptr;

@@ -2,6 +2,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include "app/Laporan.h"
+#include "platform/DatePicker.h"
 #include "app/dm.h"
 #include "platform/JagaDb.h"
 #include "platform/report/Format.h"
@@ -73,6 +74,7 @@ rpt::Report TFPrintBungaDep::report(const LD::Rows &rows, const QString &judul, 
 void TFPrintBungaDep::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     LD::Rows rows;
+    if (!dbTanggal1->terimaKetikan() || !dbTanggal2->terimaKetikan()) return;
     const QDate d1 = dbTanggal1->date(), d2 = dbTanggal2->date();
     if (!jagaDb([&] { rows = LD::bunga(Dmodul()->dbVyx(), d1, d2, diproses_); })) return;
     rpt::Report r = report(rows, judul_, d1, d2);

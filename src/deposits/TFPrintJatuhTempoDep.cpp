@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include "app/Laporan.h"
+#include "platform/DatePicker.h"
 #include "app/dm.h"
 #include "platform/JagaDb.h"
 #include "platform/report/LayoutBuilder.h"
@@ -65,6 +66,7 @@ rpt::Report TFPrintJatuhTempoDep::report(const LD::Rows &rows, const QDate &dari
 void TFPrintJatuhTempoDep::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     LD::Rows rows;
+    if (!dbTanggal1->terimaKetikan() || !dbTanggal2->terimaKetikan()) return;
     const QDate d1 = dbTanggal1->date(), d2 = dbTanggal2->date();
     if (!jagaDb([&] { rows = LD::jatuhTempo(Dmodul()->dbVyx(), d1, d2, urutan()); })) return;
     rpt::Report r = report(rows, d1, d2);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include "app/Laporan.h"
+#include "platform/DatePicker.h"
 #include "app/dm.h"
 #include "platform/Db.h"
 #include "platform/JagaDb.h"
@@ -87,6 +88,7 @@ rpt::Report TFPrintMutasiHarianSimpBerjangka::report(const LD::Rows &rows, const
 void TFPrintMutasiHarianSimpBerjangka::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     LD::Rows rows;
+    if (!dbTanggal1->terimaKetikan() || !dbTanggal2->terimaKetikan()) return;
     const QDate d1 = dbTanggal1->date(), d2 = dbTanggal2->date();
     if (!jagaDb([&] {
         rows = LD::mutasiHarian(Dmodul()->dbVyx(), d1, d2, rekening1(), rekening2(), dbSandi1->currentText(),

@@ -1,4 +1,5 @@
 #include "savings/LapTabunganForm.h"
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

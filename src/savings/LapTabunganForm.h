@@ -9,6 +9,7 @@
 #include "app/MasterPrint.h"
 #include "platform/report/Report.h"
 
+class DatePicker;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -20,7 +21,7 @@ public:
     LapTabunganForm(const QString &objectName, const QString &caption, QWidget *parent);
 
     QGroupBox *grpSetting = nullptr;   // "Setting Cetak"
-    QDateEdit *dbTanggal1 = nullptr, *dbTanggal2 = nullptr;   // "Tanggal" ... "s/d"
+    DatePicker *dbTanggal1 = nullptr, *dbTanggal2 = nullptr;   // "Tanggal" ... "s/d"
     QDateEdit *dbPeriode = nullptr;    // "Periode", "mm/yyyy"
     QLabel *lblPrefix1 = nullptr, *lblPrefix2 = nullptr;
     QLineEdit *dbNorek_simp1 = nullptr, *dbNorek_simp2 = nullptr;   // "No. Rekening"

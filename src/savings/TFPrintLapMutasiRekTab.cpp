@@ -2,6 +2,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include "app/Laporan.h"
+#include "platform/DatePicker.h"
 #include "app/dm.h"
 #include "platform/JagaDb.h"
 #include "platform/report/LayoutBuilder.h"
@@ -56,6 +57,7 @@ rpt::Report TFPrintLapMutasiRekTab::report(const LaporanTabungan::Rows &rows, co
 void TFPrintLapMutasiRekTab::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     LaporanTabungan::Rows rows;
+    if (!dbTanggal1->terimaKetikan() || !dbTanggal2->terimaKetikan()) return;
     const QDate d1 = dbTanggal1->date(), d2 = dbTanggal2->date();
     if (!jagaDb([&] { rows = LaporanTabungan::mutasiRekening(Dmodul()->dbVyx(), d1, d2, rekening1(), rekening2()); }))
         return;

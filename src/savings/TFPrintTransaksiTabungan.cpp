@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include "app/Laporan.h"
+#include "platform/DatePicker.h"
 #include "app/dm.h"
 #include "platform/JagaDb.h"
 #include "platform/report/LayoutBuilder.h"
@@ -81,6 +82,7 @@ rpt::Report TFPrintTransaksiTabungan::report(const LaporanTabungan::Rows &rows, 
 void TFPrintTransaksiTabungan::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     LaporanTabungan::Rows rows;
+    if (!dbTanggal1->terimaKetikan() || !dbTanggal2->terimaKetikan()) return;
     const QDate d1 = dbTanggal1->date(), d2 = dbTanggal2->date();
     if (!jagaDb([&] {
         rows = LaporanTabungan::mutasiHarian(Dmodul()->dbVyx(), d1, d2, rekening1(), rekening2(),

@@ -37,6 +37,7 @@ void TFSaldoTabungan::FormShow() {
 }
 
 bool TFSaldoTabungan::OpenQry() {
+    if (!dbTanggal->terimaKetikan()) return false;
     const QDate d = dbTanggal->date();
     if (rows_ && d == tanggalQry_) return true;
     return jagaDb([&] {

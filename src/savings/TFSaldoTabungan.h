@@ -6,6 +6,7 @@
 #include "platform/report/Report.h"
 #include "savings/LaporanTabungan.h"
 
+class DatePicker;
 class QDateEdit;
 
 class TFSaldoTabungan : public TFMasterPrint {
@@ -13,7 +14,7 @@ class TFSaldoTabungan : public TFMasterPrint {
 public:
     explicit TFSaldoTabungan(QWidget *parent = nullptr);
 
-    QDateEdit *dbTanggal = nullptr;     // "Tanggal"
+    DatePicker *dbTanggal = nullptr;     // "Tanggal"
     QPushButton *btnExport = nullptr;   // "Export to Excel"
 
     static rpt::Layout layout();

@@ -5,6 +5,7 @@
 // the report is wide, and a nominal counted once in the interest totals.
 #include <QComboBox>
 #include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 // print button back, and its export read back as numbers.
 #include <QComboBox>
 #include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
