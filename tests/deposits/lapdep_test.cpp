@@ -14,6 +14,7 @@
 #include "deposits/TFPrintDaftarNominatifDep.h"
 #include "deposits/TFPrintJatuhTempoDep.h"
 #include "deposits/TFPrintMutasiHarianSimpBerjangka.h"
+#include "deposits/TFlistSimpBerjangka.h"
 #include "platform/Screenshot.h"
 #include "platform/report/Preview.h"
 #include "savings/LaporanFixture.h"
@@ -182,4 +183,35 @@ TEST_F(LapDepTest, InterestReportsCountANominalOnce) {
                                   "0201.00001  SITI AMINAH  15/01/2027  15/12/2025  15/12/2027  B-001  6,00  10.000.000  50.000  10.000  40.000",
                                   "0201.00003  DEWI KARTIKA  21/12/2026  21/10/2026  21/10/2027  B-003  6,00  2.000.000  10.000  0  10.000",
                                   "TOTAL  12.000.000  60.000  10.000  50.000"}));
+}
+
+TEST_F(LapDepTest, ABoundsPickListListsOnlyTheAccountsOfItsProduct) {
+    QString prefix, judul;
+    int baris = -1;
+    onModal([&](QDialog *d) {
+        auto *w = qobject_cast<TFPrintMutasiHarianSimpBerjangka *>(d);
+        EXPECT_TRUE(w);
+        if (!w) return int(QDialog::Rejected);
+        w->dbProduk2->setCurrentIndex(1);
+        w->dbProduk2CloseUp();
+        onModal([&](QDialog *l) {
+            auto *list = qobject_cast<TFlistSimpBerjangka *>(l);
+            EXPECT_TRUE(list);
+            if (!list) return int(QDialog::Rejected);
+            prefix = list->PrefixProduk;
+            judul = list->lblForm->text();
+            list->KodePilih = QStringLiteral("00001");
+            return int(QDialog::Accepted);
+        });
+        w->dbNorek_Dep2CustomDlg();
+        EXPECT_EQ(w->dbNorek_Dep2->text(), "00001");
+        EXPECT_TRUE(w->dbNorek_Dep2->hasFocus() || !w->isVisible());
+        baris = 0;
+        return int(QDialog::Rejected);
+    });
+    utama->item("LapmutasiharianSimpBerjangka1")->trigger();
+    EXPECT_EQ(baris, 0);
+    EXPECT_EQ(prefix, "0401");
+    EXPECT_EQ(judul, "SIMPANAN BERJANGKA 3 BULAN");
+    EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
 }
