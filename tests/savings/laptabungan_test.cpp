@@ -22,6 +22,7 @@
 #include "savings/TFPrintLapMutasiRekTab.h"
 #include "savings/TFPrintTransaksiTabungan.h"
 #include "savings/TFSaldoTabungan.h"
+#include "savings/TFlistTabungan.h"
 #include "support/AppFixture.h"
 #include "support/QtPrint.h"
 
@@ -229,4 +230,33 @@ TEST_F(LapTabunganTest, BalancesPrintButtonComesBackWhenThePrintFails) {
     EXPECT_TRUE(w.btnCetak->isEnabled());
     EXPECT_EQ(Dialogs::Script::texts().size(), 1);
     EXPECT_EQ(w.jumlahQuery(), 0);
+}
+
+TEST_F(LapTabunganTest, F1AndF2PickTheAccountsFromTheSavingsList) {
+    int lists = 0;
+    onModal([&](QDialog *d) {
+        auto *w = qobject_cast<TFPrintLapMutasiRekTab *>(d);
+        EXPECT_TRUE(w);
+        if (!w) return int(QDialog::Rejected);
+        for (QLineEdit *field : {w->dbNorek_simp1, w->dbNorek_simp2}) {
+            onModal([&](QDialog *l) {
+                EXPECT_TRUE(qobject_cast<TFlistTabungan *>(l));
+                ++lists;
+                if (auto *list = qobject_cast<TFlistTabungan *>(l)) list->KodePilih = QStringLiteral("00004");
+                return int(QDialog::Accepted);
+            });
+            if (field == w->dbNorek_simp1) w->dbNorek_simp1CustomDlg();
+            else w->dbNorek_simp2CustomDlg();
+            EXPECT_EQ(field->text(), "00004");
+        }
+        EXPECT_EQ(w->rekening1(), "0101.00004");
+        EXPECT_EQ(w->rekening2(), "0101.00004");
+        // Cancelled: the field keeps what it had.
+        onModal([](QDialog *) { return int(QDialog::Rejected); });
+        w->dbNorek_simp1CustomDlg();
+        EXPECT_EQ(w->dbNorek_simp1->text(), "00004");
+        return int(QDialog::Rejected);
+    });
+    utama->item("MutasiPerRekening1")->trigger();
+    EXPECT_EQ(lists, 2);
 }
