@@ -293,11 +293,12 @@ CREATE TABLE tjurnal (
   -- statements over a date range (all accounts), posting by date
   KEY ix_tjurnal_tgl (Tanggal, Kode_perk, Debet, Kredit),
   KEY ix_tjurnal_tgl_pst (Tanggal, Pst, No_bukti),
-  -- a voucher by its number and date
+  -- a voucher by its number (and its date or business date): the manual
+  -- voucher window, the undo of a business, the runs of validation and
+  -- posting joined to their set of vouchers
   KEY ix_tjurnal_bukti (No_bukti, Tanggal),
-  -- validation and its correction
+  -- the validation list
   KEY ix_tjurnal_validasi (Tgl_validasi, Status_Val, No_bukti),
-  KEY ix_tjurnal_bukti_validasi (No_bukti, Tgl_validasi),
   -- the posting lock and the undo paths of each business
   KEY ix_tjurnal_simp (Norek_Simp, Pst, Tgl_validasi),
   KEY ix_tjurnal_dep (Norek_Dep, Pst, Tgl_validasi),
@@ -402,6 +403,26 @@ CREATE TABLE ts_simp_d (
   KEY ix_ts_simp_d_nota (NO_NOTA)
 ) ENGINE=InnoDB;
 
+-- ==== Passbook print settings ====
+
+-- The passbook's layout on its pre-printed pages: one row (id 1) of ten
+-- whole numbers, lines at the print's line spacing and blanks at the pitch
+-- of the line. The fixed key keeps it one row when two workstations save.
+CREATE TABLE tm_set_print (
+  id TINYINT NOT NULL DEFAULT 1 PRIMARY KEY,
+  TB_ATAS INT NOT NULL DEFAULT 0,
+  TB_SPASIMASUK INT NOT NULL DEFAULT 0,
+  TT_ATAS INT NOT NULL DEFAULT 0,
+  TT_SPASIMASUK INT NOT NULL DEFAULT 0,
+  TT_SPASITGLKESANDI INT NOT NULL DEFAULT 0,
+  TT_SPASISANDIKEDEBET INT NOT NULL DEFAULT 0,
+  TT_SPASIDEBETKEKREDIT INT NOT NULL DEFAULT 0,
+  TT_SPASIKREDITKESALDO INT NOT NULL DEFAULT 0,
+  TT_SPASISALDOKEID INT NOT NULL DEFAULT 0,
+  TT_MAXBARIS INT NOT NULL DEFAULT 0,
+  CONSTRAINT ck_set_print_id CHECK (id = 1)
+) ENGINE=InnoDB;
+
 -- ==== Time deposits ====
 
 -- Time-deposit accounts. The number is the product id, the branch code, a
@@ -483,3 +504,129 @@ CREATE TABLE td_dep_mutasi (
 ) ENGINE=InnoDB;
 
 -- ==== Loans ====
+
+-- Loan accounts, one row per loan. The number is the product id and the
+-- branch (PRODUK_ID, the prefix), a point and a five-digit serial counted per
+-- prefix. The running totals and the arrears move with each movement.
+CREATE TABLE tp_pinj_m (
+  NOREK_PINJ VARCHAR(10) NOT NULL PRIMARY KEY,
+  PRODUK_ID VARCHAR(5) NOT NULL DEFAULT '',
+  ANGGOTA_ID VARCHAR(5) NOT NULL,
+  NO_PK VARCHAR(50) NOT NULL DEFAULT '',
+  JENIS_ANGS_ID INT NOT NULL DEFAULT 0,
+  TIAP_BLN INT NOT NULL DEFAULT 0,
+  HMB VARCHAR(1) NOT NULL DEFAULT 'B',
+  TGL_BUKA DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  JW INT NOT NULL DEFAULT 0,
+  TGL_JTEMPO DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  PLAFON DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA_BLN DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BAKI_DEBET DECIMAL(19,4) NOT NULL DEFAULT 0,
+  STATUS_LUNAS VARCHAR(1) NOT NULL DEFAULT '0',
+  STATUS_DROPPING VARCHAR(1) NOT NULL DEFAULT '0',
+  BIAYA_ADM DECIMAL(19,4) NOT NULL DEFAULT 0,
+  ANGS_KE INT NOT NULL DEFAULT 0,
+  STAFF_ID VARCHAR(20) NOT NULL DEFAULT '',
+  JAMINAN_ID VARCHAR(2) NOT NULL DEFAULT '',
+  NOREK_SIMP VARCHAR(10) NOT NULL DEFAULT '',
+  NOREK_DEP VARCHAR(10) NOT NULL DEFAULT '',
+  POKOK_BYR DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA_BYR DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TUNGG_POKOK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TUNGG_BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  LEBIH_POKOK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  LEBIH_BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  JAMINAN_LAIN VARCHAR(500) NOT NULL DEFAULT '',
+  SEKTOR_EKONOMI_ID INT NOT NULL DEFAULT 0,
+  TGL_EDIT DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  AO VARCHAR(30) NOT NULL DEFAULT '',
+  STATUS_REPLIKASI VARCHAR(1) NOT NULL DEFAULT '0',
+  PERPANJANGAN_KE INT NOT NULL DEFAULT 0,
+  KEY ix_tp_pinj_m_produk (PRODUK_ID, NOREK_PINJ),
+  KEY ix_tp_pinj_m_anggota (ANGGOTA_ID)
+) ENGINE=InnoDB;
+
+-- The instalment schedule: one row per month of the term. DET_ID is set by
+-- the program (the account's highest + 1, + 2, ...). An unpaid row has no
+-- TGL_TRANS and no NO_NOTA.
+CREATE TABLE tp_pinj_d (
+  DET_ID INT NOT NULL,
+  NOREK_PINJ VARCHAR(10) NOT NULL,
+  NOMOR INT NOT NULL,
+  TGL_ANGS DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  TGL_TRANS DATETIME NULL,
+  POKOK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TOTAL_ANGS DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BAKI_DEBET DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TOTAL_BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  NO_NOTA VARCHAR(20) NULL,
+  STATUS_ANGS INT NOT NULL DEFAULT 0,
+  STATUS_REPLIKASI VARCHAR(1) NOT NULL DEFAULT '0',
+  STAFF_ID VARCHAR(20) NULL,
+  TGL_EDIT DATETIME NULL,
+  TAMBAHAN_POKOK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TAMBAHAN_BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  PRIMARY KEY (NOREK_PINJ, DET_ID),
+  UNIQUE KEY uq_tp_pinj_d_nomor (NOREK_PINJ, NOMOR),
+  KEY ix_tp_pinj_d_nota (NOREK_PINJ, NO_NOTA)
+) ENGINE=InnoDB;
+
+-- Loan movements: the disbursement (NO_URUT 0), instalments and payoffs,
+-- numbered per account. The _DTL columns keep the schedule's last covered
+-- row as it was before the movement.
+CREATE TABLE tp_pinj_mutasi (
+  NO_NOTA VARCHAR(20) NOT NULL,
+  NOREK_PINJ VARCHAR(10) NOT NULL,
+  SANDI_TRANS_ID VARCHAR(3) NOT NULL DEFAULT '',
+  NO_URUT INT NOT NULL DEFAULT 0,
+  TGL_TRANS DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  NOMINAL DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BIAYA_ADM DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BIAYA_DENDA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  ANGS_KE INT NOT NULL DEFAULT 0,
+  ANGS_POKOK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  ANGS_BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TOTAL_ANGS DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BAKI_DEBET DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TOTAL_BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TUNGG_POKOK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TUNGG_BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  LEBIH_POKOK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  LEBIH_BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  JW INT NOT NULL DEFAULT 0,
+  BUNGA_BLN DECIMAL(19,4) NOT NULL DEFAULT 0,
+  ANGS_POKOK_DTL DECIMAL(19,4) NOT NULL DEFAULT 0,
+  ANGS_BUNGA_DTL DECIMAL(19,4) NOT NULL DEFAULT 0,
+  STATUS_ANGS_DTL INT NOT NULL DEFAULT 0,
+  TOTAL_BUNGA_DTL DECIMAL(19,4) NULL,
+  TGL_TRANS_DTL DATETIME NULL,
+  NO_NOTA_DTL VARCHAR(20) NULL,
+  STAFF_ID VARCHAR(20) NOT NULL DEFAULT '',
+  STATUS_REPLIKASI VARCHAR(1) NOT NULL DEFAULT '0',
+  TGL_EDIT DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
+  PRIMARY KEY (NOREK_PINJ, NO_NOTA),
+  UNIQUE KEY uq_tp_pinj_mutasi_nota (NO_NOTA),
+  UNIQUE KEY uq_tp_pinj_mutasi_urut (NOREK_PINJ, NO_URUT)
+) ENGINE=InnoDB;
+
+-- The schedule rows a payment changed, as they were before it (one row per
+-- payment and instalment number), written in the payment's own transaction:
+-- the undo puts each row back from here and removes the images.
+CREATE TABLE tp_pinj_d_sebelum (
+  NOREK_PINJ VARCHAR(10) NOT NULL,
+  NO_NOTA_BAYAR VARCHAR(20) NOT NULL,
+  NOMOR INT NOT NULL,
+  POKOK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TOTAL_ANGS DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BAKI_DEBET DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TOTAL_BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TGL_TRANS DATETIME NULL,
+  NO_NOTA VARCHAR(20) NULL,
+  STATUS_ANGS INT NOT NULL DEFAULT 0,
+  STAFF_ID VARCHAR(20) NULL,
+  TGL_EDIT DATETIME NULL,
+  PRIMARY KEY (NOREK_PINJ, NO_NOTA_BAYAR, NOMOR)
+) ENGINE=InnoDB;

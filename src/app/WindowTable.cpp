@@ -36,6 +36,8 @@
 #include "savings/TFPrintLapMutasiRekTab.h"
 #include "savings/TFPrintTransaksiTabungan.h"
 #include "savings/TFSaldoTabungan.h"
+#include "savings/TFProsesTutupBuku.h"
+#include "savings/TFSettingCetak.h"
 // ---- deposits includes ----
 #include "deposits/TFKartuSimpBerjangka.h"
 #include "deposits/TFPrintBungaDep.h"
@@ -47,6 +49,8 @@
 #include "deposits/TFSijangka.h"
 #include "deposits/TFTambahAcSijangka.h"
 // ---- loans includes ----
+#include "loans/TFTambahAcPinjaman.h"
+#include "loans/TFTransaksiPinjaman.h"
 
 void registerWindows(TFUtama *u) {
     // ---- administration ----
@@ -83,6 +87,8 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintLapMutasiRekTab>("MutasiPerRekening1", "Laporan Mutasi Per Rekening");
     u->modal<TFPrintDaftarNominatifSimp>("NominatifSimpanan1", "Daftar Nominatif Tabungan");
     u->modal<TFSaldoTabungan>("SaldoTabungan1", "Cetak SaldoTabungan/Cetak Saldo Tabungan");
+    u->mdi<TFProsesTutupBuku>("TutupBuku1");
+    u->mdi<TFSettingCetak>("SettingCetak1");
     // ---- deposits ----
     u->mdi<TFTambahAcSijangka>("RekeningBaruSimpBerjangka1", "Tambah");
     u->mdi<TFMasterSimpBerjangka>("MasterSimpBerjangka1", "Edit");
@@ -98,4 +104,6 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintRencPembyBungaSimpBerjangka>("RencPembyBungaSimpBerjangka1",
                                                  "Rencana Pembayaran Bunga Simpanan Berjangka");
     // ---- loans ----
+    u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
+    u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
 }
