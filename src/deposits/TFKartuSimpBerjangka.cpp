@@ -72,6 +72,8 @@ TFKartuSimpBerjangka::TFKartuSimpBerjangka(QWidget *parent) : QWidget(parent) {
     label(lblPajak, "lblPajak", "Pajak / Bulan", 4, 2);
     label(lblTgl_Buka, "lblTgl_Buka", "Tgl Buka", 4, 0);
     label(lblTgl_JTempo, "lblTgl_JTempo", "Tgl Jatuh Tempo", 5, 0);
+    g->setColumnStretch(4, 1);   // the two label columns stay side by side at the left
+    g->setColumnMinimumWidth(1, 260);
     v->addLayout(g);
     grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("grid"));
