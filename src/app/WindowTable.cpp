@@ -25,6 +25,7 @@
 #include "ledger/TFProsesPosting.h"
 #include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
+#include "statements/TFPrintJurnalFilter.h"
 #include "statements/TFPrintNeraca.h"
 #include "statements/TFPrintNeracaSaldo.h"
 #include "statements/TFPrintPerkiraan.h"
@@ -65,6 +66,7 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintPerkiraan>("Perkiraan2", "Cetak Perkiraan");
     u->modal<TFPrintNeraca>("Neraca1", "Cetak Neraca");
     u->modal<TFPrintNeracaSaldo>("NeracaSaldo1", "Cetak Neraca Saldo");
+    u->mdi<TFPrintJurnalFilter>("LaporanJurnal1");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");

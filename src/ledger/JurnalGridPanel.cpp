@@ -56,9 +56,13 @@ JurnalGridPanel::JurnalGridPanel(const QStringList &titles, bool checkColumn, De
         detil_->setHorizontalHeaderLabels({QStringLiteral("TANGGAL"), QStringLiteral("KODE_PERK"),
                                            QStringLiteral("NAMA_PERK"), QStringLiteral("DEBET"),
                                            QStringLiteral("KREDIT")});
-    else
+    else if (detil == Detil::Posting)
         detil_->setHorizontalHeaderLabels({QStringLiteral("KODE_PERK"), QStringLiteral("NAMA_PERK"),
                                            QStringLiteral("DEBET"), QStringLiteral("KREDIT"), QStringLiteral("PST")});
+    else
+        detil_->setHorizontalHeaderLabels({QStringLiteral("TANGGAL"), QStringLiteral("KODE_PERK"),
+                                           QStringLiteral("NAMA_PERK"), QStringLiteral("DEBET"),
+                                           QStringLiteral("KREDIT"), QStringLiteral("PST")});
     detilProxy_ = new QSortFilterProxyModel(this);
     detilProxy_->setSourceModel(detil_);
     detilProxy_->setSortRole(Qt::UserRole + 1);
@@ -68,14 +72,14 @@ JurnalGridPanel::JurnalGridPanel(const QStringList &titles, bool checkColumn, De
     GDetil->sortByColumn(-1, Qt::AscendingOrder);
     {
         // The account name takes the room; amounts keep a width for large sums.
-        const int nama = detil == Detil::Validasi ? 2 : 1;
+        const int nama = detil == Detil::Posting ? 1 : 2;
         QHeaderView *h = GDetil->horizontalHeader();
         h->setStretchLastSection(false);
         h->setSectionResizeMode(nama, QHeaderView::Stretch);
         h->resizeSection(nama - 1, 100);
         h->resizeSection(nama + 1, 140);
         h->resizeSection(nama + 2, 140);
-        if (detil == Detil::Validasi) h->resizeSection(0, 100);
+        if (detil != Detil::Posting) h->resizeSection(0, 100);
         else h->resizeSection(4, 50);
     }
 
@@ -209,7 +213,7 @@ void JurnalGridPanel::showLines(const JurnalBarisList &lines) {
     detil_->removeRows(0, detil_->rowCount());
     for (const JurnalBaris &b : lines.baris) {
         QList<QStandardItem *> items;
-        if (detilKind_ == Detil::Validasi) {
+        if (detilKind_ != Detil::Posting) {
             auto *t = item(FormatTanggal(b.tanggal, QStringLiteral("dd/mm/yyyy")));
             t->setData(b.tanggal, Qt::UserRole + 1);
             items << t;
@@ -219,7 +223,7 @@ void JurnalGridPanel::showLines(const JurnalBarisList &lines) {
         auto *n = item(b.namaPerk);
         n->setData(b.namaPerk, Qt::UserRole + 1);
         items << k << n << amount(b.debet) << amount(b.kredit);
-        if (detilKind_ == Detil::Posting) {
+        if (detilKind_ != Detil::Validasi) {
             auto *p = item(QString::number(b.pst));
             p->setData(b.pst, Qt::UserRole + 1);
             items << p;

@@ -34,7 +34,9 @@ private:
 class JurnalGridPanel : public QWidget {
     Q_OBJECT
 public:
-    enum class Detil { Validasi, Posting };
+    // The lines below: Validasi with their date, Posting with their posting
+    // flag, Jurnal with both.
+    enum class Detil { Validasi, Posting, Jurnal };
     // checkColumn: the first column is the tick box "VALIDASI".
     JurnalGridPanel(const QStringList &masterTitles, bool checkColumn, Detil detil, QWidget *parent = nullptr);
 
