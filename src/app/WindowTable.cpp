@@ -25,10 +25,12 @@
 #include "ledger/TFProsesPosting.h"
 #include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
+#include "statements/TFPrintBukuBesarFilter.h"
 #include "statements/TFPrintJurnalFilter.h"
 #include "statements/TFPrintNeraca.h"
 #include "statements/TFPrintNeracaSaldo.h"
 #include "statements/TFPrintPerkiraan.h"
+#include "statements/TFPrintRekapBukuBesar.h"
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
@@ -67,6 +69,8 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintNeraca>("Neraca1", "Cetak Neraca");
     u->modal<TFPrintNeracaSaldo>("NeracaSaldo1", "Cetak Neraca Saldo");
     u->mdi<TFPrintJurnalFilter>("LaporanJurnal1");
+    u->mdi<TFPrintBukuBesarFilter>("BukuBesarPembantu1");
+    u->modal<TFPrintRekapBukuBesar>("BukuBesar1", "Cetak Buku Besar");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
