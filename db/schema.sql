@@ -483,3 +483,20 @@ CREATE TABLE td_dep_mutasi (
 ) ENGINE=InnoDB;
 
 -- ==== Loans ====
+
+-- ==== Statements: profit and loss, details, members' surplus shares ====
+
+-- One row per line of the layout file LapRugiLaba.txt: the section (a page
+-- each), the line number as text, the caption, the account columns, the
+-- sign character of the line and the two amounts already formatted.
+CREATE TABLE laprugilaba (
+  Kelompok INT NOT NULL,
+  Row_id VARCHAR(10) NOT NULL,
+  Uraian VARCHAR(80) NOT NULL DEFAULT '',
+  perk1 VARCHAR(11) NOT NULL DEFAULT '',
+  perk2 VARCHAR(11) NOT NULL DEFAULT '',
+  kode VARCHAR(3) NOT NULL DEFAULT '',
+  jumlah1 VARCHAR(30) NOT NULL DEFAULT '',
+  jumlah2 VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (Kelompok, Row_id)
+) ENGINE=InnoDB;

@@ -25,12 +25,14 @@
 #include "ledger/TFProsesPosting.h"
 #include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
+#include "statements/TFFormatRugiLaba.h"
 #include "statements/TFPrintBukuBesarFilter.h"
 #include "statements/TFPrintJurnalFilter.h"
 #include "statements/TFPrintNeraca.h"
 #include "statements/TFPrintNeracaSaldo.h"
 #include "statements/TFPrintPerkiraan.h"
 #include "statements/TFPrintRekapBukuBesar.h"
+#include "statements/TFPrintRugiLaba.h"
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
@@ -71,6 +73,8 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFPrintJurnalFilter>("LaporanJurnal1");
     u->mdi<TFPrintBukuBesarFilter>("BukuBesarPembantu1");
     u->modal<TFPrintRekapBukuBesar>("BukuBesar1", "Cetak Buku Besar");
+    u->modal<TFPrintRugiLaba>("RugiLaba1", "Cetak Laba Rugi");
+    u->mdi<TFFormatRugiLaba>("FormatRugiLaba1");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
