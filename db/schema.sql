@@ -500,3 +500,26 @@ CREATE TABLE laprugilaba (
   jumlah2 VARCHAR(30) NOT NULL DEFAULT '',
   PRIMARY KEY (Kelompok, Row_id)
 ) ENGINE=InnoDB;
+
+-- The balance-sheet details and the profit-and-loss details: per side
+-- (Jenis) the rows in print order (Row_id from 1; 999 the side's total), the
+-- amounts already formatted.
+CREATE TABLE LapRincianNeraca (
+  Jenis VARCHAR(12) NOT NULL,
+  Row_id INT NOT NULL,
+  Kode_perk VARCHAR(10) NOT NULL DEFAULT '',
+  Nama_perk VARCHAR(110) NOT NULL DEFAULT '',
+  jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  tot_jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (Jenis, Row_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE LapRincianRugiLaba (
+  Jenis VARCHAR(12) NOT NULL,
+  Row_id INT NOT NULL,
+  Kode_perk VARCHAR(10) NOT NULL DEFAULT '',
+  Nama_perk VARCHAR(110) NOT NULL DEFAULT '',
+  jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  tot_jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (Jenis, Row_id)
+) ENGINE=InnoDB;

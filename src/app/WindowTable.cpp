@@ -32,6 +32,7 @@
 #include "statements/TFPrintNeracaSaldo.h"
 #include "statements/TFPrintPerkiraan.h"
 #include "statements/TFPrintRekapBukuBesar.h"
+#include "statements/TFPrintRincianNeraca.h"
 #include "statements/TFPrintRugiLaba.h"
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
@@ -75,6 +76,8 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintRekapBukuBesar>("BukuBesar1", "Cetak Buku Besar");
     u->modal<TFPrintRugiLaba>("RugiLaba1", "Cetak Laba Rugi");
     u->mdi<TFFormatRugiLaba>("FormatRugiLaba1");
+    u->modal<TFPrintRincianNeraca>("RincianNeraca1", "Cetak Rincian Neraca");
+    u->modal<TFPrintRinRugiLaba>("RincianRugiLaba1", "Cetak Rincian Laba Rugi");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");

@@ -1,0 +1,83 @@
+#include "statements/TFPrintRincianNeraca.h"
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include "app/Laporan.h"
+#include "app/Umum.h"
+#include "app/dm.h"
+#include "ledger/LedgerUi.h"
+#include "platform/Dialogs.h"
+#include "platform/JagaDb.h"
+#include "statements/TFQrRincianRL.h"
+
+namespace {
+// Title, period and signature of a detail page.
+void siapkan(TFQrRincianNeraca &page, const QString &judul, const QDate &tanggal, const char *jabatan,
+             const char *nama) {
+    page.QRepMasterPrint.setLabel(QStringLiteral("lblJudul1"), judul);
+    page.QRepMasterPrint.setLabel(QStringLiteral("lblPeriode1"),
+                                  QStringLiteral("Tanggal ") + FormatTanggal(tanggal, QStringLiteral("dd-mmmm-yyyy")));
+    const Laporan::TandaTangan t =
+        Laporan::bacaTandaTangan(QString::fromLatin1(jabatan), QString::fromLatin1(nama));
+    page.setTandaTangan(Laporan::tempatTanggal(t.kota, tanggal, QStringLiteral("dd-mmmm-yyyy")), t.jabatan, t.nama);
+}
+}  // namespace
+
+TFPrintRincianNeraca::TFPrintRincianNeraca(QWidget *parent) : TFMasterPrint(parent) {
+    setObjectName(QStringLiteral("FPrintRincianNeraca"));
+    setWindowTitle(QStringLiteral("Cetak Rincian Neraca"));
+    lblForm->setText(QStringLiteral("Cetak Rincian Neraca"));
+    DBTanggal = LedgerUi::tanggal(pnlIsi, QStringLiteral("DBTanggal"), tanggalKerja());
+    formIsi->addRow(QStringLiteral("Tanggal"), DBTanggal);
+    connect(btnCetak, &QPushButton::clicked, this, &TFPrintRincianNeraca::btnCetakClick);
+    FormShow();
+}
+
+void TFPrintRincianNeraca::FormShow() {
+    DBTanggal->setDate(tanggalKerja());
+    DBTanggal->setFocus();
+}
+
+void TFPrintRincianNeraca::btnCetakClick() {
+    Laporan::CetakGuard guard(btnCetak);
+    const QDate tanggal = DBTanggal->date();
+    bool ada = false;
+    if (!jagaDb([&] { ada = Rincian::adaTahun(Dmodul()->dbVyx(), tanggal.year()); })) return;
+    if (!ada) {
+        Dialogs::warning(Rincian::pesanTanpaTahun(tanggal.year()));
+        return;
+    }
+    RincianHasil h;
+    if (!jagaDb([&] { h = Rincian::neraca(Dmodul()->dbVyx(), tanggal); })) return;
+    if (!h.balance) Dialogs::warning(QStringLiteral("Rincian Neraca Tidak Balance ..!"));
+    TFQrRincianNeraca page(this);
+    siapkan(page, QStringLiteral("RINCIAN NERACA"), tanggal, "JbtNeraca", "NmNeraca");
+    page.setHasil(h);
+    page.Preview(this);
+}
+
+TFPrintRinRugiLaba::TFPrintRinRugiLaba(QWidget *parent) : TFMasterPrint(parent) {
+    setObjectName(QStringLiteral("FPrintRinRugiLaba"));
+    setWindowTitle(QStringLiteral("Cetak Rincian Laba Rugi"));
+    lblForm->setText(QStringLiteral("Cetak Rincian Laba Rugi"));
+    dbTanggal = LedgerUi::tanggal(pnlIsi, QStringLiteral("dbTanggal"), tanggalKerja());
+    formIsi->addRow(QStringLiteral("Tanggal"), dbTanggal);
+    connect(btnCetak, &QPushButton::clicked, this, &TFPrintRinRugiLaba::btnCetakClick);
+    FormShow();
+}
+
+void TFPrintRinRugiLaba::FormShow() {
+    dbTanggal->setDate(tanggalKerja());
+    dbTanggal->setFocus();
+}
+
+void TFPrintRinRugiLaba::btnCetakClick() {
+    Laporan::CetakGuard guard(btnCetak);
+    const QDate tanggal = dbTanggal->date();
+    RincianHasil h;
+    if (!jagaDb([&] { h = Rincian::rugiLaba(Dmodul()->dbVyx(), tanggal); })) return;
+    TFQrRincianRL page(this);
+    siapkan(page, QStringLiteral("RINCIAN LABA RUGI"), tanggal, "JbtRugiLaba", "NmRugiLaba");
+    page.setHasil(h);
+    page.Preview(this);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Cetak Rincian Neraca and Cetak Rincian Laba Rugi: the detailed balance
+// sheet and the detailed profit and loss at a date, on the pages
+// TFQrRincianNeraca and TFQrRincianRL.
+#include "app/MasterPrint.h"
+
+class DatePicker;
+
+class TFPrintRincianNeraca : public TFMasterPrint {
+    Q_OBJECT
+public:
+    explicit TFPrintRincianNeraca(QWidget *parent = nullptr);
+    void FormShow();
+    void btnCetakClick();
+    DatePicker *DBTanggal = nullptr;
+};
+
+class TFPrintRinRugiLaba : public TFMasterPrint {
+    Q_OBJECT
+public:
+    explicit TFPrintRinRugiLaba(QWidget *parent = nullptr);
+    void FormShow();
+    void btnCetakClick();
+    DatePicker *dbTanggal = nullptr;
+};
