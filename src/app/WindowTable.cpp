@@ -78,6 +78,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFFormatRugiLaba>("FormatRugiLaba1");
     u->modal<TFPrintRincianNeraca>("RincianNeraca1", "Cetak Rincian Neraca");
     u->modal<TFPrintRinRugiLaba>("RincianRugiLaba1", "Cetak Rincian Laba Rugi");
+    u->modal<TFLapRugilabaperPeriode>("RugiLabaPerperiode1", "Cetak Rincian Laba Rugi Per Periode");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");

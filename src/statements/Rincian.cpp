@@ -142,7 +142,7 @@ QList<RincianBaris> susunNeraca(const QList<RincianAkun> &akun, const Currency &
     return w.rows;
 }
 
-QList<RincianBaris> susunRugiLaba(const QList<RincianAkun> &akun) {
+QList<RincianBaris> susunRugiLaba(const QList<RincianAkun> &akun, const Currency &S, const QString &kodeShu) {
     Penulis w;
     Currency h, E;
     bool flag = false;
@@ -166,7 +166,9 @@ QList<RincianBaris> susunRugiLaba(const QList<RincianAkun> &akun) {
                 h = a.saldo;
                 flag = false;
             }
-            w.baris(a.kode, a.nama, a.neraca == 1 ? std::nullopt : std::optional<Currency>(a.saldo));
+            std::optional<Currency> j;
+            if (a.neraca != 1) j = !kodeShu.isEmpty() && a.kode == kodeShu ? S : a.saldo;
+            w.baris(a.kode, a.nama, j);
         }
     }
     w.subtotal(h);
@@ -188,28 +190,39 @@ RincianHasil neraca(QSqlDatabase db, const QDate &tanggal) {
     return h;
 }
 
-RincianHasil rugiLaba(QSqlDatabase db, const QDate &tanggal) {
-    periksaTahun(db, tanggal);
+namespace {
+RincianHasil rugiLabaDari(QSqlDatabase db, const QDate &awal, const QDate &akhir, bool periode) {
+    periksaTahun(db, akhir);
+    if (!awal.isValid()) throw DbError(QStringLiteral("Tanggal tidak valid"));
     LedgerWorkLock lock(db);
-    BalanceBuilder(db).HitungSaldo(tanggal);
+    BalanceBuilder(db).HitungSaldoPeriode(akhir, awal);
     const Currency S = shuBerjalan(db);
-    const QList<RincianBaris> rows =
-        susunRugiLaba(bacaAkun(db, tanggal.year(), QStringLiteral("LEFT(kode_perk, 1) IN ('4', '5')")));
+    const QString shu = konfigurasi(db, "PerkiraanSHUThnBerjalan");
+    const QList<RincianBaris> rows = susunRugiLaba(
+        bacaAkun(db, akhir.year(), QStringLiteral("LEFT(kode_perk, 1) IN ('4', '5')")), S, periode ? shu : QString());
     RincianHasil h = tulisBaca(db, QStringLiteral("LapRincianRugiLaba"), rows);
     h.shu = S;
     const int p = konfigurasi(db, "PanjangKodePerk").toInt();
-    const QString shu = konfigurasi(db, "PerkiraanSHUThnBerjalan");
     const QString pajak = konfigurasi(db, "PerkiraanTaksiranPajak");
     auto nama = [&](const QString &kode) {
         return Db::scalar(db, QStringLiteral("SELECT nama_perk FROM mperkiraan WHERE tahun = ? AND kode_perk = ?"),
-                          {tanggal.year(), kode})
+                          {akhir.year(), kode})
             .toString();
     };
     h.namaShu = nama(shu);
     h.namaPajak = nama(pajak);
     h.pajak = Db::money(Db::scalar(db, QStringLiteral("SELECT saldo FROM mperkiraan WHERE tahun = ? AND kode_perk = ?"),
-                                   {tanggal.year(), pajak.left(p)}));
+                                   {akhir.year(), pajak.left(p)}));
     return h;
+}
+}  // namespace
+
+RincianHasil rugiLaba(QSqlDatabase db, const QDate &tanggal) {
+    return rugiLabaDari(db, tanggal.isValid() ? QDate(tanggal.year(), 1, 1) : QDate(), tanggal, false);
+}
+
+RincianHasil rugiLabaPeriode(QSqlDatabase db, const QDate &awal, const QDate &akhir) {
+    return rugiLabaDari(db, awal, akhir, true);
 }
 
 }  // namespace Rincian

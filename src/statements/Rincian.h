@@ -50,8 +50,10 @@ inline const char *Beban = "BEBAN";
 QList<RincianBaris> susunNeraca(const QList<RincianAkun> &akun, const Currency &shu, const QString &kodeShu,
                                 bool *balance);
 // The rows of the profit-and-loss details for the accounts of classes 4
-// and 5 in code order.
-QList<RincianBaris> susunRugiLaba(const QList<RincianAkun> &akun);
+// and 5 in code order; with a surplus account's code, that account shows
+// the surplus given (the per-period statement).
+QList<RincianBaris> susunRugiLaba(const QList<RincianAkun> &akun, const Currency &shu = {},
+                                  const QString &kodeShu = {});
 
 // Whether the chart of accounts has the year.
 bool adaTahun(QSqlDatabase db, int tahun);
@@ -62,4 +64,7 @@ QString pesanTanpaTahun(int tahun);   // "Belum ada data saldo awal tahun ..."
 // DbError ("Belum ada data saldo awal tahun ..." when the year has no chart).
 RincianHasil neraca(QSqlDatabase db, const QDate &tanggal);
 RincianHasil rugiLaba(QSqlDatabase db, const QDate &tanggal);
+// The profit and loss of the movements from awal to akhir (the chart of
+// akhir's year).
+RincianHasil rugiLabaPeriode(QSqlDatabase db, const QDate &awal, const QDate &akhir);
 }  // namespace Rincian

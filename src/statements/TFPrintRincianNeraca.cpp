@@ -1,5 +1,6 @@
 #include "statements/TFPrintRincianNeraca.h"
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include "app/Laporan.h"
@@ -78,6 +79,35 @@ void TFPrintRinRugiLaba::btnCetakClick() {
     if (!jagaDb([&] { h = Rincian::rugiLaba(Dmodul()->dbVyx(), tanggal); })) return;
     TFQrRincianRL page(this);
     siapkan(page, QStringLiteral("RINCIAN LABA RUGI"), tanggal, "JbtRugiLaba", "NmRugiLaba");
+    page.setHasil(h);
+    page.Preview(this);
+}
+
+TFLapRugilabaperPeriode::TFLapRugilabaperPeriode(QWidget *parent) : TFMasterPrint(parent) {
+    setObjectName(QStringLiteral("FLapRugilabaperPeriode"));
+    setWindowTitle(QStringLiteral("Cetak Rincian Laba Rugi Per Periode"));
+    lblForm->setText(QStringLiteral("Cetak Rincian Laba Rugi Per Periode"));
+    auto *row = new QWidget(pnlIsi);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    dbTanggal0 = LedgerUi::tanggal(row, QStringLiteral("dbTanggal0"), tanggalKerja());
+    dbTanggal = LedgerUi::tanggal(row, QStringLiteral("dbTanggal"), tanggalKerja());
+    h->addWidget(dbTanggal0);
+    h->addWidget(new QLabel(QStringLiteral("S/D"), row));
+    h->addWidget(dbTanggal);
+    h->addStretch(1);
+    formIsi->addRow(QStringLiteral("Tanggal"), row);
+    connect(btnCetak, &QPushButton::clicked, this, &TFLapRugilabaperPeriode::btnCetakClick);
+    dbTanggal0->setFocus();
+}
+
+void TFLapRugilabaperPeriode::btnCetakClick() {
+    Laporan::CetakGuard guard(btnCetak);
+    const QDate awal = dbTanggal0->date(), akhir = dbTanggal->date();
+    RincianHasil h;
+    if (!jagaDb([&] { h = Rincian::rugiLabaPeriode(Dmodul()->dbVyx(), awal, akhir); })) return;
+    TFQrRincianRL page(this);
+    siapkan(page, QStringLiteral("RINCIAN LABA RUGI"), akhir, "JbtRugiLaba", "NmRugiLaba");
     page.setHasil(h);
     page.Preview(this);
 }

@@ -23,3 +23,14 @@ public:
     void btnCetakClick();
     DatePicker *dbTanggal = nullptr;
 };
+
+// Cetak Rincian Laba Rugi Per Periode: the detailed profit and loss of the
+// movements of a date range.
+class TFLapRugilabaperPeriode : public TFMasterPrint {
+    Q_OBJECT
+public:
+    explicit TFLapRugilabaperPeriode(QWidget *parent = nullptr);
+    void btnCetakClick();
+    DatePicker *dbTanggal0 = nullptr;
+    DatePicker *dbTanggal = nullptr;
+};

@@ -108,6 +108,37 @@ TEST_F(RincianTest, ProfitAndLossDetails) {
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM LapRincianRugiLaba WHERE Row_id = 999").toInt(), 2);
 }
 
+TEST_F(RincianTest, ProfitAndLossPerPeriodCountsTheRangesMovements) {
+    // March only: B2, B3, B4; the whole year gives the detailed statement's surplus.
+    bukti(db(), QDate(2026, 1, 20), "B0", "11001", "41001", "50");
+    struct Case {
+        QDate awal;
+        const char *bunga, *shu;
+    } cases[] = {{QDate(2026, 3, 1), "1.000,00", "600,00"}, {QDate(2026, 1, 1), "1.050,00", "650,00"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.awal.toString().toStdString());
+        rpt::Document doc;
+        onModal([&](QDialog *d) {
+            auto *w = qobject_cast<TFLapRugilabaperPeriode *>(d);
+            EXPECT_TRUE(w);
+            if (!w) return int(QDialog::Rejected);
+            EXPECT_EQ(w->windowTitle(), "Cetak Rincian Laba Rugi Per Periode");
+            w->dbTanggal0->setDate(c.awal);
+            w->btnCetak->click();
+            return int(QDialog::Rejected);
+        });
+        onModal([&](QDialog *d) {
+            if (auto *p = qobject_cast<rpt::PreviewDialog *>(d)) doc = p->document();
+            return int(QDialog::Accepted);
+        });
+        utama->item("RugiLabaPerperiode1")->trigger();
+        ASSERT_EQ(doc.pageCount(), 2);
+        EXPECT_TRUE(doc.lines(0).contains(QStringLiteral("41001  BUNGA PINJAMAN  ") + c.bunga));
+        EXPECT_TRUE(doc.lines(1).contains(QStringLiteral("SHU TAHUN BERJALAN  ") + c.shu));
+        EXPECT_TRUE(doc.lines(1).contains("PAJAK PENGHASILAN BADAN  100,00"));
+    }
+}
+
 TEST_F(RincianTest, AYearWithoutAChartIsRefused) {
     onModal([](QDialog *d) {
         d->findChild<DatePicker *>("DBTanggal")->setDate(QDate(2025, 12, 31));
