@@ -31,6 +31,7 @@
 #include "statements/TFPrintNeraca.h"
 #include "statements/TFPrintNeracaSaldo.h"
 #include "statements/TFPrintPerkiraan.h"
+#include "statements/TFPrintPerubahanModal.h"
 #include "statements/TFPrintRekapBukuBesar.h"
 #include "statements/TFPrintRincianNeraca.h"
 #include "statements/TFPrintRugiLaba.h"
@@ -78,6 +79,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFFormatRugiLaba>("FormatRugiLaba1");
     u->modal<TFPrintRincianNeraca>("RincianNeraca1", "Cetak Rincian Neraca");
     u->modal<TFPrintRinRugiLaba>("RincianRugiLaba1", "Cetak Rincian Laba Rugi");
+    u->modal<TFPrintPerubahanModal>("PerubahanModal1", "Cetak Laporan Perubahan Modal /Cetak Laporan Perubahan Modal");
     u->modal<TFLapRugilabaperPeriode>("RugiLabaPerperiode1", "Cetak Rincian Laba Rugi Per Periode");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
