@@ -258,3 +258,16 @@ TEST_F(RugiLabaPrint, EditorOpensEmptyWithoutAFileAndItsSaveCreatesIt) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("A\r\nB \xe9\r\nC\r\n"));
 }
+
+TEST_F(RugiLabaPrint, TwoWorkstationsPrintingAtOnceEachReadTheirOwnStatement) {
+    const auto baris = RugiLaba::baca("SHU\n Bunga !41001\n Giro :41002#\n", 3, 5).baris;
+    QStringList hasil[2];
+    Workstations::bersamaan([&](int station, QSqlDatabase c) {
+        const QDate tanggal = station == 0 ? QDate(2026, 2, 1) : QDate(2026, 3, 31);
+        for (int i = 0; i < 15; ++i)
+            for (const auto &r : RugiLaba::jalankan(c, tanggal, baris, 3))
+                if (r.kode == "#") hasil[station] << r.jumlah2;
+    });
+    EXPECT_EQ(hasil[0], QStringList(15, "3.750.000,00"));
+    EXPECT_EQ(hasil[1], QStringList(15, "3.875.000,00"));
+}
