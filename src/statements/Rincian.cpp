@@ -225,4 +225,30 @@ RincianHasil rugiLabaPeriode(QSqlDatabase db, const QDate &awal, const QDate &ak
     return rugiLabaDari(db, awal, akhir, true);
 }
 
+namespace {
+QList<Ekspor> ekspor(QSqlDatabase db, const QDate &awal, const QDate &akhir, const QString &kelas) {
+    periksaTahun(db, akhir);
+    if (!awal.isValid()) throw DbError(QStringLiteral("Tanggal tidak valid"));
+    LedgerWorkLock lock(db);
+    BalanceBuilder(db).HitungSaldoPeriode(akhir, awal);
+    QSqlQuery q = Db::exec(db,
+                           QStringLiteral("SELECT DISTINCT kode_perk, nama_perk, saldo FROM mperkiraan WHERE tahun = ?"
+                                          " AND LEFT(kode_perk, 1) IN (%1) AND neraca <> 0 ORDER BY kode_perk")
+                               .arg(kelas),
+                           {akhir.year()});
+    QList<Ekspor> out;
+    while (q.next()) out.append({q.value(0).toString(), q.value(1).toString(), Db::money(q.value(2))});
+    return out;
+}
+}  // namespace
+
+QList<Ekspor> eksporNeraca(QSqlDatabase db, const QDate &tanggal) {
+    return ekspor(db, tanggal.isValid() ? QDate(tanggal.year(), 1, 1) : QDate(), tanggal,
+                  QStringLiteral("'1', '2', '3'"));
+}
+
+QList<Ekspor> eksporRugiLaba(QSqlDatabase db, const QDate &awal, const QDate &akhir) {
+    return ekspor(db, awal, akhir, QStringLiteral("'4', '5', '6'"));
+}
+
 }  // namespace Rincian

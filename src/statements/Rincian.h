@@ -67,4 +67,14 @@ RincianHasil rugiLaba(QSqlDatabase db, const QDate &tanggal);
 // The profit and loss of the movements from awal to akhir (the chart of
 // akhir's year).
 RincianHasil rugiLabaPeriode(QSqlDatabase db, const QDate &awal, const QDate &akhir);
+// The accounts' balances for the export buttons, recomputed for the
+// window's dates: kode_perk, nama_perk, saldo of the accounts (not class
+// headings) of the balance sheet's classes at the date, or of the income,
+// expense and tax classes over awal..akhir, in code order.
+struct Ekspor {
+    QString kodePerk, namaPerk;
+    Currency saldo;
+};
+QList<Ekspor> eksporNeraca(QSqlDatabase db, const QDate &tanggal);
+QList<Ekspor> eksporRugiLaba(QSqlDatabase db, const QDate &awal, const QDate &akhir);
 }  // namespace Rincian

@@ -9,6 +9,7 @@
 #include "ledger/LedgerUi.h"
 #include "platform/Dialogs.h"
 #include "platform/JagaDb.h"
+#include "platform/export/Export.h"
 #include "statements/TFQrRincianRL.h"
 
 namespace {
@@ -22,6 +23,19 @@ void siapkan(TFQrRincianNeraca &page, const QString &judul, const QDate &tanggal
         Laporan::bacaTandaTangan(QString::fromLatin1(jabatan), QString::fromLatin1(nama));
     page.setTandaTangan(Laporan::tempatTanggal(t.kota, tanggal, QStringLiteral("dd-mmmm-yyyy")), t.jabatan, t.nama);
 }
+// Asks for the file and writes the balances.
+void ekspor(QWidget *parent, const QList<Rincian::Ekspor> &rows, const QString &nama) {
+    rpt::MemoryRowSource data(
+        QStringList{QStringLiteral("kode_perk"), QStringLiteral("nama_perk"), QStringLiteral("saldo")});
+    for (const Rincian::Ekspor &e : rows) data.addRow({e.kodePerk, e.namaPerk, QVariant::fromValue(e.saldo)});
+    Export::exportRows(parent, data, Export::columnsOf(data), nama);
+}
+
+QPushButton *tombolEkspor(TFMasterPrint *w, const QString &caption) {
+    auto *b = LedgerUi::tombol(w->pnlIsi, QStringLiteral("XPButton1"), caption);
+    w->formIsi->addRow(QString(), b);
+    return b;
+}
 }  // namespace
 
 TFPrintRincianNeraca::TFPrintRincianNeraca(QWidget *parent) : TFMasterPrint(parent) {
@@ -30,7 +44,9 @@ TFPrintRincianNeraca::TFPrintRincianNeraca(QWidget *parent) : TFMasterPrint(pare
     lblForm->setText(QStringLiteral("Cetak Rincian Neraca"));
     DBTanggal = LedgerUi::tanggal(pnlIsi, QStringLiteral("DBTanggal"), tanggalKerja());
     formIsi->addRow(QStringLiteral("Tanggal"), DBTanggal);
+    XPButton1 = tombolEkspor(this, QStringLiteral("Export To Excel"));
     connect(btnCetak, &QPushButton::clicked, this, &TFPrintRincianNeraca::btnCetakClick);
+    connect(XPButton1, &QPushButton::clicked, this, &TFPrintRincianNeraca::XPButton1Click);
     FormShow();
 }
 
@@ -63,7 +79,9 @@ TFPrintRinRugiLaba::TFPrintRinRugiLaba(QWidget *parent) : TFMasterPrint(parent) 
     lblForm->setText(QStringLiteral("Cetak Rincian Laba Rugi"));
     dbTanggal = LedgerUi::tanggal(pnlIsi, QStringLiteral("dbTanggal"), tanggalKerja());
     formIsi->addRow(QStringLiteral("Tanggal"), dbTanggal);
+    XPButton1 = tombolEkspor(this, QStringLiteral("&Export To Excel"));
     connect(btnCetak, &QPushButton::clicked, this, &TFPrintRinRugiLaba::btnCetakClick);
+    connect(XPButton1, &QPushButton::clicked, this, &TFPrintRinRugiLaba::XPButton1Click);
     FormShow();
 }
 
@@ -97,7 +115,9 @@ TFLapRugilabaperPeriode::TFLapRugilabaperPeriode(QWidget *parent) : TFMasterPrin
     h->addWidget(dbTanggal);
     h->addStretch(1);
     formIsi->addRow(QStringLiteral("Tanggal"), row);
+    XPButton1 = tombolEkspor(this, QStringLiteral("&Export To Excel"));
     connect(btnCetak, &QPushButton::clicked, this, &TFLapRugilabaperPeriode::btnCetakClick);
+    connect(XPButton1, &QPushButton::clicked, this, &TFLapRugilabaperPeriode::XPButton1Click);
     dbTanggal0->setFocus();
 }
 
@@ -110,4 +130,26 @@ void TFLapRugilabaperPeriode::btnCetakClick() {
     siapkan(page, QStringLiteral("RINCIAN LABA RUGI"), akhir, "JbtRugiLaba", "NmRugiLaba");
     page.setHasil(h);
     page.Preview(this);
+}
+
+void TFPrintRincianNeraca::XPButton1Click() {
+    QList<Rincian::Ekspor> rows;
+    if (!jagaDb([&] { rows = Rincian::eksporNeraca(Dmodul()->dbVyx(), DBTanggal->date()); })) return;
+    ekspor(this, rows, QStringLiteral("RincianNeraca"));
+}
+
+void TFPrintRinRugiLaba::XPButton1Click() {
+    const QDate t = dbTanggal->date();
+    QList<Rincian::Ekspor> rows;
+    if (!jagaDb([&] {
+        rows = Rincian::eksporRugiLaba(Dmodul()->dbVyx(), t.isValid() ? QDate(t.year(), 1, 1) : QDate(), t);
+    })) return;
+    ekspor(this, rows, QStringLiteral("RincianLabaRugi"));
+}
+
+void TFLapRugilabaperPeriode::XPButton1Click() {
+    QList<Rincian::Ekspor> rows;
+    if (!jagaDb([&] { rows = Rincian::eksporRugiLaba(Dmodul()->dbVyx(), dbTanggal0->date(), dbTanggal->date()); }))
+        return;
+    ekspor(this, rows, QStringLiteral("RugiLabaPerPeriode"));
 }

@@ -12,6 +12,9 @@ public:
     explicit TFPrintRincianNeraca(QWidget *parent = nullptr);
     void FormShow();
     void btnCetakClick();
+    // "Export To Excel": the accounts' balances for the window's dates.
+    void XPButton1Click();
+    QPushButton *XPButton1 = nullptr;
     DatePicker *DBTanggal = nullptr;
 };
 
@@ -21,6 +24,9 @@ public:
     explicit TFPrintRinRugiLaba(QWidget *parent = nullptr);
     void FormShow();
     void btnCetakClick();
+    // "Export To Excel": the accounts' balances for the window's dates.
+    void XPButton1Click();
+    QPushButton *XPButton1 = nullptr;
     DatePicker *dbTanggal = nullptr;
 };
 
@@ -31,6 +37,9 @@ class TFLapRugilabaperPeriode : public TFMasterPrint {
 public:
     explicit TFLapRugilabaperPeriode(QWidget *parent = nullptr);
     void btnCetakClick();
+    // "Export To Excel": the accounts' balances for the window's dates.
+    void XPButton1Click();
+    QPushButton *XPButton1 = nullptr;
     DatePicker *dbTanggal0 = nullptr;
     DatePicker *dbTanggal = nullptr;
 };

@@ -3,7 +3,10 @@
 // group (none right after a class), the current-year surplus in place of
 // its account's stored balance and in the last subtotal, the sides' totals,
 // and the surplus and tax under the profit and loss.
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include "platform/FileDialogs.h"
 #include "ledger/LedgerTestData.h"
 #include "platform/DatePicker.h"
 #include "platform/report/Preview.h"
@@ -137,6 +140,33 @@ TEST_F(RincianTest, ProfitAndLossPerPeriodCountsTheRangesMovements) {
         EXPECT_TRUE(doc.lines(1).contains(QStringLiteral("SHU TAHUN BERJALAN  ") + c.shu));
         EXPECT_TRUE(doc.lines(1).contains("PAJAK PENGHASILAN BADAN  100,00"));
     }
+}
+
+TEST_F(RincianTest, ExportsTheBalancesRecomputedForTheWindowsDates) {
+    QTemporaryDir dir;
+    FileDialogs::setHandler([&](const QString &, const QString &, const QString &) { return dir.filePath("x.csv"); });
+    auto baca = [&] {
+        QFile f(dir.filePath("x.csv"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    };
+    // No print has run: the balances are computed for the date all the same.
+    TFPrintRincianNeraca n;
+    n.XPButton1->click();
+    QString csv = baca();
+    EXPECT_TRUE(csv.contains("11001")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("1200")) << csv.toStdString();
+    EXPECT_FALSE(csv.contains("41001"));
+    EXPECT_FALSE(csv.contains("AKTIVA"));   // no class headings
+
+    TFLapRugilabaperPeriode p;
+    p.dbTanggal0->setDate(QDate(2026, 3, 6));
+    p.XPButton1->click();
+    csv = baca();
+    EXPECT_TRUE(csv.contains("51001")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("61001"));
+    EXPECT_FALSE(csv.contains("1000")) << csv.toStdString();   // the interest of 5 March lies before the range
+    FileDialogs::clearHandler();
 }
 
 TEST_F(RincianTest, AYearWithoutAChartIsRefused) {
