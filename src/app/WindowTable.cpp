@@ -44,6 +44,8 @@
 #include "deposits/TFSijangka.h"
 #include "deposits/TFTambahAcSijangka.h"
 // ---- loans includes ----
+#include "loans/TFTambahAcPinjaman.h"
+#include "loans/TFTransaksiPinjaman.h"
 
 void registerWindows(TFUtama *u) {
     // ---- administration ----
@@ -91,4 +93,6 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFProsesPerpanjanganDep>("PerpanjanganSimpBerjangka1");
     u->mdi<TFProsesPindahBuku>("PemindahBukuan1");
     // ---- loans ----
+    u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
+    u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
 }
