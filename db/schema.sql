@@ -482,8 +482,6 @@ CREATE TABLE td_dep_mutasi (
   KEY ix_td_dep_mutasi_nota (NO_NOTA)
 ) ENGINE=InnoDB;
 
--- ==== Loans ====
-
 -- ==== Statements: profit and loss, details, members' surplus shares ====
 
 -- One row per line of the layout file LapRugiLaba.txt: the section (a page
@@ -522,6 +520,10 @@ CREATE TABLE LapRincianRugiLaba (
   jumlah VARCHAR(30) NOT NULL DEFAULT '',
   tot_jumlah VARCHAR(30) NOT NULL DEFAULT '',
   PRIMARY KEY (Jenis, Row_id)
+) ENGINE=InnoDB;
+
+-- ==== Loans ====
+
 -- Loan accounts, one row per loan. The number is the product id and the
 -- branch (PRODUK_ID, the prefix), a point and a five-digit serial counted per
 -- prefix. The running totals and the arrears move with each movement.
