@@ -649,3 +649,18 @@ CREATE TABLE tp_pinj_d_sebelum (
   TGL_EDIT DATETIME NULL,
   PRIMARY KEY (NOREK_PINJ, NO_NOTA_BAYAR, NOMOR)
 ) ENGINE=InnoDB;
+
+-- The members' surplus shares of a run, one row per member (Pk is empty).
+CREATE TABLE tjasa (
+  Pk VARCHAR(10) NOT NULL DEFAULT '',
+  Anggota_id VARCHAR(10) NOT NULL,
+  nama VARCHAR(75) NULL,
+  Alamat VARCHAR(85) NULL,
+  Jab_id INT NULL,
+  Bunga DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TotalBunga DECIMAL(19,4) NOT NULL DEFAULT 0,
+  shuJasaUsaha DECIMAL(19,4) NOT NULL DEFAULT 0,
+  Pajak DECIMAL(19,4) NOT NULL DEFAULT 0,
+  SHUTerimaJU DECIMAL(19,4) NOT NULL DEFAULT 0,
+  PRIMARY KEY (Anggota_id)
+) ENGINE=InnoDB;

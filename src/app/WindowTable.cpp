@@ -35,6 +35,7 @@
 #include "statements/TFPrintRekapBukuBesar.h"
 #include "statements/TFPrintRincianNeraca.h"
 #include "statements/TFPrintRugiLaba.h"
+#include "statements/TFlapSHUJasaUsaha.h"
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
@@ -82,6 +83,7 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintRincianNeraca>("RincianNeraca1", "Cetak Rincian Neraca");
     u->modal<TFPrintRinRugiLaba>("RincianRugiLaba1", "Cetak Rincian Laba Rugi");
     u->modal<TFPrintPerubahanModal>("PerubahanModal1", "Cetak Laporan Perubahan Modal /Cetak Laporan Perubahan Modal");
+    u->modal<TFlapSHUJasaUsaha>("PerhitunganSHU1", "Pendapatan SHU Jasa Usaha");
     u->modal<TFLapRugilabaperPeriode>("RugiLabaPerperiode1", "Cetak Rincian Laba Rugi Per Periode");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
