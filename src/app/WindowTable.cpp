@@ -25,9 +25,17 @@
 #include "ledger/TFProsesPosting.h"
 #include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
+#include "statements/TFFormatRugiLaba.h"
+#include "statements/TFPrintBukuBesarFilter.h"
+#include "statements/TFPrintJurnalFilter.h"
 #include "statements/TFPrintNeraca.h"
 #include "statements/TFPrintNeracaSaldo.h"
 #include "statements/TFPrintPerkiraan.h"
+#include "statements/TFPrintPerubahanModal.h"
+#include "statements/TFPrintRekapBukuBesar.h"
+#include "statements/TFPrintRincianNeraca.h"
+#include "statements/TFPrintRugiLaba.h"
+#include "statements/TFlapSHUJasaUsaha.h"
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
@@ -79,6 +87,16 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintPerkiraan>("Perkiraan2", "Cetak Perkiraan");
     u->modal<TFPrintNeraca>("Neraca1", "Cetak Neraca");
     u->modal<TFPrintNeracaSaldo>("NeracaSaldo1", "Cetak Neraca Saldo");
+    u->mdi<TFPrintJurnalFilter>("LaporanJurnal1");
+    u->mdi<TFPrintBukuBesarFilter>("BukuBesarPembantu1");
+    u->modal<TFPrintRekapBukuBesar>("BukuBesar1", "Cetak Buku Besar");
+    u->modal<TFPrintRugiLaba>("RugiLaba1", "Cetak Laba Rugi");
+    u->mdi<TFFormatRugiLaba>("FormatRugiLaba1");
+    u->modal<TFPrintRincianNeraca>("RincianNeraca1", "Cetak Rincian Neraca");
+    u->modal<TFPrintRinRugiLaba>("RincianRugiLaba1", "Cetak Rincian Laba Rugi");
+    u->modal<TFPrintPerubahanModal>("PerubahanModal1", "Cetak Laporan Perubahan Modal /Cetak Laporan Perubahan Modal");
+    u->modal<TFlapSHUJasaUsaha>("PerhitunganSHU1", "Pendapatan SHU Jasa Usaha");
+    u->modal<TFLapRugilabaperPeriode>("RugiLabaPerperiode1", "Cetak Rincian Laba Rugi Per Periode");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
