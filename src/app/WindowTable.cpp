@@ -12,6 +12,7 @@
 #include "admin/TFBackUP.h"
 #include "admin/TFRepairDatabase.h"
 #include "admin/TFRestore.h"
+#include "admin/TFProsesReplikasi.h"
 // ---- master includes ----
 #include "master/TFKonfigurasiProduk.h"
 #include "master/TFMasterArea.h"
@@ -52,6 +53,7 @@ void registerWindows(TFUtama *u) {
     u->modal<TFRepairDatabase>("RepairDatabase1", "Repair database");
     u->modal<TFBackUP>("BackUp1", "Backup Database/Backup database");
     u->modal<TFRestore>("Restore1", "Restore Database/Restore database");
+    u->modal<TFProsesReplikasi>("Replikasi1", "Proses Replikasi");
     // ---- master ----
     u->mdi<TFKonfigurasiProduk>("KonfigurasiProduk1");
     u->mdi<TFMasterArea>("Area1");

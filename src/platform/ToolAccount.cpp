@@ -11,7 +11,7 @@ ConnectionSettings of(QSqlDatabase db) {
     s.host = db.hostName();
     s.port = db.port() > 0 ? db.port() : 3306;
     s.user = db.userName();
-    s.password = db.password().toUtf8();
+    s.password = db.password().toLatin1();  // as Db::open set it
     s.database = db.databaseName();
     for (const QString &o : db.connectOptions().split(';', Qt::SkipEmptyParts)) {
         QString t = o.trimmed();
