@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "admin/UtilitasUi.h"
+#include "app/Konfigurasi.h"
 #include "app/TFUtama.h"
 #include "app/dm.h"
 #include "platform/Db.h"
@@ -136,6 +137,13 @@ bool TFProsesReplikasi::connect(const QString &name, QLineEdit *host, QLineEdit 
     else s.host = h;
     s.database = database->text().trimmed();
     s.user = user->text().trimmed();
+    const KonfigurasiFile &k = Dmodul()->konfigurasi;
+    QString error;
+    if (!KonfigurasiFile::sandi(name == sourceName() ? k.PasswordSourceText : k.PasswordTargetText, &s.password,
+                                &error)) {
+        Dialogs::warning(error);
+        return false;
+    }
     return Db::open(name, s).isEmpty();
 }
 
