@@ -61,13 +61,25 @@ void backup(QSqlDatabase db, const QString &path, bool compress, const Progress 
     const ConnectionSettings s = ToolAccount::of(db);
     const int total = objectCount(db);
     ToolAccount::DefaultsFile account(s);
+    // The dump holds every password hash and balance: only its owner may read it.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw Error(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, out.errorString()));
+    const QString part = path + QStringLiteral(".part");
     std::unique_ptr<Deflater> z;
-    if (compress) z = std::make_unique<Deflater>(out);
+    if (compress) {
+        if (!out.open(QIODevice::WriteOnly))
+            throw Error(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, out.errorString()));
+        z = std::make_unique<Deflater>(out);
+    } else {
+        // Plain text goes from the tool straight into the file, with no copy
+        // through the program; it takes the backup's name once complete.
+        QFile f(part);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || !f.setPermissions(ownerOnly))
+            throw Error(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, f.errorString()));
+    }
 
     QProcess p;
+    if (!compress) p.setStandardOutputFile(part, QIODevice::Truncate);
     p.start(program, {account.argument(), QStringLiteral("--single-transaction"), QStringLiteral("--routines"),
                       QStringLiteral("--triggers"), QStringLiteral("--hex-blob"), QStringLiteral("--quote-names"),
                       QStringLiteral("--skip-add-locks"), QStringLiteral("--verbose"),
@@ -90,13 +102,13 @@ void backup(QSqlDatabase db, const QString &path, bool compress, const Progress 
         }
     };
     const auto readOut = [&] {
+        if (!z) return;
         QByteArray chunk = p.readAllStandardOutput();
         if (chunk.isEmpty()) return;
-        if (z) z->write(chunk, false);
-        else out.write(chunk);
+        z->write(chunk, false);
     };
-    while (p.state() != QProcess::NotRunning) {
-        p.waitForReadyRead(50);
+    // waitForFinished reads both pipes while it waits.
+    while (!p.waitForFinished(20) && p.state() != QProcess::NotRunning) {
         readOut();
         readErr();
         if (progress && done == 0) progress(0);
@@ -104,12 +116,19 @@ void backup(QSqlDatabase db, const QString &path, bool compress, const Progress 
     readOut();
     readErr();
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        out.cancelWriting();
+        if (compress) out.cancelWriting();
+        else QFile::remove(part);
         QString msg = QString::fromUtf8(errors).trimmed();
         throw Error(msg.isEmpty() ? QStringLiteral("Backup gagal (kode %1).").arg(p.exitCode()) : msg);
     }
-    if (z) z->write({}, true);
-    if (!out.commit()) throw Error(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, out.errorString()));
+    if (z) {
+        z->write({}, true);
+        if (!out.commit()) throw Error(QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, out.errorString()));
+    } else if ((QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(part, path)) {
+        QFile::remove(part);
+        throw Error(QStringLiteral("File %1 tidak dapat ditulis.").arg(path));
+    }
+    QFile::setPermissions(path, ownerOnly);
     if (progress) progress(100.0);
 }
 
