@@ -16,6 +16,7 @@
 #include "admin/TFRepairDatabase.h"
 #include "admin/TFRestore.h"
 #include "platform/FileDialogs.h"
+#include "platform/Screenshot.h"
 #include "support/AppFixture.h"
 
 class BackupTest : public AppFixture {
@@ -52,6 +53,7 @@ protected:
 
 TEST_F(BackupTest, TheFileIsNamedByTheTimeAndTheNoteInTheBackupFolder) {
     TFBackUP w;
+    saveScreenshot(&w, "TFBackUP");
     EXPECT_TRUE(QRegularExpression("^\\d{8}-\\d{6}$").match(w.Edit1->text()).hasMatch()) << w.Edit1->text().toStdString();
     EXPECT_TRUE(w.CheckBox1->isChecked());
     for (bool compress : {true, false}) {
