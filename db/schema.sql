@@ -543,6 +543,35 @@ CREATE TABLE LapRincianRugiLaba (
   PRIMARY KEY (Jenis, Row_id)
 ) ENGINE=InnoDB;
 
+-- ==== Replication ====
+
+-- The replicated tables, one row each, read from the program's own
+-- database; rows with statusproses '1' take part, in idmreplikasi order.
+CREATE TABLE mreplikasi_m (
+  idmreplikasi INT NOT NULL PRIMARY KEY,
+  NamaTabel VARCHAR(64) NOT NULL DEFAULT '',
+  Keterangan VARCHAR(100) NOT NULL DEFAULT '',
+  NamaFieldFilter VARCHAR(64) NOT NULL DEFAULT '',
+  IsiFieldFilter VARCHAR(100) NOT NULL DEFAULT '',
+  key1 VARCHAR(64) NOT NULL DEFAULT '',
+  TypeKey1 CHAR(1) NOT NULL DEFAULT 'C',
+  key2 VARCHAR(64) NOT NULL DEFAULT '',
+  TypeKey2 CHAR(1) NOT NULL DEFAULT 'C',
+  key3 VARCHAR(64) NOT NULL DEFAULT '',
+  TypeKey3 CHAR(1) NOT NULL DEFAULT 'C',
+  keydate VARCHAR(64) NOT NULL DEFAULT '',
+  statusproses CHAR(1) NOT NULL DEFAULT '1'
+) ENGINE=InnoDB;
+
+-- The columns copied for each replicated table, read from the target
+-- database: type C text, I integer, B bare value, D date-time, U money.
+CREATE TABLE mreplikasi_d (
+  NamaTabel VARCHAR(64) NOT NULL,
+  NamaField VARCHAR(64) NOT NULL,
+  type CHAR(1) NOT NULL DEFAULT 'C',
+  PRIMARY KEY (NamaTabel, NamaField)
+) ENGINE=InnoDB;
+
 -- ==== Loans ====
 
 -- Loan accounts, one row per loan. The number is the product id and the

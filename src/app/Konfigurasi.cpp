@@ -32,7 +32,30 @@ KonfigurasiFile KonfigurasiFile::read(const QString &folder) {
     k.HostTarget = v("REPLIKASI", "HostTarget", k.HostTarget);
     k.DatabaseTarget = v("REPLIKASI", "DatabaseTarget", k.DatabaseTarget);
     k.UserNameTarget = v("REPLIKASI", "UserNameTarget", k.UserNameTarget);
+    k.PasswordSourceText = v("REPLIKASI", "PasswordSource", {});
+    k.PasswordTargetText = v("REPLIKASI", "PasswordTarget", {});
     return k;
+}
+
+bool KonfigurasiFile::sandi(const QString &text, QByteArray *out, QString *error) {
+    out->clear();
+    if (text.isEmpty()) return true;
+    QString secretError;
+    auto phrase = Secrets::value(Secrets::PassPhraseKonfigurasi, &secretError);
+    if (!phrase) {
+        *error = secretError.isEmpty()
+            ? QStringLiteral("Password database di configuration.ini tidak dapat dibuka: "
+                             "kata kunci KOPERASI_PASSPHRASE belum diatur.")
+            : secretError;
+        return false;
+    }
+    bool valid = false;
+    *out = DekripString(*phrase, text, &valid);
+    if (!valid) {
+        *error = QStringLiteral("Password di configuration.ini bukan teks Base64 yang sah.");
+        return false;
+    }
+    return true;
 }
 
 bool KonfigurasiFile::connection(ConnectionSettings *out, QString *error) const {
@@ -51,23 +74,7 @@ bool KonfigurasiFile::connection(ConnectionSettings *out, QString *error) const 
         return false;
     }
     s.port = p;
-    if (!passwordText.isEmpty()) {
-        QString secretError;
-        auto phrase = Secrets::value(Secrets::PassPhraseKonfigurasi, &secretError);
-        if (!phrase) {
-            *error = secretError.isEmpty()
-                ? QStringLiteral("Password database di configuration.ini tidak dapat dibuka: "
-                                 "kata kunci KOPERASI_PASSPHRASE belum diatur.")
-                : secretError;
-            return false;
-        }
-        bool valid = false;
-        s.password = DekripString(*phrase, passwordText, &valid);
-        if (!valid) {
-            *error = QStringLiteral("Password di configuration.ini bukan teks Base64 yang sah.");
-            return false;
-        }
-    }
+    if (!sandi(passwordText, &s.password, error)) return false;
     *out = s;
     return true;
 }

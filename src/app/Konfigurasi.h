@@ -22,6 +22,9 @@ struct KonfigurasiFile {
     QString HostTarget = QStringLiteral("localhost");
     QString DatabaseTarget = QStringLiteral("vyx");
     QString UserNameTarget = QStringLiteral("root");
+    // [REPLIKASI] PasswordSource / PasswordTarget, enciphered like password;
+    // empty: the account has no password.
+    QString PasswordSourceText, PasswordTargetText;
 
     static QString fileName() { return QStringLiteral("configuration.ini"); }
     // Reads folder/configuration.ini; without the file, the fixed defaults.
@@ -31,4 +34,7 @@ struct KonfigurasiFile {
     // number, a password that cannot be deciphered) returns false and sets
     // *error to the message for the user.
     bool connection(ConnectionSettings *out, QString *error) const;
+    // Deciphers a password of the file (empty text: no password). On a fault
+    // returns false and sets *error.
+    static bool sandi(const QString &text, QByteArray *out, QString *error);
 };

@@ -9,6 +9,10 @@
 #include "app/TFLogin.h"
 #include "admin/TFKonfigurasi.h"
 #include "admin/TFSetupAll.h"
+#include "admin/TFBackUP.h"
+#include "admin/TFRepairDatabase.h"
+#include "admin/TFRestore.h"
+#include "admin/TFProsesReplikasi.h"
 // ---- master includes ----
 #include "master/TFKonfigurasiProduk.h"
 #include "master/TFMasterArea.h"
@@ -68,6 +72,10 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFSetupAll>("Setupall1");
     u->mdi<TFUser>("SettingUser1");
     u->mdi<TFRubahPassword>("RubahPassword1");
+    u->modal<TFRepairDatabase>("RepairDatabase1", "Repair database");
+    u->modal<TFBackUP>("BackUp1", "Backup Database/Backup database");
+    u->modal<TFRestore>("Restore1", "Restore Database/Restore database");
+    u->modal<TFProsesReplikasi>("Replikasi1", "Proses Replikasi");
     // ---- master ----
     u->mdi<TFKonfigurasiProduk>("KonfigurasiProduk1");
     u->mdi<TFMasterArea>("Area1");
