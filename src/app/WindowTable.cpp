@@ -39,6 +39,7 @@
 #include "deposits/TFSijangka.h"
 #include "deposits/TFTambahAcSijangka.h"
 // ---- loans includes ----
+#include "loans/TFMasterPinjaman.h"
 #include "loans/TFTambahAcPinjaman.h"
 #include "loans/TFTransaksiPinjaman.h"
 
@@ -83,4 +84,5 @@ void registerWindows(TFUtama *u) {
     // ---- loans ----
     u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
+    u->mdi<TFMasterPinjaman>("MasterPinjaman1", "Edit");
 }
