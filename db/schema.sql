@@ -655,3 +655,23 @@ CREATE TABLE tp_pinj_d_temp (
   PRIMARY KEY (NOREK_PINJ, DET_ID),
   UNIQUE KEY uq_tp_pinj_d_temp_nomor (NOREK_PINJ, NOMOR)
 ) ENGINE=InnoDB;
+
+-- The account as it was before its latest extension, and the extension's
+-- fee voucher: the cancellation puts the account back from here (dates,
+-- term, rates, arrears) instead of working them out again.
+CREATE TABLE tp_pinj_ppj (
+  NOREK_PINJ VARCHAR(10) NOT NULL PRIMARY KEY,
+  PERPANJANGAN_KE INT NOT NULL DEFAULT 0,
+  TGL_BUKA DATETIME NULL,
+  TGL_JTEMPO DATETIME NULL,
+  JW INT NOT NULL DEFAULT 0,
+  PLAFON DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BUNGA_BLN DECIMAL(19,4) NOT NULL DEFAULT 0,
+  BAKI_DEBET DECIMAL(19,4) NOT NULL DEFAULT 0,
+  ANGS_KE INT NOT NULL DEFAULT 0,
+  TUNGG_POKOK DECIMAL(19,4) NOT NULL DEFAULT 0,
+  NO_BUKTI VARCHAR(20) NOT NULL DEFAULT '',
+  STAFF_ID VARCHAR(20) NULL,
+  TGL_EDIT DATETIME NULL
+) ENGINE=InnoDB;
