@@ -40,6 +40,7 @@
 #include "deposits/TFTambahAcSijangka.h"
 // ---- loans includes ----
 #include "loans/TFMasterPinjaman.h"
+#include "loans/TFPerpanjanganPinjaman.h"
 #include "loans/TFTambahAcPinjaman.h"
 #include "loans/TFTransaksiPinjaman.h"
 
@@ -85,4 +86,5 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
     u->mdi<TFMasterPinjaman>("MasterPinjaman1", "Edit");
+    u->mdi<TFPerpanjanganPinjaman>("PerpanjanganPinjaman1");
 }

@@ -162,3 +162,81 @@ TEST_F(Perpanjangan, AFailedSaveLeavesNoVoucherAndNoChange) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_ppj"), 0);
 }
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include "app/AmountField.h"
+#include "app/TFUtama.h"
+#include "loans/TFPerpanjanganPinjaman.h"
+#include "platform/FileDialogs.h"
+#include "platform/Screenshot.h"
+
+class PerpanjanganWindow : public Perpanjangan {
+protected:
+    void SetUp() override {
+        Perpanjangan::SetUp();
+        n = lunasSemua("00001", QDate(2025, 3, 15), 12, "1200000", "500000", "0", 2);
+        FileDialogs::setHandler([this](const QString &, const QString &, const QString &) {
+            ++exports;
+            return QString();   // the export is cancelled
+        });
+        utama->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(utama));
+        utama->item("PerpanjanganPinjaman1")->trigger();
+        w = qobject_cast<TFPerpanjanganPinjaman *>(utama->findMdi(&TFPerpanjanganPinjaman::staticMetaObject));
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(waitFor([this] { return w->isVisible(); }));
+        Dialogs::Script::clear();
+    }
+    void TearDown() override {
+        FileDialogs::clearHandler();
+        Perpanjangan::TearDown();
+    }
+    QString n;
+    int exports = 0;
+    TFPerpanjanganPinjaman *w = nullptr;
+};
+
+TEST_F(PerpanjanganWindow, ExtendsThroughTheMenuAndTheSuperuserCancels) {
+    w->dbNorek_pinj->setText(n);
+    w->dbNorek_pinjExit();
+    EXPECT_FALSE(w->dbNorek_pinj->isEnabled());
+    EXPECT_EQ(w->lblNama->text(), "SITI AMINAH");
+    EXPECT_EQ(w->QDetil->rowCount(), 12);
+    w->dbLamaAngs->setText("5");
+    w->dbLamaAngsExit();
+    w->dbBungaPb->setValue(rp("2"));
+    w->dbBungaPbExit();
+    EXPECT_EQ(w->nilai().tglJtempo, QDate(2026, 8, 15));
+    w->btnGenerateClick();
+    EXPECT_EQ(exports, 1);
+    EXPECT_EQ(w->QDetil->rowCount(), 5);
+    EXPECT_TRUE(w->btnSimpan->isEnabled());
+    // A term typed after "Generate" needs it again before a save.
+    QTest::keyClicks(w->dbLamaAngs, "0");
+    EXPECT_FALSE(w->btnSimpan->isEnabled());
+    w->dbLamaAngs->setText("5");
+    w->btnGenerateClick();
+    saveScreenshot(w, "TFPerpanjanganPinjaman");
+    answer({Yes});
+    w->btnSimpanClick();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Data ..?"}));
+    EXPECT_EQ(akun(n), "2026-03-15|2026-08-15|5|2.0000|24.0000|1200000.0000|500000.0000|0|0.0000|1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 2);
+
+    Dialogs::Script::clear();
+    w->btnBatalPpjClick();
+    EXPECT_EQ(w->lblNorek_pinj->text(), "No Rek. Pinjaman Batal");
+    EXPECT_TRUE(w->btnProsesBatal->isVisible());
+    w->dbNorek_pinj->setText(n);
+    answer({Yes});
+    w->btnProsesBatalClick();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Perpanjangan No. Rek. 0301.00001, Dibatalkan ..?"}));
+    EXPECT_EQ(akun(n), "2025-03-15|2026-03-15|12|2.0000|24.0000|1200000.0000|500000.0000|12|0.0000|0");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tjurnal"), 0);
+    EXPECT_FALSE(w->modeBatal());
+    EXPECT_EQ(w->lblNorek_pinj->text(), "No Rek. Pinjaman");
+}
