@@ -117,8 +117,8 @@ void TFPerpanjanganPinjaman::bangun() {
         gq->addWidget(new QLabel(QLatin1String(t), grpPerpanjangan), r, 0);
         gq->addWidget(w, r++, 1);
     }
-    kotak->addWidget(grpPinjaman);
-    kotak->addWidget(grpPerpanjangan);
+    kotak->addWidget(grpPinjaman, 1);
+    kotak->addWidget(grpPerpanjangan, 1);
     root->addLayout(kotak);
 
     GridDetil = new QTableView(this);
