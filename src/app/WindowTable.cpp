@@ -61,6 +61,8 @@
 #include "deposits/TFSijangka.h"
 #include "deposits/TFTambahAcSijangka.h"
 // ---- loans includes ----
+#include "loans/TFMasterPinjaman.h"
+#include "loans/TFPerpanjanganPinjaman.h"
 #include "loans/TFTambahAcPinjaman.h"
 #include "loans/TFTransaksiPinjaman.h"
 
@@ -132,4 +134,6 @@ void registerWindows(TFUtama *u) {
     // ---- loans ----
     u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
+    u->mdi<TFMasterPinjaman>("MasterPinjaman1", "Edit");
+    u->mdi<TFPerpanjanganPinjaman>("PerpanjanganPinjaman1");
 }

@@ -140,3 +140,88 @@ std::variant<QString, PenolakanBuka> PembukaanPinjaman::simpanSekali(const Permi
     tx.commit();
     return norek;
 }
+
+std::optional<PermintaanBuka> PembukaanPinjaman::muat(const QString &norek) const {
+    QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT PRODUK_ID, ANGGOTA_ID, NO_PK, PLAFON, BUNGA_BLN, JW, TGL_BUKA, HMB,"
+                                               " JENIS_ANGS_ID, SEKTOR_EKONOMI_ID, JAMINAN_ID, JAMINAN_LAIN, AO"
+                                               " FROM tp_pinj_m WHERE NOREK_PINJ = ?"), {norek});
+    if (!q.next()) return std::nullopt;
+    PermintaanBuka r;
+    r.prefix = q.value(0).toString();
+    r.produkId = r.prefix.left(2);
+    r.anggotaId = q.value(1).toString();
+    r.noPk = q.value(2).toString();
+    r.plafon = Db::money(q.value(3));
+    r.bungaBln = Db::money(q.value(4));
+    r.jw = q.value(5).toInt();
+    r.tglBuka = q.value(6).toDate();
+    r.hmb = q.value(7).toString();
+    r.jenisAngs = q.value(8).toString();
+    r.sektor = q.value(9).toString();
+    r.jaminan = q.value(10).toString();
+    r.jaminanLain = q.value(11).toString();
+    r.ao = q.value(12).toString();
+    return r;
+}
+
+bool PembukaanPinjaman::adaJadwal(const QString &norek) const {
+    return Db::scalar(db_, QStringLiteral("SELECT 1 FROM tp_pinj_d WHERE NOREK_PINJ = ? LIMIT 1"), {norek}).isValid();
+}
+
+std::optional<PenolakanBuka> PembukaanPinjaman::periksaEdit(const PermintaanBuka &r, const QString &serial) const {
+    const QString norek = r.prefix + '.' + serial.trimmed();
+    if (!serial.trimmed().isEmpty() && adaJadwal(norek)) return PenolakanBuka{pesanTidakDapatEdit(), FokusBuka::Produk};
+    if (r.produkId.trimmed().isEmpty() || r.prefix.trimmed().isEmpty())
+        return PenolakanBuka{QStringLiteral("Jenis Produk Tidak Boleh Blank ..!"), FokusBuka::Produk};
+    if (serial.trimmed().isEmpty())
+        return PenolakanBuka{QStringLiteral("Edit Data, No.Rek Pinjaman Tidak Boleh Blank ..!"), FokusBuka::Norek};
+    // Editing writes an existing account; a number with none is refused
+    // rather than opened here, past the opening window's serial rule.
+    if (!Db::scalar(db_, QStringLiteral("SELECT 1 FROM tp_pinj_m WHERE NOREK_PINJ = ?"), {norek}).isValid())
+        return PenolakanBuka{QStringLiteral("No.Rek Pinjaman ") + norek + QStringLiteral(", Tidak Ada ..!"), FokusBuka::Norek};
+    return periksa(r);
+}
+
+std::optional<PenolakanBuka> PembukaanPinjaman::cekEditTerkunci(const QString &norek) const {
+    if (!Db::scalar(db_, QStringLiteral("SELECT 1 FROM tp_pinj_m WHERE NOREK_PINJ = ? FOR UPDATE"), {norek}).isValid())
+        return PenolakanBuka{QStringLiteral("No.Rek Pinjaman ") + norek + QStringLiteral(", Tidak Ada ..!"), FokusBuka::Norek};
+    if (adaJadwal(norek)) return PenolakanBuka{pesanTidakDapatEdit(), FokusBuka::Produk};
+    return std::nullopt;
+}
+
+std::variant<QString, PenolakanBuka> PembukaanPinjaman::simpanEdit(const PermintaanBuka &r, const QString &serial) const {
+    if (auto t = periksaEdit(r, serial)) return *t;
+    const QString norek = r.prefix + '.' + serial.trimmed();
+    return Db::retryOnDeadlock([&]() -> std::variant<QString, PenolakanBuka> {
+        Db::Transaction tx(db_);
+        if (auto t = cekEditTerkunci(norek)) return *t;
+        // The replication flag, the extension count and the running totals
+        // stay as they are; before the schedule the balance is the plafond.
+        Db::exec(db_,
+                 QStringLiteral("UPDATE tp_pinj_m SET PRODUK_ID = ?, ANGGOTA_ID = ?, NO_PK = ?, JENIS_ANGS_ID = ?, HMB = ?,"
+                                " TGL_BUKA = ?, JW = ?, TGL_JTEMPO = ?, PLAFON = ?, BUNGA = ?, BUNGA_BLN = ?, BAKI_DEBET = ?,"
+                                " STAFF_ID = ?, JAMINAN_ID = ?, JAMINAN_LAIN = ?, SEKTOR_EKONOMI_ID = ?, TGL_EDIT = ?, AO = ?"
+                                " WHERE NOREK_PINJ = ?"),
+                 {r.prefix, r.anggotaId, r.noPk.toUpper(), r.jenisAngs.toInt(), r.hmb, QDateTime(r.tglBuka, QTime(0, 0)),
+                  r.jw, QDateTime(jatuhTempo(r.tglBuka, r.jw), QTime(0, 0)), Db::money(r.plafon),
+                  Db::money(r.bungaBln.mulDiv(12, 1)), Db::money(r.bungaBln), Db::money(r.plafon), r.userId, r.jaminan,
+                  r.jaminanLain, r.sektor.toInt(), r.tglEdit, r.ao, norek});
+        tx.commit();
+        return norek;
+    });
+}
+
+std::optional<QString> PembukaanPinjaman::hapus(const QString &norek) const {
+    return Db::retryOnDeadlock([&]() -> std::optional<QString> {
+        Db::Transaction tx(db_);
+        // The account row first: a disbursement of the same account waits
+        // for the delete, or the delete sees its schedule.
+        if (!Db::scalar(db_, QStringLiteral("SELECT 1 FROM tp_pinj_m WHERE NOREK_PINJ = ? FOR UPDATE"), {norek}).isValid())
+            return std::nullopt;
+        if (adaJadwal(norek)) return pesanTidakDapatHapus();
+        Db::exec(db_, QStringLiteral("DELETE FROM tp_pinj_d_temp WHERE NOREK_PINJ = ?"), {norek});
+        Db::exec(db_, QStringLiteral("DELETE FROM tp_pinj_m WHERE NOREK_PINJ = ?"), {norek});
+        tx.commit();
+        return std::nullopt;
+    });
+}

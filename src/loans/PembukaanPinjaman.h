@@ -2,7 +2,9 @@
 // The rules of opening a loan account (TFTambahAcPinjaman, "Tambah"): the
 // product's rates and preset instalment type, the agreement number, the due
 // date, the checks of a save, and the save itself (next serial of the
-// prefix and the last agreement number, in one transaction). No widgets.
+// prefix and the last agreement number, in one transaction). Also the
+// editing and the delete of an account with no schedule yet
+// (TFEditAcPinjaman, TFMasterPinjaman). No widgets.
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -33,7 +35,7 @@ struct AnggotaPinjaman {
     QByteArray foto;         // the JPEG data (the leading byte dropped); empty without one
 };
 
-enum class FokusBuka { Produk, Noreg, NoPk, Plafon, Jw, JenisAngs, Sektor, Jaminan };
+enum class FokusBuka { Produk, Norek, Noreg, NoPk, Plafon, Jw, JenisAngs, Sektor, Jaminan };
 
 using PenolakanBuka = Refusal<FokusBuka>;
 
@@ -77,7 +79,28 @@ public:
     // The save after the user said yes: returns the new account number.
     std::variant<QString, PenolakanBuka> simpan(const PermintaanBuka &r) const;
 
+    // --- Editing an account that has no schedule yet ---------------------
+    // The stored account, or nothing when no row has the number.
+    std::optional<PermintaanBuka> muat(const QString &norek) const;
+    bool adaJadwal(const QString &norek) const;
+    static QString pesanTidakDapatEdit() { return QStringLiteral("Rekening Tidak Dapat Di Edit Karena Sudah Ada Transaksi ..!"); }
+    static QString pesanTidakDapatHapus() { return QStringLiteral("Master Tidak Dapat Dihapus Karena Sudah Ada Transaksi ..!"); }
+    static QString pertanyaanHapus(const QString &norek) {
+        return QStringLiteral("Yakin Hapus Data Norek: ") + norek + QStringLiteral(" ..?");
+    }
+    // The checks of an edit; serial is the five-digit part of the number
+    // (the prefix is the request's).
+    std::optional<PenolakanBuka> periksaEdit(const PermintaanBuka &r, const QString &serial) const;
+    // Writes the edited account (never inserts one): returns its number.
+    // The schedule is checked again on the locked row, so an account
+    // disbursed since the check is refused, not changed.
+    std::variant<QString, PenolakanBuka> simpanEdit(const PermintaanBuka &r, const QString &serial) const;
+    // Deletes an account with no schedule and its extension copy, in one
+    // transaction on the locked row; the refusal's message otherwise.
+    std::optional<QString> hapus(const QString &norek) const;
+
 private:
+    std::optional<PenolakanBuka> cekEditTerkunci(const QString &norek) const;
     std::variant<QString, PenolakanBuka> simpanSekali(const PermintaanBuka &r) const;
     QSqlDatabase db_;
 };

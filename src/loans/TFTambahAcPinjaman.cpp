@@ -1,4 +1,5 @@
 #include "loans/TFTambahAcPinjaman.h"
+#include "loans/TFlistPinjaman.h"
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,15 +24,23 @@
 #include "platform/Modal.h"
 #include "platform/WindowStyle.h"
 
-TFTambahAcPinjaman::TFTambahAcPinjaman(QWidget *parent) : QWidget(parent), aturan_(Dmodul()->dbVyx()) {
-    setObjectName(QStringLiteral("FTambahAcPinjaman"));
-    setWindowTitle(QStringLiteral("Pembukaan Rekening Pinjaman"));
-    setAttribute(Qt::WA_DeleteOnClose);
+TFTambahAcPinjaman::TFTambahAcPinjaman(QWidget *parent, bool modeEdit)
+    : QWidget(parent), aturan_(Dmodul()->dbVyx()), modeEdit_(modeEdit) {
+    setObjectName(modeEdit ? QStringLiteral("FEditAcPinjaman") : QStringLiteral("FTambahAcPinjaman"));
+    setWindowTitle(modeEdit ? QStringLiteral("Edit Rekening Pinjaman") : QStringLiteral("Pembukaan Rekening Pinjaman"));
+    if (!modeEdit) setAttribute(Qt::WA_DeleteOnClose);
     bangun();
     keys_ = new EntryKeys(this);
     keys_->bind(Qt::Key_F2, [this] { dbNoregCustomDlg(); });
     keys_->bindButton(Qt::Key_F9, btnSimpan);
-    keys_->bind(Qt::Key_F10, [this] { btnKeluarClick(); });
+    if (modeEdit) {
+        keys_->bind(Qt::Key_F1, [this] { dbNorek_pinjCustomDlg(); });
+        btnKeluar->setText(QStringLiteral("&Keluar"));
+        dbNorek_pinj->setEnabled(true);
+        connect(dbNorek_pinj, &QLineEdit::editingFinished, this, [this] { dbNorek_pinjExit(); });
+    } else {
+        keys_->bind(Qt::Key_F10, [this] { btnKeluarClick(); });
+    }
     connect(dbProduk, qOverload<int>(&QComboBox::activated), this, [this] { SetProduk(); });
     connect(btnNoreg, &QToolButton::clicked, this, [this] { dbNoregCustomDlg(); });
     connect(dbNoreg, &QLineEdit::editingFinished, this, [this] { dbNoregExit(); });
@@ -69,7 +78,7 @@ void TFTambahAcPinjaman::isi(QComboBox *c, const QList<QPair<QString, QString>> 
 void TFTambahAcPinjaman::FormShow() {
     TFUtama *u = FUtama();
     btnHapus->setVisible(Dmodul()->isSuperUser());
-    const bool tampilJenis = !u || u->ShowJenisAngsuran != QLatin1String("T");
+    const bool tampilJenis = modeEdit_ || !u || u->ShowJenisAngsuran != QLatin1String("T");
     for (QWidget *w : {static_cast<QWidget *>(dbJns_Angsuran), static_cast<QWidget *>(lblJns_angsuran),
                        static_cast<QWidget *>(lblJns_angsuran1)})
         w->setVisible(tampilJenis);
@@ -92,15 +101,33 @@ void TFTambahAcPinjaman::FormShow() {
             });
     });
     dbTgl_buka->setDate(tanggalKerja());
-    dbProduk->setFocus();
+    if (modeEdit_) {
+        lblForm->setText(QStringLiteral("Edit Rekening Pinjaman"));
+        pilihProdukId(vProduk_pinj->text().left(2));
+        dbNorek_pinj->setFocus();
+    } else {
+        dbProduk->setFocus();
+    }
+}
+
+void TFTambahAcPinjaman::setRekening(const QString &prefixText, const QString &serial) {
+    vProduk_pinj->setText(prefixText);
+    dbNorek_pinj->setText(serial);
+    if (shown_) pilihProdukId(prefixText.left(2));
+}
+
+void TFTambahAcPinjaman::pilihProdukId(const QString &id) {
+    dbProduk->setCurrentIndex(dbProduk->findData(id));
+    SetProduk();
 }
 
 void TFTambahAcPinjaman::SetProduk() {
     const int i = dbProduk->currentIndex();
     if (i < 0 || i >= produk_.size()) return;
     const TFUtama *u = FUtama();
+    // The edit window never presets an instalment type.
     PilihanProduk s = PembukaanPinjaman::pilihProduk(produk_[i], u ? u->Cabang : QString(),
-                                                     u ? u->ShowJenisAngsuran : QString());
+                                                     modeEdit_ ? QStringLiteral("Y") : u ? u->ShowJenisAngsuran : QString());
     prefix_ = s.prefix;
     vProduk_pinj->setText(s.prefix + '.');
     // Shown in the main window; this window's save uses its own prefix.
@@ -128,7 +155,62 @@ void TFTambahAcPinjaman::dbNoregCustomDlg() {
     dbNoreg->setFocus();
 }
 
+void TFTambahAcPinjaman::dbNorek_pinjCustomDlg() {
+    if (dbProduk->currentIndex() < 0 || prefix_.isEmpty()) {
+        Dialogs::information(QStringLiteral("Jenis Produk Tidak Boleh Blank ..!"));
+        dbProduk->setFocus();
+        return;
+    }
+    TFlistPinjaman list(this);
+    list.PrefixProduk = prefix_;
+    list.lblForm->setText(lblJenisProduk->text());
+    list.SqlList = QStringLiteral("SELECT RIGHT(a.NOREK_PINJ, 5) AS NOREK_PINJ, a.TGL_BUKA, a.tgl_jtempo, a.anggota_id,"
+                                  " b.nama, b.alamat, a.PLAFON, a.baki_debet, a.pokok_byr AS Pokok_byr, a.bunga_byr, a.ao"
+                                  " FROM tp_pinj_m a JOIN tm_anggota b ON b.anggota_id = a.anggota_id"
+                                  " WHERE a.produk_id = ") + Db::quote(prefix_) + QStringLiteral(" order by nama");
+    list.KodePilih.clear();
+    Modal::runModal(&list);
+    if (!list.KodePilih.isEmpty()) dbNorek_pinj->setText(list.KodePilih);
+    dbNorek_pinj->setFocus();
+}
+
+void TFTambahAcPinjaman::dbNorek_pinjExit() {
+    const QString serial = PembukaanPinjaman::padNoreg(dbNorek_pinj->text());
+    dbNorek_pinj->setText(serial);
+    if (serial.isEmpty()) return;
+    std::optional<PermintaanBuka> r;
+    if (!jagaDb([&] { r = aturan_.muat(prefix_ + '.' + serial); })) return;
+    norekDimuat_ = r ? prefix_ + '.' + serial : QString();
+    if (r) tampilkan(*r);
+}
+
+void TFTambahAcPinjaman::tampilkan(const PermintaanBuka &r) {
+    dbNoreg->setText(r.anggotaId);
+    dbNo_pk->setText(r.noPk);
+    dbPlafon->setValue(r.plafon);
+    dbBunga->setValue(r.bungaBln);
+    dbJW->setText(QString::number(r.jw));
+    {
+        const QSignalBlocker b(dbTgl_buka);
+        dbTgl_buka->setDate(r.tglBuka);
+    }
+    dbJWExit();
+    (r.hmb == QLatin1String("M") ? FrMinggu : r.hmb == QLatin1String("H") ? FrHari : FrBulan)->setChecked(true);
+    dbJns_Angsuran->setCurrentIndex(dbJns_Angsuran->findData(r.jenisAngs));
+    dbSektor_Ekonomi->setCurrentIndex(dbSektor_Ekonomi->findData(r.sektor));
+    dbJaminan_id->setCurrentIndex(dbJaminan_id->findData(r.jaminan));
+    dbJaminan_lain->setText(r.jaminanLain);
+    dbAO->setCurrentIndex(dbAO->findText(r.ao));
+    OpenAnggota();
+}
+
 void TFTambahAcPinjaman::dbNoregExit() {
+    if (modeEdit_) {
+        // The stored agreement number stays unless the user changes it.
+        dbNoreg->setText(PembukaanPinjaman::padNoreg(dbNoreg->text()));
+        OpenAnggota();
+        return;
+    }
     if (dbNoreg->text().trimmed().isEmpty()) {
         Dialogs::information(QStringLiteral("No Regestrasi Harus Di isi ...!!"));
         dbNoreg->setFocus();
@@ -190,6 +272,7 @@ void TFTambahAcPinjaman::fokus(FokusBuka f) {
     QWidget *w = dbProduk;
     switch (f) {
     case FokusBuka::Produk: w = dbProduk; break;
+    case FokusBuka::Norek: w = dbNorek_pinj; break;
     case FokusBuka::Noreg: w = dbNoreg; break;
     case FokusBuka::NoPk: w = dbNo_pk; break;
     case FokusBuka::Plafon: w = dbPlafon; break;
@@ -205,6 +288,10 @@ void TFTambahAcPinjaman::btnSimpanClick() {
     // A typed date or amount that is none stops here, with its message.
     if (!dbTgl_buka->terimaKetikan() || !dbPlafon->terimaKetikan() || !dbBunga->terimaKetikan()) return;
     const PermintaanBuka r = permintaan();
+    if (modeEdit_) {
+        simpanEdit(r);
+        return;
+    }
     std::optional<PenolakanBuka> p;
     if (!jagaDb([&] { p = aturan_.periksa(r); })) return;
     if (p) {
@@ -232,14 +319,70 @@ void TFTambahAcPinjaman::btnSimpanClick() {
     dbProduk->setFocus();
 }
 
+void TFTambahAcPinjaman::simpanEdit(const PermintaanBuka &r) {
+    const QString serial = dbNorek_pinj->text().trimmed();
+    std::optional<PenolakanBuka> p;
+    if (!jagaDb([&] { p = aturan_.periksaEdit(r, serial); })) return;
+    if (p) {
+        Dialogs::warning(p->message);
+        fokus(p->field);
+        return;
+    }
+    if (!Dialogs::confirm(QStringLiteral("Simpan Edit Data ..?"))) return;
+    std::variant<QString, PenolakanBuka> h;
+    if (!jagaDb([&] { h = aturan_.simpanEdit(r, serial); })) return;
+    if (auto *t = std::get_if<PenolakanBuka>(&h)) {
+        Dialogs::warning(t->message);
+        fokus(t->field);
+        return;
+    }
+    norekDimuat_ = std::get<QString>(h);
+    // The saved account as stored; the form shows the product's rates again.
+    dbNorek_pinjExit();
+    SetProduk();
+    dbProduk->setFocus();
+}
+
 void TFTambahAcPinjaman::btnHapusClick() {
+    // Asked again here: the button is hidden, but a key could still reach it.
     if (!Dmodul()->isSuperUser()) return;
     // Only an account loaded for editing can be deleted; a new one is not
     // yet in the table.
-    Dialogs::confirm(QStringLiteral("Yakin Hapus Data Norek:  ..?"));
+    const QString norek = norekDimuat_;
+    if (norek.isEmpty()) {
+        Dialogs::confirm(PembukaanPinjaman::pertanyaanHapus(QString()));
+        return;
+    }
+    bool jadwal = false;
+    if (!jagaDb([&] { jadwal = aturan_.adaJadwal(norek); })) return;
+    if (jadwal) {
+        Dialogs::warning(PembukaanPinjaman::pesanTidakDapatHapus());
+        return;
+    }
+    if (!Dialogs::confirm(PembukaanPinjaman::pertanyaanHapus(norek))) return;
+    std::optional<QString> m;
+    if (!jagaDb([&] { m = aturan_.hapus(norek); })) return;
+    if (m) {
+        Dialogs::warning(*m);
+        return;
+    }
+    dbNorek_pinjExit();
 }
 
 void TFTambahAcPinjaman::btnKeluarClick() {
+    if (auto *d = qobject_cast<QDialog *>(parentWidget())) {
+        d->reject();
+        return;
+    }
     if (QWidget *w = parentWidget(); w && w->inherits("QMdiSubWindow")) w->close();
     else close();
+}
+
+TFEditAcPinjaman::TFEditAcPinjaman(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FEditAcPinjaman"));
+    setWindowTitle(QStringLiteral("Edit Rekening Pinjaman"));
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    form = new TFTambahAcPinjaman(this, true);
+    l->addWidget(form);
 }

@@ -3,6 +3,11 @@
 // member. The product choice sets this window's own prefix (the main
 // window's PrefixRekPinjaman is set too, for display); the serial is given
 // at the save. The rules are in PembukaanPinjaman.
+// In "Edit" mode (TFEditAcPinjaman, opened by "Master Pinjaman") the serial
+// is entered (F1 lists the accounts of the prefix), leaving it loads the
+// account, and the save and the delete work on that account while it has
+// no schedule.
+#include <QDialog>
 #include <QWidget>
 #include "loans/PembukaanPinjaman.h"
 
@@ -20,7 +25,7 @@ class QToolButton;
 class TFTambahAcPinjaman : public QWidget {
     Q_OBJECT
 public:
-    explicit TFTambahAcPinjaman(QWidget *parent = nullptr);
+    explicit TFTambahAcPinjaman(QWidget *parent = nullptr, bool modeEdit = false);
 
     QLabel *lblForm = nullptr;
     QComboBox *dbProduk = nullptr;
@@ -40,6 +45,10 @@ public:
 
     void FormShow();
     void SetProduk();
+    // Edit mode: the product and prefix of "0301." and the serial given.
+    void setRekening(const QString &prefixText, const QString &serial);
+    void dbNorek_pinjCustomDlg();
+    void dbNorek_pinjExit();
     void dbNoregCustomDlg();
     void dbNoregExit();
     void OpenAnggota();
@@ -50,6 +59,9 @@ public:
     void btnKeluarClick();
 
     const QString &prefix() const { return prefix_; }
+    bool modeEdit() const { return modeEdit_; }
+    // The account loaded in edit mode, empty without one.
+    const QString &norekDimuat() const { return norekDimuat_; }
     PermintaanBuka permintaan() const;
 
 protected:
@@ -60,9 +72,24 @@ private:
     void isi(QComboBox *c, const QList<QPair<QString, QString>> &rows);
     void fokus(FokusBuka f);
 
+    void pilihProdukId(const QString &id);
+    void tampilkan(const PermintaanBuka &r);
+    void simpanEdit(const PermintaanBuka &r);
+
     PembukaanPinjaman aturan_;
+    bool modeEdit_ = false;
+    QString norekDimuat_;
     QList<ProdukBuka> produk_;
     QString prefix_;
     EntryKeys *keys_ = nullptr;
     bool shown_ = false;
+};
+
+// "Edit Rekening Pinjaman": the account window in its "Edit" mode, as a
+// modal dialog opened by the loan account list.
+class TFEditAcPinjaman : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFEditAcPinjaman(QWidget *parent = nullptr);
+    TFTambahAcPinjaman *form = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "loans/KwitansiAngsuran.h"
+#include "loans/TFPrintKwitansiAngsuran.h"
 #include "loans/TFlistPinjaman.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
@@ -57,8 +58,7 @@ TFTransaksiPinjaman::TFTransaksiPinjaman(QWidget *parent) : QWidget(parent), atu
     connect(btnBatal, &QPushButton::clicked, this, [this] { btnBatalClick(); });
     connect(btnDesign, &QPushButton::clicked, this, [this] { btnDesignClick(); });
     connect(btnKeluar, &QPushButton::clicked, this, [this] { btnKeluarClick(); });
-    // The receipt reprint has a window of its own, still to come.
-    btnCetak->setEnabled(false);
+    connect(btnCetak, &QPushButton::clicked, this, [this] { btnCetakClick(); });
 }
 
 void TFTransaksiPinjaman::showEvent(QShowEvent *e) {
@@ -420,6 +420,12 @@ void TFTransaksiPinjaman::btnBatalClick() {
     dbNorek_pinj->setEnabled(true);
     dbNorek_pinj->setFocus();
     btnBatal->setEnabled(false);
+}
+
+void TFTransaksiPinjaman::btnCetakClick() {
+    TFPrintKwitansiAngsuran f(this);
+    f.setRekening(rek_.norek, rek_.nama, rek_.alamat);
+    Modal::runModal(&f);
 }
 
 void TFTransaksiPinjaman::btnDesignClick() {

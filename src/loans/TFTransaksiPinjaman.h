@@ -67,6 +67,7 @@ public:
     void CetakAngsuran(const HasilPinjaman &h, int dari);
     void btnHapusClick();
     void btnBatalClick();
+    void btnCetakClick();
     void btnDesignClick();
     void RefreshDetil();
     void btnKeluarClick();

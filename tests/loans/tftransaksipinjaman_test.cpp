@@ -202,7 +202,7 @@ TEST_F(TransaksiWindow, TheDesignButtonOpensTheReceiptLayout) {
     });
     w->btnDesignClick();
     EXPECT_EQ(judul, "rpt::Designer");
-    EXPECT_FALSE(w->btnCetak->isEnabled());
+    EXPECT_TRUE(w->btnCetak->isEnabled());   // the reprint has its window
 }
 
 TEST_F(TransaksiWindow, F1ChoosesTheLoanFromTheListOfEveryLoan) {
