@@ -2,6 +2,8 @@
 // that replayed straight into the live database and left it half restored at
 // the first bad statement, and a script that could reach another database.
 #include <QBuffer>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -62,9 +64,22 @@ void writeAll(const QString &path, const QByteArray &data) {
     f.write(data);
 }
 
+// The scratch databases a restore left on the server. Other test programs
+// restore on the same server at the same time: their scratch databases are
+// gone once their restore ends, one left behind stays, so this waits a while
+// for the count to reach 0.
 int scratchDatabases(QSqlDatabase db) {
-    return Db::scalar(db, "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'kop\\_restore\\_%'")
-        .toInt();
+    auto count = [&] {
+        return Db::scalar(db, "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'kop\\_restore\\_%'")
+            .toInt();
+    };
+    QDeadlineTimer deadline(20000);
+    int n = count();
+    while (n > 0 && !deadline.hasExpired()) {
+        QThread::msleep(100);
+        n = count();
+    }
+    return n;
 }
 
 // The stock client, with the test server's account.
