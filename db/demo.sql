@@ -332,3 +332,18 @@ FROM (
 
 DROP TEMPORARY TABLE demo_dep_mutasi;
 DROP TEMPORARY TABLE demo_dep;
+
+-- ==== Loans ====
+
+-- Two loan accounts opened at the start of this month and not yet
+-- disbursed, for a first try of the loan transaction window.
+INSERT IGNORE INTO tp_pinj_m (NOREK_PINJ, PRODUK_ID, ANGGOTA_ID, NO_PK, JENIS_ANGS_ID, HMB, TGL_BUKA, JW, TGL_JTEMPO,
+  PLAFON, BUNGA, BUNGA_BLN, BAKI_DEBET, STATUS_LUNAS, STATUS_DROPPING, STAFF_ID, JAMINAN_ID, JAMINAN_LAIN,
+  SEKTOR_EKONOMI_ID, TGL_EDIT, AO, STATUS_REPLIKASI, PERPANJANGAN_KE)
+VALUES
+  ('0301.00001', '0301', '00001', 'PJDEMO0001', 1, 'B', DATE_FORMAT(CURDATE(), '%Y-%m-01'), 12,
+   DATE_FORMAT(CURDATE(), '%Y-%m-01') + INTERVAL 12 MONTH, 6000000, 18, 1.5, 6000000, '0', '0', 'admin', '1',
+   'BPKB MOTOR D 1234 AB', 2, NOW(), 'BUDI SANTOSO', '0', 0),
+  ('0301.00002', '0301', '00002', 'PJDEMO0002', 2, 'B', DATE_FORMAT(CURDATE(), '%Y-%m-01'), 6,
+   DATE_FORMAT(CURDATE(), '%Y-%m-01') + INTERVAL 6 MONTH, 3000000, 18, 1.5, 3000000, '0', '0', 'admin', '3',
+   'SK PEGAWAI', 4, NOW(), 'RINA MARLINA', '0', 0);

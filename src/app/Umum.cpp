@@ -33,6 +33,10 @@ QString KataAngka(double value) {
     return {};
 }
 
+QString Terbilang(const Currency &value) {
+    return Terbilang(double(value.raw() / Currency::Scale));
+}
+
 QString Terbilang(double value) {
     value = std::trunc(value);
     if (value < 10) return KataAngka(value);

@@ -26,6 +26,8 @@ QString FormatAngka(const Currency &value, int decimals = 2, bool parentheses = 
 
 // An amount in Indonesian words, blanks exactly as the words are joined.
 QString Terbilang(double value);
+// The whole units of an amount in words (the fraction is dropped).
+QString Terbilang(const Currency &value);
 QString KataAngka(double value);
 double BagiBulat(double value, double divisor);
 double SisaBagi(double value, double divisor);

@@ -37,6 +37,8 @@
 #include "deposits/TFSijangka.h"
 #include "deposits/TFTambahAcSijangka.h"
 // ---- loans includes ----
+#include "loans/TFTambahAcPinjaman.h"
+#include "loans/TFTransaksiPinjaman.h"
 
 void registerWindows(TFUtama *u) {
     // ---- administration ----
@@ -75,4 +77,6 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFProsesPerpanjanganDep>("PerpanjanganSimpBerjangka1");
     u->mdi<TFProsesPindahBuku>("PemindahBukuan1");
     // ---- loans ----
+    u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
+    u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
 }

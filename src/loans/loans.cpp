@@ -1,2 +1,0 @@
-// The loans library; its windows and rules live beside this file.
-namespace kop_loans_placeholder { }

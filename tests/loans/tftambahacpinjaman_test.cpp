@@ -1,0 +1,121 @@
+// The loan account opening window through the menu: the product sets the
+// window's own prefix and rates, the member field pads, shows the member and
+// asks for an agreement number, the save takes the next serial (on the
+// window's prefix, whatever another window set since), and a refusal names
+// the field.
+#include <QBuffer>
+#include <QComboBox>
+#include <QImage>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include "app/AmountField.h"
+#include "loans/PinjamanFixture.h"
+#include "loans/TFTambahAcPinjaman.h"
+#include "platform/DatePicker.h"
+#include "platform/Screenshot.h"
+
+class BukaWindow : public PinjamanFixture {
+protected:
+    void SetUp() override {
+        PinjamanFixture::SetUp();
+        TestDb::clear({"tm_sektor_ekonomi", "tm_jaminan"});
+        TestDb::runSql("INSERT INTO tm_sektor_ekonomi (sektor_ekonomi_id, sektor_ekonomi) VALUES ('1', 'PERTANIAN');"
+                       "INSERT INTO tm_jaminan (jaminan_id, jaminan) VALUES ('1', 'BPKB KENDARAAN');"
+                       "UPDATE tm_setupall SET nilaichar = '' WHERE `groups` = 'Nomor';");
+        utama->ShowJenisAngsuran = "T";
+        utama->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(utama));
+        utama->item("RekeningBaruPinjaman1")->trigger();
+        w = qobject_cast<TFTambahAcPinjaman *>(utama->findMdi(&TFTambahAcPinjaman::staticMetaObject));
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(waitFor([this] { return w->isVisible(); }));
+        Dialogs::Script::clear();
+    }
+    void produk(const char *id) {
+        w->dbProduk->setCurrentIndex(w->dbProduk->findData(QString::fromLatin1(id)));
+        w->SetProduk();
+    }
+    TFTambahAcPinjaman *w = nullptr;
+};
+
+TEST_F(BukaWindow, OpensAnAccountOnTheWindowsOwnPrefix) {
+    EXPECT_EQ(w->lblForm->text(), "Pembukaan Rekening Pinjaman");
+    EXPECT_FALSE(w->dbJns_Angsuran->isVisible());
+    produk("03");
+    EXPECT_EQ(w->vProduk_pinj->text(), "0301.");
+    EXPECT_EQ(w->prefix(), "0301");
+    EXPECT_EQ(utama->PrefixRekPinjaman, "0301");
+    EXPECT_EQ(w->dbBunga->value().value_or(Currency()), rp("1.5"));
+    EXPECT_EQ(w->dbJns_Angsuran->currentData().toString(), "1");
+    w->dbNoreg->setText("1");
+    w->dbNoregExit();
+    EXPECT_EQ(w->dbNoreg->text(), "00001");
+    EXPECT_EQ(w->lblNama->text(), "SITI AMINAH");
+    EXPECT_EQ(w->dbNo_pk->text(), "PJ26000001");
+    w->dbPlafon->setValue(rp("2000000"));
+    w->dbTgl_buka->setDate(QDate(2026, 1, 31));
+    w->dbJW->setText("1");
+    w->dbJWExit();
+    EXPECT_EQ(w->dbTgl_JTempo->text(), "28/02/2026");
+    w->dbJW->setText("10");
+    w->dbJaminan_lain->setText("BPKB");
+    saveScreenshot(w, "TFTambahAcPinjaman");
+    // Another window chose another product meanwhile.
+    utama->PrefixRekPinjaman = "0401";
+    answer({Yes});
+    QTest::keyClick(w, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?"}));
+    EXPECT_EQ(rows("SELECT CONCAT_WS('|', NOREK_PINJ, PRODUK_ID, ANGGOTA_ID, NO_PK, PLAFON, JW, BUNGA, TGL_JTEMPO)"
+                   " FROM tp_pinj_m"),
+              QStringList({"0301.00001|0301|00001|PJ26000001|2000000.0000|10|18.0000|2026-11-30 00:00:00"}));
+    EXPECT_EQ(w->dbNorek_pinj->text(), "00001");
+    EXPECT_TRUE(w->dbNo_pk->text().isEmpty());
+    EXPECT_TRUE(w->dbJW->text().isEmpty());
+    EXPECT_EQ(w->dbNoreg->text(), "00001");   // the member stays for the next account
+}
+
+TEST_F(BukaWindow, ARefusalNamesTheFieldAndWritesNothing) {
+    produk("03");
+    w->dbNoreg->setText("00099");
+    w->dbNo_pk->setText("PJ1");
+    w->dbPlafon->setValue(rp("100000"));
+    w->dbJW->setText("3");
+    w->btnSimpanClick();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Noreg 00099, Tidak Ada ..!"}));
+    EXPECT_TRUE(w->dbNoreg->hasFocus() || !w->isActiveWindow());
+    Dialogs::Script::clear();
+    w->dbNoreg->setText("00002");
+    w->dbPlafon->setValue({});
+    w->btnSimpanClick();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Plafon Tidak Boleh 0 ..!"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_m"), 0);
+    Dialogs::Script::clear();
+    w->dbNoreg->clear();
+    w->dbNoregExit();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"No Regestrasi Harus Di isi ...!!"}));
+}
+
+// The member's photo is stored behind one leading byte; a picture that
+// cannot be read shows none.
+TEST_F(BukaWindow, TheMembersPhoto) {
+    QImage img(40, 50, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buf(&jpeg);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(img.save(&buf, "JPG"));
+    Db::exec(db(), "UPDATE tm_anggota SET foto_anggota = ?, jk = 'L' WHERE anggota_id = '00001'",
+             {QByteArray(1, '\0') + jpeg});
+    Db::exec(db(), "UPDATE tm_anggota SET foto_anggota = ? WHERE anggota_id = '00002'", {QByteArray("\0rusak", 6)});
+    w->dbNoreg->setText("00001");
+    w->OpenAnggota();
+    EXPECT_FALSE(w->lblFoto->pixmap().isNull());
+    EXPECT_TRUE(w->rbLaki->isChecked());
+    w->dbNoreg->setText("00002");
+    w->OpenAnggota();
+    EXPECT_TRUE(w->lblFoto->pixmap().isNull());
+    EXPECT_TRUE(w->rbPerempuan->isChecked());
+}
