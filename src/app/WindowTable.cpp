@@ -39,6 +39,7 @@
 // ---- loans includes ----
 #include "loans/TFTambahAcPinjaman.h"
 #include "loans/TFTransaksiPinjaman.h"
+#include "loans/TFLapAnalisaPinjaman.h"
 
 void registerWindows(TFUtama *u) {
     // ---- administration ----
@@ -79,4 +80,7 @@ void registerWindows(TFUtama *u) {
     // ---- loans ----
     u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
+    u->modal<TFPrintPosisiHutangPeriode>("SisaPembayaran1", "Laporan Sisa Pinjaman");
+    u->modal<TFLapUmurPiutang>("NominatifPinjaman1", "Laporan Umur Piutang");
+    u->mdi<TFLapKolektabilitasPinjaman>("KolektabilitasPinjaman1");
 }

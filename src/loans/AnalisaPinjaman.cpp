@@ -205,3 +205,33 @@ QList<AnalisaPinjaman::Kolektabilitas> AnalisaPinjaman::kolektabilitas(const QDa
     }
     return l;
 }
+
+TabelPinjaman AnalisaPinjaman::tabel(const QList<BarisAnalisa> &rows) {
+    auto t = std::make_shared<rpt::MemoryRowSource>(QStringList{
+        "KodeCust", "NamaCust", "AlamatCust", "No_PK", "Angs_ke", "SaldoAwal", "SaldoAwalBunga", "PosisiHutang",
+        "PinjamanBunga", "Pembayaran", "PembayaranBunga", "SOPOKOK", "SOBUNGA", "Sisa"});
+    auto c = [](const Currency &x) { return QVariant::fromValue(x); };
+    for (const BarisAnalisa &b : rows)
+        t->addRow({b.KodeCust, b.NamaCust, b.AlamatCust, b.No_PK, b.Angs_ke, c(b.SaldoAwal), c(b.SaldoAwalBunga),
+                   c(b.PosisiHutang), c(b.PinjamanBunga), c(b.Pembayaran), c(b.PembayaranBunga), c(b.SOPOKOK),
+                   c(b.SOBUNGA), c(b.Sisa)});
+    return t;
+}
+
+TabelPinjaman AnalisaPinjaman::tabel(const QList<Kolektabilitas> &rows) {
+    auto t = std::make_shared<rpt::MemoryRowSource>(QStringList{
+        "NOREK_PINJ", "No_PK", "tgl_buka", "NAMA", "ALAMAT", "ANGS_KE", "PLAFON", "LANCAR", "DLMPERHATIAN",
+        "KRGLANCAR", "DIRAGUKAN", "MACET", "SISAPINJAMAN"});
+    auto c = [](const Currency &x) { return QVariant::fromValue(x); };
+    for (const Kolektabilitas &k : rows)
+        t->addRow({k.NOREK_PINJ, k.No_PK, k.tgl_buka, k.NAMA, k.ALAMAT, k.ANGS_KE, c(k.PLAFON), c(k.LANCAR),
+                   c(k.DLMPERHATIAN), c(k.KRGLANCAR), c(k.DIRAGUKAN), c(k.MACET), c(k.SISAPINJAMAN)});
+    return t;
+}
+
+QStringList AnalisaPinjaman::daftarAO() const {
+    QStringList l;
+    QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT nilaichar FROM tm_setupall WHERE `groups` = 'AO' ORDER BY subgroups"));
+    while (q.next()) l << q.value(0).toString();
+    return l;
+}

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include "loans/DaftarPinjaman.h"
 #include "platform/Currency.h"
 
 // "No Rek" and "AO": empty means no restriction. They restrict the amounts
@@ -45,6 +46,9 @@ class AnalisaPinjaman {
 public:
     explicit AnalisaPinjaman(QSqlDatabase db) : db_(db) {}
 
+    // The account officers: nilaichar of the settings of group 'AO'.
+    QStringList daftarAO() const;
+
     static QString pesanTanggal() { return QStringLiteral("Tanggal harus diisi"); }
     static QString pesanTanggalKolektabilitas() { return QStringLiteral("Tanggal Kolektabilitas harap di pilih!"); }
 
@@ -77,6 +81,11 @@ public:
     QList<Kolektabilitas> kolektabilitas(const QDate &tanggal, const FilterKolektabilitas &f) const;
     // count x plafon / jw to a whole unit, a half to even; 0 without a term.
     static Currency nilaiKelas(int jumlahBaris, const Currency &plafon, int jw);
+
+    // The rows as the grid and the print read them, under the work fields'
+    // and the query's column names.
+    static TabelPinjaman tabel(const QList<BarisAnalisa> &rows);
+    static TabelPinjaman tabel(const QList<Kolektabilitas> &rows);
 
 private:
     QSqlDatabase db_;

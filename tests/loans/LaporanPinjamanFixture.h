@@ -5,13 +5,17 @@
 #include <QDate>
 #include <QDateTime>
 #include "platform/Db.h"
+#include "support/AppFixture.h"
 #include "support/DbFixture.h"
 #include "support/Workstations.h"
 
-class LaporanPinjamanFixture : public DbFixture {
+// Over the rules (DbFixture) or over the program (AppFixture).
+template <class Base>
+class LaporanPinjamanT : public Base {
 protected:
+    using Base::db;
     void SetUp() override {
-        DbFixture::SetUp();
+        Base::SetUp();
         TestDb::clear({"tp_pinj_d", "tp_pinj_mutasi", "tp_pinj_m", "tm_anggota"});
         TestDb::runSql("INSERT INTO tm_anggota (anggota_id, nama, alamat, tgl_buka, area_id, jab_id) VALUES"
                        " ('00001', 'SITI AMINAH', 'Jl. Kenanga 5', '2020-02-01', '01', 1),"
@@ -50,3 +54,6 @@ protected:
     }
     static QDateTime pada(QDate d, QTime t = QTime(0, 0)) { return QDateTime(d, t); }
 };
+
+using LaporanPinjamanFixture = LaporanPinjamanT<DbFixture>;
+using LaporanPinjamanApp = LaporanPinjamanT<AppFixture>;

@@ -1,0 +1,119 @@
+#include "loans/LayoutPinjaman.h"
+#include "platform/report/LayoutBuilder.h"
+
+using namespace rpt;
+
+namespace {
+
+HeadingNames kop() {
+    HeadingNames n;
+    n.company = QStringLiteral("lblNamaPt");
+    n.address = QStringLiteral("lblAlamat");
+    n.city = QStringLiteral("lblKota");
+    n.title = QStringLiteral("lblJudul");
+    n.period = QStringLiteral("lblPeriode");
+    return n;
+}
+
+Layout analisa(const char *nama, const char *judul, const QList<Column> &kolom, const QStringList &total) {
+    LayoutBuilder b(QString::fromLatin1(nama), QString::fromLatin1(judul));
+    b.a4(true).margins(8, 10, 8, 10);
+    b.layout().font.size = 7;
+    b.heading(kop()).band().elements[3].text = QString::fromLatin1(judul);
+    TableStyle gaya;
+    gaya.headerHeight = 9;
+    gaya.rowHeight = 4.5;
+    Table t = b.table(kolom, gaya);
+    b.totals(b.band(BandKind::Summary, QStringLiteral("SummaryBand"), 7), t, QStringLiteral("TOTAL"), total);
+    b.footer();
+    return b.take();
+}
+
+Column uang(const char *judul, const char *field, double w = 19) {
+    return {QString::fromLatin1(judul), QString::fromLatin1(field), w, Whole, Align::Right};
+}
+
+}  // namespace
+
+Layout LayoutPinjaman::posisiPiutangPeriode() {
+    return analisa("LapPosisiPiutangPeriode", "LAPORAN SISA PINJAMAN",
+                   {{QStringLiteral("NO."), {}, 8, {}, Align::Right, true},
+                    {QStringLiteral("NO PK"), QStringLiteral("No_PK"), 22},
+                    {QStringLiteral("NAMA"), QStringLiteral("NamaCust"), 38},
+                    uang("SALDO AWAL\nPOKOK", "SaldoAwal"), uang("SALDO AWAL\nBUNGA", "SaldoAwalBunga"),
+                    uang("PINJAMAN\nPOKOK", "PosisiHutang"), uang("PINJAMAN\nBUNGA", "PinjamanBunga"),
+                    uang("PEMBAYARAN\nPOKOK", "Pembayaran"), uang("PEMBAYARAN\nBUNGA", "PembayaranBunga"),
+                    uang("SO AKHIR\nPOKOK", "SOPOKOK"), uang("SO AKHIR\nBUNGA", "SOBUNGA"),
+                    uang("SO AKHIR\nTOTAL", "Sisa", 21)},
+                   {"SaldoAwal", "SaldoAwalBunga", "PosisiHutang", "PinjamanBunga", "Pembayaran", "PembayaranBunga",
+                    "SOPOKOK", "SOBUNGA", "Sisa"});
+}
+
+Layout LayoutPinjaman::umurPiutang() {
+    return analisa("LapUmurPiutang", "LAPORAN UMUR PIUTANG",
+                   {{QStringLiteral("NO."), {}, 8, {}, Align::Right, true},
+                    {QStringLiteral("NO PK"), QStringLiteral("No_PK"), 22},
+                    {QStringLiteral("NAMA"), QStringLiteral("NamaCust"), 34},
+                    {QStringLiteral("ANGS\nKE"), QStringLiteral("Angs_ke"), 9, {}, Align::Right},
+                    uang("UMUR > 90\nPOKOK", "SaldoAwal", 18), uang("UMUR > 90\nBUNGA", "SaldoAwalBunga", 18),
+                    uang("61 S/D 90\nPOKOK", "PosisiHutang", 18), uang("61 S/D 90\nBUNGA", "PinjamanBunga", 18),
+                    uang("31 S/D 60\nPOKOK", "Pembayaran", 18), uang("31 S/D 60\nBUNGA", "PembayaranBunga", 18),
+                    uang("00 S/D 30\nPOKOK", "SOPOKOK", 18), uang("00 S/D 30\nBUNGA", "SOBUNGA", 18),
+                    uang("TOTAL", "Sisa", 21)},
+                   {"SaldoAwal", "SaldoAwalBunga", "PosisiHutang", "PinjamanBunga", "Pembayaran", "PembayaranBunga",
+                    "SOPOKOK", "SOBUNGA", "Sisa"});
+}
+
+Layout LayoutPinjaman::kolektabilitas() {
+    return analisa("LapKolektabilitasPinjaman", "LAPORAN KOLEKTABILITAS PINJAMAN",
+                   {{QStringLiteral("NO."), {}, 8, {}, Align::Right, true},
+                    {QStringLiteral("NOREK"), QStringLiteral("NOREK_PINJ"), 18},
+                    {QStringLiteral("NAMA"), QStringLiteral("NAMA"), 34},
+                    {QStringLiteral("TANGGAL\nBUKA"), QStringLiteral("tgl_buka"), 17, Date, Align::Center},
+                    uang("PLAFON", "PLAFON"),
+                    {QStringLiteral("ANGS\nKE"), QStringLiteral("ANGS_KE"), 9, {}, Align::Right},
+                    uang("LANCAR", "LANCAR"), uang("DLM\nPERHATIAN", "DLMPERHATIAN"), uang("KURANG\nLANCAR", "KRGLANCAR"),
+                    uang("DIRAGUKAN", "DIRAGUKAN"), uang("MACET", "MACET"), uang("SISA\nPINJAMAN", "SISAPINJAMAN", 21)},
+                   {"PLAFON", "LANCAR", "DLMPERHATIAN", "KRGLANCAR", "DIRAGUKAN", "MACET", "SISAPINJAMAN"});
+}
+
+Layout LayoutPinjaman::tagihanHarian() {
+    LayoutBuilder b(QStringLiteral("LapTagihanHarianPinjaman"), QStringLiteral("DAFTAR TAGIHAN HARIAN"));
+    b.a4(true).margins(6, 10, 6, 10);
+    b.layout().font.size = 6.5;
+    HeadingNames n = HeadingNames::reportBuilder();
+    BandBuilder h = b.heading(n);
+    h.band().elements[3].text = QStringLiteral("DAFTAR TAGIHAN HARIAN");
+    h.height(40);
+    h.label(QStringLiteral("lblFilter"), QString(), 0, 29, 140, 4.5);
+    h.label(QStringLiteral("lblArea"), QString(), 140, 29, 140, 4.5);
+    TableStyle gaya;
+    gaya.headerHeight = 8;
+    gaya.rowHeight = 4.2;
+    auto u = [](const char *t, const char *f) {
+        return Column{QString::fromLatin1(t), QString::fromLatin1(f), 16, Whole, Align::Right};
+    };
+    Table t = b.table({{QStringLiteral("No."), {}, 7, {}, Align::Right, true},
+                       {QStringLiteral("Tgl. Angs."), QStringLiteral("tgl_angs"), 15, Date, Align::Center},
+                       {QStringLiteral("No.Rek."), QStringLiteral("norek_pinj"), 16},
+                       {QStringLiteral("Nama"), QStringLiteral("nama"), 33},
+                       {QStringLiteral("Byr"), QStringLiteral("status_angs"), 6, {}, Align::Center},
+                       u("Pokok", "pokok"), u("Bunga", "bunga"), u("Total Angs.", "total_angs"),
+                       u("Baki Debet", "baki_debet"), u("Tot. Bunga", "total_bunga"), u("Pokok Byr", "pokok_byr"),
+                       u("Bunga Byr", "bunga_byr"), u("Tungg Pok", "tungg_pokok"), u("Tungg Bng", "tungg_bunga"),
+                       u("Lebih Pok", "lebih_pokok"), u("Lebih Bng", "lebih_bunga")},
+                      gaya);
+    b.group(QStringLiteral("grpRek"), {QStringLiteral("norek_pinj")});
+    // The loan's own amounts once per loan: the window fills these labels
+    // (the sums of the rows would count a loan once per billed row).
+    BandBuilder s = b.band(BandKind::Summary, QStringLiteral("SummaryBand"), 7);
+    b.totals(s, t, QStringLiteral("TOTAL"), {"pokok", "bunga", "total_angs"});
+    for (const char *f : {"pokok_byr", "bunga_byr", "tungg_pokok", "tungg_bunga", "lebih_pokok", "lebih_bunga"}) {
+        const int i = t.indexOf(QString::fromLatin1(f));
+        s.label(QStringLiteral("tot") + QString::fromLatin1(f), QString(), t.x[i] + 0.8, 1, t.columns[i].width - 1.6,
+                gaya.rowHeight, Align::Right)
+            .font.bold = true;
+    }
+    b.footer();
+    return b.take();
+}
