@@ -90,3 +90,20 @@ TotalTagihan TagihanPinjaman::total(const QList<BarisTagihan> &rows) {
     }
     return t;
 }
+
+namespace {
+QList<std::pair<QString, QString>> pasangan(QSqlDatabase db, const char *sql) {
+    QList<std::pair<QString, QString>> l;
+    QSqlQuery q = Db::exec(db, QString::fromLatin1(sql));
+    while (q.next()) l.append({q.value(0).toString(), q.value(1).toString()});
+    return l;
+}
+}  // namespace
+
+QList<std::pair<QString, QString>> TagihanPinjaman::produk() const {
+    return pasangan(db_, "SELECT produk_id, nama FROM tm_produk WHERE jns_produk LIKE 'PIN%' ORDER BY produk_id");
+}
+
+QList<std::pair<QString, QString>> TagihanPinjaman::area() const {
+    return pasangan(db_, "SELECT area_id, area FROM tm_area ORDER BY area_id");
+}

@@ -44,6 +44,10 @@ public:
     // product (its produk_id, the number's first two characters) or all.
     std::pair<QString, QString> rentangRekening(const QString &produk = {}) const;
 
+    // Loan products (jns_produk beginning "PIN") and areas, as (code, name).
+    QList<std::pair<QString, QString>> produk() const;
+    QList<std::pair<QString, QString>> area() const;
+
     // Throws std::invalid_argument on an invalid date.
     QList<BarisTagihan> baris(const FilterTagihan &f) const;
     // The row amounts summed over every row; the loan's amounts once per
