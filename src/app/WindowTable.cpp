@@ -40,6 +40,7 @@
 #include "loans/TFTambahAcPinjaman.h"
 #include "loans/TFTransaksiPinjaman.h"
 #include "loans/TFLapAnalisaPinjaman.h"
+#include "loans/TFKartuPinjaman.h"
 #include "loans/TFPrintDaftarTagihanPinj.h"
 
 void registerWindows(TFUtama *u) {
@@ -84,5 +85,6 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintPosisiHutangPeriode>("SisaPembayaran1", "Laporan Sisa Pinjaman");
     u->modal<TFLapUmurPiutang>("NominatifPinjaman1", "Laporan Umur Piutang");
     u->mdi<TFLapKolektabilitasPinjaman>("KolektabilitasPinjaman1");
+    u->mdi<TFKartuPinjaman>("KartuPinjaman1");
     u->modal<TFPrintDaftarTagihanPinj>("DaftarTagihanPinjaman1", "Daftar Tagihan Harian");
 }

@@ -117,3 +117,42 @@ Layout LayoutPinjaman::tagihanHarian() {
     b.footer();
     return b.take();
 }
+
+namespace {
+Layout kartu(const char *nama, bool landscape, const QList<Column> &kolom) {
+    LayoutBuilder b(QString::fromLatin1(nama), QString::fromLatin1(nama));
+    b.a4(landscape).margins(8, 10, 8, 10);
+    b.layout().font.size = 7.5;
+    BandBuilder h = b.heading(HeadingNames::reportBuilder());
+    h.band().elements[3].text = QString::fromLatin1(nama);
+    const double w = b.contentWidth() / 2;
+    h.height(30 + 4.5 * 7);
+    for (int i = 0; i < LayoutPinjaman::LabelKartu; ++i)
+        h.label(QStringLiteral("lblKartu%1").arg(i + 1), QString(), (i % 2) * w, 30 + (i / 2) * 4.5, w, 4.5);
+    TableStyle gaya;
+    gaya.rowHeight = 4.5;
+    b.table(kolom, gaya);
+    b.footer();
+    return b.take();
+}
+Column kUang(const char *t, const char *f) { return {QString::fromLatin1(t), QString::fromLatin1(f), 24, Whole, Align::Right}; }
+}  // namespace
+
+Layout LayoutPinjaman::kartuPinjaman() {
+    return kartu("KARTU PINJAMAN", true,
+                 {{QStringLiteral("NO."), {}, 10, {}, Align::Right, true},
+                  {QStringLiteral("TGL ANGS."), QStringLiteral("TGL_ANGS"), 22, Date, Align::Center},
+                  {QStringLiteral("TGL_BAYAR"), QStringLiteral("TGL_TRANS"), 22, Date, Align::Center},
+                  kUang("POKOK", "POKOK"), kUang("BUNGA", "BUNGA"), kUang("TOTAL ANGS", "TOTAL_ANGS"),
+                  kUang("Sisa", "BAKI_DEBET"), kUang("TOTAL BUNGA", "TOTAL_BUNGA"),
+                  {QStringLiteral("BYR"), QStringLiteral("STATUS_ANGS"), 10, {}, Align::Center},
+                  {QStringLiteral("AO"), QStringLiteral("AO"), 24}});
+}
+
+Layout LayoutPinjaman::realisasiAngsuran() {
+    return kartu("REALISASI ANGSURAN", false,
+                 {{QStringLiteral("NO."), {}, 10, {}, Align::Right, true},
+                  {QStringLiteral("TGL ANGS."), QStringLiteral("TGL_ANGS"), 22, Date, Align::Center},
+                  kUang("POKOK", "POKOK"), kUang("BUNGA", "BUNGA"), kUang("TOTAL ANGS", "TOTAL_ANGS"),
+                  kUang("BAKI DEBET", "BAKI_DEBET"), kUang("TOTAL BUNGA", "TOTAL_BUNGA")});
+}

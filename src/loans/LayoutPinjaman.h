@@ -11,5 +11,10 @@ rpt::Layout posisiPiutangPeriode();
 rpt::Layout umurPiutang();
 rpt::Layout kolektabilitas();
 rpt::Layout tagihanHarian();
+// The loan card: the schedule (A4 landscape) and the payments (A4 portrait);
+// the loan's fields are labels lblKartu1.. of the page header.
+rpt::Layout kartuPinjaman();
+rpt::Layout realisasiAngsuran();
+inline constexpr int LabelKartu = 13;
 
 }  // namespace LayoutPinjaman

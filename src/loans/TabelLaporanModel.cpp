@@ -32,6 +32,10 @@ int TabelLaporanModel::columnCount(const QModelIndex &parent) const {
 QVariant TabelLaporanModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) return text(index.row(), index.column());
+    if (role == Qt::BackgroundRole && warnaBaris) {
+        const QColor c = warnaBaris(index.row());
+        if (c.isValid()) return c;
+    }
     if (role == Qt::TextAlignmentRole && rows_ &&
         rows_->value(index.row(), columns_.value(index.column()).field).metaType() == QMetaType::fromType<Currency>())
         return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -2,6 +2,8 @@
 // A read-only grid over the rows a report prints, so the grid on screen and
 // the print show the same rows: amounts "#,##0", dates "dd/mm/yyyy".
 #include <QAbstractTableModel>
+#include <QColor>
+#include <functional>
 #include "platform/report/RowSource.h"
 
 struct KolomGrid {
@@ -18,6 +20,8 @@ public:
     const QList<KolomGrid> &columns() const { return columns_; }
     // The text a cell shows.
     QString text(int row, int column) const;
+    // A row's background (an invalid colour: the grid's own).
+    std::function<QColor(int row)> warnaBaris;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
