@@ -156,3 +156,89 @@ Layout LayoutPinjaman::realisasiAngsuran() {
                   kUang("POKOK", "POKOK"), kUang("BUNGA", "BUNGA"), kUang("TOTAL ANGS", "TOTAL_ANGS"),
                   kUang("BAKI DEBET", "BAKI_DEBET"), kUang("TOTAL BUNGA", "TOTAL_BUNGA")});
 }
+
+namespace {
+Column w(const char *t, const char *f, double width = 20) {
+    return {QString::fromLatin1(t), QString::fromLatin1(f), width, Whole, Align::Right};
+}
+Column x(const char *t, const char *f, double width, const QString &mask = {}, Align a = Align::Left) {
+    return {QString::fromLatin1(t), QString::fromLatin1(f), width, mask, a};
+}
+Column no() { return {QStringLiteral("NO."), {}, 8, {}, Align::Right, true}; }
+LayoutBuilder &awal(LayoutBuilder &b, bool landscape, const char *judul, HeadingNames n = HeadingNames::reportBuilder()) {
+    b.a4(landscape).margins(8, 10, 8, 10);
+    b.layout().font.size = 7;
+    b.heading(n).band().elements[3].text = QString::fromLatin1(judul);
+    return b;
+}
+}  // namespace
+
+Layout LayoutPinjaman::daftarPinjaman() {
+    LayoutBuilder b(QStringLiteral("lapdaftarpinjaman"), QStringLiteral("LAPORAN PINJAMAN"));
+    awal(b, true, "LAPORAN PINJAMAN");
+    Table t = b.table({no(), x("Tanggal Buka", "TGL_BUKA", 20, QStringLiteral("dd-mmm-yyyy"), Align::Center),
+                       x("NO. PK", "NO_PK", 24), x("NAMA", "NAMA", 36), x("ALAMAT", "ALAMAT", 40),
+                       x("LAMA PIN", "JW", 12, {}, Align::Right), w("ANGS", "angsuran"), w("POKOK", "PLAFON"),
+                       w("BUNGA", "TotBunga"), w("TOTAL ", "Total"), w("ADM", "BIAYA_ADM", 16),
+                       w("MATERAI", "MATERAI", 16), x("AO", "AO", 20)});
+    BandBuilder s = b.band(BandKind::Summary, QStringLiteral("SummaryBand"), 7);
+    b.totals(s, t, QStringLiteral("GRAND TOTAL"), {"angsuran", "PLAFON", "TotBunga", "Total", "BIAYA_ADM"});
+    BandBuilder se = b.child(QStringLiteral("SummaryBand"), QStringLiteral("SektorBand"), 36);
+    se.label(QStringLiteral("lblSektor"), QStringLiteral("TOTAL SEKTOR EKONOMI"), 0, 1, 60, 4.5).font.bold = true;
+    const char *nama[] = {"PERTANIAN", "PETERNAKAN", "PERDAGANGAN", "H. INDUSTRI", "JASA", "LAINNYA"};
+    for (int i = 0; i < 6; ++i) {
+        se.label(QStringLiteral("lblSE%1").arg(i + 1), QString::fromLatin1(nama[i]), 0, 6 + i * 4.5, 40, 4.5);
+        se.sum(QStringLiteral("totSE%1").arg(i + 1), QStringLiteral("SE%1").arg(i + 1), 40, 6 + i * 4.5, 30, 4.5, Whole)
+            .align = Align::Right;
+    }
+    b.footer();
+    return b.take();
+}
+
+Layout LayoutPinjaman::mutasiHarian() {
+    LayoutBuilder b(QStringLiteral("LapMutasiHarianPinjaman"), QStringLiteral("LAPORAN PEMBAYARAN"));
+    awal(b, true, "LAPORAN PEMBAYARAN");
+    Table t = b.table({no(), x("TANGGAL", "TGL_TRANS", 20, Date, Align::Center), x("NO PK", "NO_PK", 24),
+                       x("NAMA", "NAMA", 40), x("NO KWITANSI", "NO_NOTA", 26), x("SND", "SANDI_TRANS_ID", 10),
+                       x("JW", "JW", 10, {}, Align::Right), x("ANG KE", "ANGS_KE", 12, {}, Align::Right),
+                       w("TOTAL\nBAYAR", "NOMINAL", 24), w("BUNGA", "ANGS_BUNGA", 24), w("POKOK\nANGSURAN", "ANGS_POKOK", 24),
+                       x("AO", "AO", 20)});
+    b.group(QStringLiteral("grpRek"), {QStringLiteral("NOREK_PINJ")});
+    b.totals(b.band(BandKind::Summary, QStringLiteral("SummaryBand"), 7), t, QStringLiteral("GRAND TOTAL"),
+             {"NOMINAL", "ANGS_BUNGA", "ANGS_POKOK"});
+    b.footer();
+    return b.take();
+}
+
+Layout LayoutPinjaman::jatuhTempo() {
+    HeadingNames n;
+    n.company = QStringLiteral("lblGroupPt");
+    n.address = QStringLiteral("lblNamaPt");
+    n.city = QStringLiteral("lblAlamatPt");
+    n.title = QStringLiteral("lblJudul");
+    n.period = QStringLiteral("lblTanggal");
+    LayoutBuilder b(QStringLiteral("LapJatuhTempoPinjaman"), QStringLiteral("JATUH TEMPO PINJAMAN"));
+    awal(b, true, "LAPORAN PINJAMAN JATUH TEMPO", n);
+    Table t = b.table({no(), x("NO. REKENING", "NOREK_PINJ", 22), x("NAMA", "NAMA", 44),
+                       x("TGL BUKA", "TGL_BUKA", 20, Date, Align::Center),
+                       x("TGL J.TEMPO", "TGL_JTEMPO", 20, Date, Align::Center), w("PLAFON", "PLAFON", 26),
+                       w("BAKI DEBET", "BAKI_DEBET", 26), x("BUNGA", "BUNGA", 14, QStringLiteral("#,##0.00"), Align::Right),
+                       x("ANGS KE", "ANGS_KE", 12, {}, Align::Right), w("NILAI ANGSURAN", "NilaiAngsuran", 26)});
+    b.totals(b.band(BandKind::Summary, QStringLiteral("SummaryBand"), 7), t, QStringLiteral("TOTAL"),
+             {"PLAFON", "BAKI_DEBET", "NilaiAngsuran"});
+    b.footer();
+    return b.take();
+}
+
+Layout LayoutPinjaman::pinjamanAnggota() {
+    LayoutBuilder b(QStringLiteral("LapPinjamanAnggota"), QStringLiteral("PINJAMAN ANGGOTA"));
+    awal(b, false, "PINJAMAN ANGGOTA");
+    Table t = b.table({no(), x("NO. REG", "ANGGOTA_ID", 15), x("NAMA", "NAMA", 45),
+                       x("TGL. BUKA", "TGL_BUKA", 18, Date, Align::Center),
+                       x("TGL. JTEMPO", "TGL_JTEMPO", 18, Date, Align::Center), x("JW", "JW", 8, {}, Align::Right),
+                       x("WAKTU", "waktu", 14), w("PLAFON", "PLAFON", 28), w("BAKI DEBET", "BAKI_DEBET", 28)});
+    b.totals(b.band(BandKind::Summary, QStringLiteral("SummaryBand"), 7), t, QStringLiteral("TOTAL"),
+             {"PLAFON", "BAKI_DEBET"});
+    b.footer();
+    return b.take();
+}

@@ -16,5 +16,10 @@ rpt::Layout tagihanHarian();
 rpt::Layout kartuPinjaman();
 rpt::Layout realisasiAngsuran();
 inline constexpr int LabelKartu = 13;
+// The loan lists.
+rpt::Layout daftarPinjaman();        // LAPORAN PINJAMAN
+rpt::Layout mutasiHarian();          // LAPORAN PEMBAYARAN
+rpt::Layout jatuhTempo();            // shipped as LapJatuhTempoPinjaman
+rpt::Layout pinjamanAnggota();       // PINJAMAN ANGGOTA
 
 }  // namespace LayoutPinjaman

@@ -17,10 +17,12 @@
 #include "platform/report/Preview.h"
 
 namespace {
-const QStringList kLayouts = {"LapPosisiPiutangPeriode", "LapUmurPiutang", "LapKolektabilitasPinjaman"};
+const QStringList kLayouts = {"LapPosisiPiutangPeriode", "LapUmurPiutang", "LapKolektabilitasPinjaman",
+                              "LapJatuhTempoPinjaman"};
 rpt::Layout dibangun(const QString &n) {
     if (n == "LapPosisiPiutangPeriode") return LayoutPinjaman::posisiPiutangPeriode();
     if (n == "LapUmurPiutang") return LayoutPinjaman::umurPiutang();
+    if (n == "LapJatuhTempoPinjaman") return LayoutPinjaman::jatuhTempo();
     return LayoutPinjaman::kolektabilitas();
 }
 QString shipped(const QString &n) { return QStringLiteral(KOPERASI_SOURCE_DIR "/Report/") + n + ".json"; }
