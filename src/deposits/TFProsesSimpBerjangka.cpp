@@ -27,10 +27,6 @@ QTableWidgetItem *sel(const QString &t, bool ubah = false, bool kanan = false) {
     if (kanan) i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return i;
 }
-QDate hariKerja() {
-    TFUtama *u = FUtama();
-    return u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
-}
 void tunjukkan(const QStringList &pesan) {
     for (const QString &p : pesan) Dialogs::warning(p);
 }
@@ -94,8 +90,8 @@ void ProsesDepBase::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     if (shown_) return;
     shown_ = true;
-    dtpAwal->setDate(hariKerja());
-    dtpAkhir->setDate(hariKerja());
+    dtpAwal->setDate(tanggalKerja());
+    dtpAkhir->setDate(tanggalKerja());
     btnBatal->setVisible(Dmodul()->isSuperUser());
 }
 
@@ -270,7 +266,7 @@ void TFProsesPindahBuku::btnProsesClick() {
         r.sekarang = QDateTime::currentDateTime();
         r.userId = Dmodul()->UserId;
         r.userName = Dmodul()->UserName;
-        r.tahunKerja = hariKerja().year();
+        r.tahunKerja = tanggalKerja().year();
         auto h = aturan_.proses(r);
         if (auto *m = std::get_if<QString>(&h)) {
             // Rolled back: nothing of the run stays.

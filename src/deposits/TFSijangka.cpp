@@ -150,8 +150,7 @@ void TFSijangka::closeEvent(QCloseEvent *e) {
 }
 
 void TFSijangka::FormShow() {
-    TFUtama *u = FUtama();
-    dbTgl_Trans->setDate(u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
+    dbTgl_Trans->setDate(tanggalKerja());
     dbSandiTrans->clear();
     dbSandiTrans->addItem(QString(), QString());
     jagaDb([&] {

@@ -27,10 +27,6 @@
 #include "savings/TFlistTabungan.h"
 
 namespace {
-QDate hariKerja() {
-    TFUtama *u = FUtama();
-    return u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate();
-}
 // The key named beside a field's list button.
 QHBoxLayout *denganTombol(QHBoxLayout *row, const char *key) {
     if (auto *l = qobject_cast<QLabel *>(row->itemAt(row->count() - 2)->widget())) l->setText(QLatin1String(key));
@@ -209,7 +205,7 @@ void TFTambahAcSijangka::FormShow() {
     dbNorek_dep->setEnabled(edit_);
     dbNorek_dep->setStyleSheet(edit_ ? QString() : QStringLiteral("background: lightgrey"));
     btnNorek_dep->setEnabled(edit_);
-    dbTgl_buka->setDate(hariKerja());
+    dbTgl_buka->setDate(tanggalKerja());
     dbByrBungaCloseUp();
     if (edit_ && dbProduk->currentIndex() >= 0) {
         SetProduk();
@@ -416,7 +412,7 @@ void TFTambahAcSijangka::kosongkan() {
     lblBunga->clear();
     lblNamaSimp->clear();
     for (QLabel *l : {lblNama, lblAlamat, lblTelp, lblJk, lblArea}) l->clear();
-    dbTgl_buka->setDate(hariKerja());
+    dbTgl_buka->setDate(tanggalKerja());
     dbTgl_bukaExit();
     for (QWidget *w : {static_cast<QWidget *>(dbProduk), static_cast<QWidget *>(dbTgl_buka),
                        static_cast<QWidget *>(dbNominal), static_cast<QWidget *>(dbBunga_pa)})

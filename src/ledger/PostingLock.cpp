@@ -49,13 +49,19 @@ QString simpBerjangka(QSqlDatabase db, const QString &norekDep, const QDate &tgl
     return locked ? pesan(norekDep, tglTrans) : QString();
 }
 
+QString sqlPinjaman() {
+    return QStringLiteral("EXISTS(SELECT 1 FROM tjurnal WHERE Norek_Pinj = ? AND Pst = 1"
+                          " AND Tgl_validasi = ? AND Sandi_Trans_Id = ?)");
+}
+
+QVariantList paramPinjaman(const QString &norekPinj, const QString &sandiTransId, const QDate &tglTrans) {
+    return {norekPinj, Db::date(tglTrans), sandiTransId};
+}
+
 QString pinjaman(QSqlDatabase db, const QString &norekPinj, const QString &sandiTransId, const QDate &tglTrans) {
     if (!tglTrans.isValid()) return {};
-    bool locked = Db::scalar(db,
-                             QStringLiteral("SELECT 1 FROM tjurnal WHERE Norek_Pinj = ? AND Pst = 1"
-                                            " AND Tgl_validasi = ? AND Sandi_Trans_Id = ? LIMIT 1"),
-                             {norekPinj, Db::date(tglTrans), sandiTransId})
-                      .isValid();
+    bool locked = Db::scalar(db, QStringLiteral("SELECT ") + sqlPinjaman(), paramPinjaman(norekPinj, sandiTransId, tglTrans))
+                      .toInt() != 0;
     return locked ? pesan(norekPinj, tglTrans) : QString();
 }
 

@@ -34,6 +34,10 @@ QString simpBerjangka(QSqlDatabase db, const QString &norekDep, const QDate &tgl
 // Loans and loan extensions: a posted line of this loan (Norek_Pinj) with
 // the same transaction code on the same business date.
 QString pinjaman(QSqlDatabase db, const QString &norekPinj, const QString &sandiTransId, const QDate &tglTrans);
+// The same check as an expression (1 locked, 0 not) for a caller's own
+// SELECT, and its values in the order of its "?".
+QString sqlPinjaman();
+QVariantList paramPinjaman(const QString &norekPinj, const QString &sandiTransId, const QDate &tglTrans);
 
 // "Simpan data untuk nomor rekening : '<norek>' periode transaksi : <mmm
 // yyyy>, tidak dapat dilanjutkan karena data sudah di posting ..!"

@@ -91,7 +91,7 @@ void TFTambahAcPinjaman::FormShow() {
                 dbJaminan_lain->setCursorPosition(pos);
             });
     });
-    dbTgl_buka->setDate(u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
+    dbTgl_buka->setDate(tanggalKerja());
     dbProduk->setFocus();
 }
 
@@ -137,8 +137,7 @@ void TFTambahAcPinjaman::dbNoregExit() {
     dbNoreg->setText(PembukaanPinjaman::padNoreg(dbNoreg->text()));
     OpenAnggota();
     jagaDb([&] {
-        const TFUtama *u = FUtama();
-        dbNo_pk->setText(aturan_.nomorPK(u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate()));
+        dbNo_pk->setText(aturan_.nomorPK(tanggalKerja()));
     });
 }
 

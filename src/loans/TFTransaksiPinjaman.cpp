@@ -63,7 +63,7 @@ void TFTransaksiPinjaman::showEvent(QShowEvent *e) {
 
 void TFTransaksiPinjaman::FormShow() {
     TFUtama *u = FUtama();
-    dbTgl_Trans->setDate(u && u->tglTransaksi().isValid() ? u->tglTransaksi() : QDate::currentDate());
+    dbTgl_Trans->setDate(tanggalKerja());
     btnHapus->setVisible(Dmodul()->isSuperUser());
     btnDesign->setVisible(Dmodul()->isSuperUser());
     jagaDb([&] {
@@ -96,8 +96,7 @@ PermintaanPinjaman TFTransaksiPinjaman::permintaan() const {
     r.persMtr = nilai(wwDBEdit6);
     r.versi = rek_.versi;
     r.tglEdit = QDateTime::currentDateTime();
-    const TFUtama *u = FUtama();
-    r.tahunPerkiraan = u && u->tglTransaksi().isValid() ? u->tglTransaksi().year() : r.tanggal.year();
+    r.tahunPerkiraan = tanggalKerja().year();
     r.userId = Dmodul()->UserId;
     r.userName = Dmodul()->UserName;
     return r;

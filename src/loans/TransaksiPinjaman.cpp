@@ -112,12 +112,19 @@ PeranSandi TransaksiPinjaman::peran(const QString &sandi) const {
     return PeranSandi::Lain;
 }
 
-void TransaksiPinjaman::muatAkun(RekeningPinjaman &rek, bool kunci) const {
-    QSqlQuery q = exec(QStringLiteral("SELECT ") + kKolomRekening + QStringLiteral(" FROM tp_pinj_m WHERE NOREK_PINJ = ?")
+void TransaksiPinjaman::muatAkun(RekeningPinjaman &rek, bool kunci, const PermintaanPinjaman *r,
+                                 bool *terkunci) const {
+    QVariantList v;
+    if (r) v = PostingLock::paramPinjaman(rek.norek, r->sandi, r->tanggal);
+    v << rek.norek;
+    QSqlQuery q = exec(QStringLiteral("SELECT ") + kKolomRekening
+                           + (r ? QStringLiteral(", ") + PostingLock::sqlPinjaman() : QString())
+                           + QStringLiteral(" FROM tp_pinj_m WHERE NOREK_PINJ = ?")
                            + (kunci ? QStringLiteral(" FOR UPDATE") : QString()),
-                       {rek.norek});
+                       v);
     rek.ada = q.next();
     if (!rek.ada) return;
+    if (terkunci) *terkunci = r && q.value(26).toInt() != 0;
     rek.norek = q.value(0).toString();
     rek.produkId = q.value(1).toString();
     rek.anggotaId = q.value(2).toString();
@@ -518,7 +525,10 @@ std::variant<HasilPinjaman, PenolakanPinjaman> TransaksiPinjaman::simpanSekali(c
     // sees what the first one wrote.
     RekeningPinjaman rek;
     rek.norek = r.norek.trimmed();
-    muatAkun(rek, true);
+    // With it, in the same read, the posting lock: posting may have landed
+    // while the question was on screen.
+    bool terkunci = false;
+    muatAkun(rek, true, &r, &terkunci);
     if (!rek.ada)
         return tolak(QStringLiteral("Nomor Rekening Pinjaman ") + rek.norek + QStringLiteral(" tidak ada ..!"),
                      FokusPinjaman::Rekening);
@@ -543,9 +553,7 @@ std::variant<HasilPinjaman, PenolakanPinjaman> TransaksiPinjaman::simpanSekali(c
     m = hitung(rek, pr, r, h);
     if (auto t = cekNilai(r, pr, m)) return *t;
     if (auto t = cekTanggal(rek, r.tanggal)) return *t;
-    const QString kunci = PostingLock::pinjaman(db_, rek.norek, r.sandi, r.tanggal);
-    ++statements_;
-    if (!kunci.isEmpty()) return tolak(kunci, FokusPinjaman::Rekening);
+    if (terkunci) return tolak(PostingLock::pesan(rek.norek, r.tanggal), FokusPinjaman::Rekening);
     auto jurnal = barisJurnal(m, rek.produk);
     if (auto *t = std::get_if<PenolakanPinjaman>(&jurnal)) return *t;
     hasil.jurnal = std::get<0>(jurnal);

@@ -230,7 +230,10 @@ private:
     std::variant<HasilHapus, PenolakanPinjaman> hapusSekali(const RekeningPinjaman &rek) const;
     std::optional<PenolakanPinjaman> cekRekening(const RekeningPinjaman &rek, PeranSandi peran) const;
     void muatJadwal(RekeningPinjaman &rek, int dari, int sampai, bool kunci) const;
-    void muatAkun(RekeningPinjaman &rek, bool kunci) const;
+    // The account row (locked when kunci); with a request, the posting
+    // lock of its movement comes along in the same read.
+    void muatAkun(RekeningPinjaman &rek, bool kunci, const PermintaanPinjaman *r = nullptr,
+                  bool *terkunci = nullptr) const;
     void muatTerakhir(RekeningPinjaman &rek, bool kunci) const;
     void tulisJadwal(const QString &norek, const std::vector<BarisJadwal> &rows, const std::vector<int> &idx,
                      bool baru) const;

@@ -241,6 +241,12 @@ TEST_F(Pinjaman, ThePostingLockRefusesTheSameCodeOnTheSameDay) {
     EXPECT_EQ(std::get<PenolakanPinjaman>(r).message,
               "Simpan data untuk nomor rekening : '0301.00001' periode transaksi : Jan 2027, tidak dapat dilanjutkan"
               " karena data sudah di posting ..!");
+    // The save itself refuses too: posting may land while the question is on screen.
+    RekeningPinjaman rek = t.muatRekening(a);
+    auto s = t.simpan(minta(rek, "32", QDate(2027, 1, 1), 2, 2, "333350", "20000"));
+    ASSERT_TRUE(std::holds_alternative<PenolakanPinjaman>(s));
+    EXPECT_EQ(std::get<PenolakanPinjaman>(s).message, std::get<PenolakanPinjaman>(r).message);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_mutasi"), 2);
     EXPECT_TRUE(std::holds_alternative<HasilPinjaman>(bayar(t, a, "32", QDate(2027, 1, 2), 2, 2)));
 }
 

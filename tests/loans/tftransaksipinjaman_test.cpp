@@ -90,6 +90,8 @@ TEST_F(TransaksiWindow, DisburseThenPayLateWithTheReceipt) {
         if (p) {
             kwitansi = p->document().lines(0);
             saveScreenshot(w, "TFTransaksiPinjaman");
+            p->resize(900, 650);
+            saveScreenshot(p, "KwitansiAngsuran");
         }
         return 0;
     });
