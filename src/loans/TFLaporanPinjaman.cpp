@@ -80,7 +80,7 @@ void TFLaporanPinjamanBase::btnCetakClick() {
 }
 
 void TFLaporanPinjamanBase::btnDesignClick() {
-    if (!Laporan::bolehDesain(true) || !siapkanLayout()) return;
+    if (!Laporan::bolehDesain(desainSemuaUser()) || !siapkanLayout()) return;
     TabelPinjaman rows;
     if (jagaDb([&] { rows = baca(); })) ppReport1.setData(rows);
     Laporan::desain(this, ppReport1);

@@ -29,6 +29,8 @@ protected:
     virtual TabelPinjaman baca() const = 0;
     // A print with no rows: false stops it (after its message).
     virtual bool bolehKosong() const { return true; }
+    // "&Design" for every user, or for superusers only.
+    virtual bool desainSemuaUser() const { return true; }
     QButtonGroup *urut(const QStringList &captions, int checked);
     QButtonGroup *grupUrut = nullptr;
 };
@@ -92,6 +94,7 @@ public:
     bool dbanggota_idExit(QLineEdit *field);
     FilterPinjamanAnggota filter() const;
 protected:
+    bool desainSemuaUser() const override { return false; }
     bool siapkanLayout() override;
     TabelPinjaman baca() const override;
 };
