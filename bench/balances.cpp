@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
@@ -112,9 +113,12 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Alternates the two sides each round so that both see the same caches.
-std::pair<double, double> banding(const std::function<void()> &program, const std::function<void()> &referensi) {
+// Alternates the two sides each round so that both see the same caches;
+// after every run of the program its figures are checked (untimed).
+std::pair<double, double> banding(const std::function<void()> &program, const std::function<void()> &referensi,
+                                  const std::function<void()> &cek) {
     program();
+    cek();
     referensi();
     std::vector<double> a, b;
     for (int i = 0; i < kRounds; ++i) {
@@ -122,6 +126,7 @@ std::pair<double, double> banding(const std::function<void()> &program, const st
         t.start();
         program();
         a.push_back(t.nsecsElapsed() / 1e6);
+        cek();
         t.restart();
         referensi();
         b.push_back(t.nsecsElapsed() / 1e6);
@@ -137,6 +142,43 @@ void referensi(QSqlDatabase db, const QDate &awal, const QDate &akhir) {
     int n = 0;
     while (q.next()) ++n;
     if (n == 0) std::fprintf(stderr, "reference read no rows\n");
+}
+
+// The balances HitungSaldo wrote for the sub-accounts, against one
+// set-based rebuild: opening balance plus the year's lines up to the date,
+// on the account's side. Throws when a figure differs.
+void cekSaldo(QSqlDatabase db, const QDate &tanggal) {
+    const int salah = Db::scalar(db,
+        "SELECT COUNT(*) FROM neracaawal n JOIN (SELECT m.kode_perk, m.saldo_awal + IF(m.dk = 'D', 1, -1)"
+        "  * (IFNULL(SUM(j.debet), 0) - IFNULL(SUM(j.kredit), 0)) AS saldo FROM mperkiraan m"
+        "  LEFT JOIN tjurnal j ON j.kode_perk = m.kode_perk AND j.tanggal BETWEEN ? AND ?"
+        "  WHERE m.tahun = ? AND m.neraca = 2 GROUP BY m.kode_perk, m.saldo_awal, m.dk) r ON r.kode_perk = n.kode_perk"
+        " WHERE NOT (n.saldo_hariini <=> r.saldo)",
+        {Db::date(QDate(tanggal.year(), 1, 1)), Db::date(tanggal), tanggal.year()}).toInt();
+    const int ada = Db::scalar(db, "SELECT COUNT(*) FROM neracaawal n JOIN mperkiraan m ON m.kode_perk = n.kode_perk"
+                                   " AND m.tahun = ? AND m.neraca = 2", {tanggal.year()}).toInt();
+    if (salah != 0 || ada != kAccounts)
+        throw std::runtime_error(QStringLiteral("HitungSaldo: %1 of %2 balances differ from the rebuild")
+                                     .arg(salah).arg(ada).toStdString());
+}
+
+// The trial balance's year-to-date movements of each group of classes 1 to
+// 3 (the current-year surplus group aside), against one GROUP BY.
+void cekNeracaSaldo(QSqlDatabase db, const NeracaSaldoHasil &h) {
+    QHash<QString, QPair<Currency, Currency>> r;
+    QSqlQuery q = Db::exec(db, "SELECT LEFT(kode_perk, 3), SUM(debet), SUM(kredit) FROM tjurnal"
+                               " WHERE tanggal BETWEEN ? AND ? GROUP BY LEFT(kode_perk, 3)",
+                           {Db::date(QDate(h.tanggal.year(), 1, 1)), Db::date(h.tanggal)});
+    while (q.next()) r.insert(q.value(0).toString(), {Db::money(q.value(1)), Db::money(q.value(2))});
+    int dicek = 0;
+    for (const NeracaSaldoBaris &b : h.baris) {
+        if (b.neraca != 1 || b.kodePerk.startsWith(QLatin1String("37")) || b.kodePerk[0] > QLatin1Char('3')) continue;
+        const auto want = r.value(b.kodePerk);
+        if (b.debetM3.value_or(Currency()) != want.first || b.kreditM3.value_or(Currency()) != want.second)
+            throw std::runtime_error(("trial balance: group " + b.kodePerk + " differs from the GROUP BY").toStdString());
+        ++dicek;
+    }
+    if (dicek == 0) throw std::runtime_error("trial balance: no group row to check");
 }
 
 }  // namespace
@@ -156,14 +198,18 @@ int main(int argc, char **argv) {
         const QDate tanggal(kTahun, 9, 30);
         BalanceBuilder b(db);
         auto [p1, r1] = banding([&] { b.HitungSaldo(tanggal); },
-                                [&] { referensi(db, QDate(kTahun, 1, 1), tanggal); });
+                                [&] { referensi(db, QDate(kTahun, 1, 1), tanggal); },
+                                [&] { cekSaldo(db, tanggal); });
         std::printf("balances: HitungSaldo %s %.1f ms, reference %.1f ms\n",
                     qPrintable(tanggal.toString(Qt::ISODate)), p1, r1);
 
         const QDate akhir(kTahun, 12, 31);
-        auto [p2, r2] = banding([&] { NeracaSaldo::hitung(db, akhir); },
-                                [&] { referensi(db, QDate(kTahun, 1, 1), akhir); });
-        std::printf("balances: trial balance %d %.1f ms, reference %.1f ms\n", kTahun, p2, r2);
+        NeracaSaldoHasil hasil;
+        auto [p2, r2] = banding([&] { hasil = NeracaSaldo::hitung(db, akhir); },
+                                [&] { referensi(db, QDate(kTahun, 1, 1), akhir); },
+                                [&] { cekNeracaSaldo(db, hasil); });
+        std::printf("balances: trial balance %d %.1f ms, reference %.1f ms; every run's figures equal the"
+                    " set-based rebuild\n", kTahun, p2, r2);
         std::printf("balances-hitungsaldo: ratio %.2f (target <= 2)\n", p1 / r1);
         std::printf("balances-neracasaldo: ratio %.2f (target <= 2)\n", p2 / r2);
     } catch (const DbError &e) {

@@ -1,95 +1,110 @@
-// member-search: a member pick-list search as the user types it, through the
-// list's own code (TFlistAnggota: count and first page of the search),
-// against the same SELECT ... LIKE read whole through the Qt driver, the way
-// a list that loads every matching row would. 100,000 members; several
-// rounds; medians side by side.
+// member-search: a member pick-list search as the user sees it, through the
+// list's own code (TFlistAnggota: the first page shown, then "Jumlah Record"
+// filled in by its count), against the best bare way to show the same
+// screen: the count and the first page of 200 through the driver, the page
+// read by the plan the count calls for (the name index walked while many
+// match, the matches sorted when few do). 100,000 members, and 1,000,000
+// as well with --large or KOPERASI_BENCH_LARGE=1, generated on the server in
+// one statement; several rounds, medians side by side; both sides must show
+// the same count and the same first page.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <algorithm>
+#include <QTest>
 #include <cstdio>
 #include <vector>
+#include "BenchCommon.h"
 #include "app/dm.h"
 #include "master/ListAnggota.h"
 #include "platform/SqlLike.h"
 #include "support/TestDb.h"
 
 namespace {
-const char *kDepan[] = {"AGUS", "BUDI", "SITI", "DEWI", "EKO", "ANDI", "RINA", "SRI", "AHMAD", "YULI", "HENDRA", "WAHYU",
-                        "INDAH", "DIAN", "RUDI", "NUR", "ASEP", "UJANG", "NENG", "DEDE", "IWAN", "LILIS", "TATANG", "ENDANG",
-                        "MAMAN", "CUCU", "YANTI", "HERI", "TUTI", "JAJANG"};
-const char *kBelakang[] = {"SUSANTO", "SETIAWAN", "RAHAYU", "HIDAYAT", "KURNIAWAN", "WIJAYA", "SAPUTRA", "LESTARI",
-                           "PURNAMA", "NURHAYATI", "SUHENDAR", "KUSNADI", "MULYANA", "SOBANDI", "RUSTANDI", "HERMAWAN",
-                           "SUPRIATNA", "SUMARNA", "HASANAH", "FAUZIAH", "KARTIKA", "PERMANA", "GUNAWAN", "SANTOSO"};
-const char *kJalan[] = {"MAWAR", "MELATI", "KENANGA", "CEMPAKA", "DAHLIA", "ANGGREK", "SOEKARNO HATTA", "ASIA AFRIKA",
-                        "BRAGA", "DAGO", "CIHAMPELAS", "PASTEUR", "SETIABUDI", "BUAH BATU", "KOPO", "CIBADUYUT"};
+const char *kDepan = "'AGUS','BUDI','SITI','DEWI','EKO','ANDI','RINA','SRI','AHMAD','YULI','HENDRA','WAHYU',"
+                     "'INDAH','DIAN','RUDI','NUR','ASEP','UJANG','NENG','DEDE','IWAN','LILIS','TATANG','ENDANG',"
+                     "'MAMAN','CUCU','YANTI','HERI','TUTI','JAJANG'";
+const char *kBelakang = "'SUSANTO','SETIAWAN','RAHAYU','HIDAYAT','KURNIAWAN','WIJAYA','SAPUTRA','LESTARI',"
+                        "'PURNAMA','NURHAYATI','SUHENDAR','KUSNADI','MULYANA','SOBANDI','RUSTANDI','HERMAWAN',"
+                        "'SUPRIATNA','SUMARNA','HASANAH','FAUZIAH','KARTIKA','PERMANA','GUNAWAN','SANTOSO'";
+const char *kJalan = "'MAWAR','MELATI','KENANGA','CEMPAKA','DAHLIA','ANGGREK','SOEKARNO HATTA','ASIA AFRIKA',"
+                     "'BRAGA','DAGO','CIHAMPELAS','PASTEUR','SETIABUDI','BUAH BATU','KOPO','CIBADUYUT'";
 
-template <size_t N> const char *pick(const char *(&a)[N], QRandomGenerator &g) { return a[g.bounded(int(N))]; }
-
-void fill(QSqlDatabase db, int n) {
-    QRandomGenerator g(20240607);
-    Db::Transaction t(db);
-    const int batch = 1000;
-    for (int start = 0; start < n; start += batch) {
-        QString sql = QStringLiteral("INSERT INTO tm_anggota (anggota_id, nama, alamat, tempat_lahir, tgl_lahir, tgl_buka, jab_id, "
-                                     "identitas_id, no_identitas, no_telp, jk, agama_id, area_id, status_replikasi) VALUES ");
-        for (int i = start; i < qMin(n, start + batch); ++i) {
-            QString nama = QStringLiteral("%1 %2").arg(QLatin1String(pick(kDepan, g)), QLatin1String(pick(kBelakang, g)));
-            if (g.bounded(3) == 0) nama += QLatin1Char(' ') + QLatin1String(pick(kBelakang, g));
-            QString alamat = QStringLiteral("JL. %1 NO. %2").arg(QLatin1String(pick(kJalan, g))).arg(g.bounded(1, 300));
-            sql += QStringLiteral("%1('%2',%3,%4,'BANDUNG','19%5-0%6-1%7','20%8-01-02 09:00:00',%9,'K','32%10','08%11','%12',%13,'0%14','0')")
-                       .arg(i == start ? "" : ",")
-                       .arg(i + 1, 5, 10, QLatin1Char('0'))
-                       .arg(Db::quote(nama), Db::quote(alamat))
-                       .arg(50 + g.bounded(49))
-                       .arg(1 + g.bounded(9))
-                       .arg(g.bounded(10))
-                       .arg(10 + g.bounded(15))
-                       .arg(1 + g.bounded(3))
-                       .arg(g.bounded(100000000, 999999999))
-                       .arg(g.bounded(100000000, 999999999))
-                       .arg(g.bounded(2) ? "L" : "P")
-                       .arg(1 + g.bounded(6))
-                       .arg(1 + g.bounded(5));
-        }
-        Db::exec(db, sql);
-    }
-    t.commit();
-    Db::exec(db, QStringLiteral("ANALYZE TABLE tm_anggota"));
+// Members 1..n, names and addresses picked by hashes of the number.
+void fill(QSqlDatabase db, qint64 n) {
+    Db::exec(db, "DELETE FROM tm_anggota");
+    Db::exec(db, QStringLiteral(
+        "INSERT INTO tm_anggota (anggota_id, nama, alamat, tempat_lahir, tgl_lahir, tgl_buka, jab_id, identitas_id,"
+        " no_identitas, no_telp, jk, agama_id, area_id, status_replikasi)"
+        " SELECT LPAD(n, 7, '0'),"
+        "  CONCAT(ELT(1 + CRC32(n) MOD 30, %1), ' ', ELT(1 + CRC32(n * 7) MOD 24, %2),"
+        "   IF(CRC32(n * 3) MOD 3 = 0, CONCAT(' ', ELT(1 + CRC32(n * 11) MOD 24, %2)), '')),"
+        "  CONCAT('JL. ', ELT(1 + CRC32(n * 13) MOD 16, %3), ' NO. ', 1 + CRC32(n * 17) MOD 300),"
+        "  'BANDUNG', '1970-01-01', '2015-01-02 09:00:00', 1 + n MOD 3, 'K', CONCAT('32', n), CONCAT('08', n),"
+        "  IF(n MOD 2 = 0, 'L', 'P'), 1 + n MOD 6, CONCAT('0', 1 + n MOD 5), '0'"
+        " FROM (%4) s").arg(QLatin1String(kDepan), QLatin1String(kBelakang), QLatin1String(kJalan), Bench::series(n)));
+    Db::exec(db, "ANALYZE TABLE tm_anggota");
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+const QString kHead = QStringLiteral(
+    "select a.anggota_id, a.nama, a.alamat, a.tgl_buka, a.jab_id, case when a.identitas_id = 'K' then 'KTP' else 'SIM' end as identitas, "
+    "a.identitas_id, a.no_identitas, a.no_telp, a.jk, a.agama_id, a.area_id, "
+    "(select ag.agama from tm_agama ag where ag.agama_id = a.agama_id) as agama, "
+    "(select ar.area from tm_area ar where ar.area_id = a.area_id) as area, "
+    "case a.jab_id when 1 then 'ANGGOTA' when 2 then 'TIDAK' when 3 then 'AKL' else '' end as jns_angg "
+    "from tm_anggota a where true and (a.nama LIKE ? ESCAPE '!')");
 
-// The statement the list runs, read whole: every row that the search gives.
-double bareSearch(QSqlDatabase db, const QString &head, const QString &text, bool firstPageOnly, int *rows) {
+// The bare screen: the count, then the first page by the plan the count
+// calls for. Returns the ids of the page.
+QStringList bare(QSqlDatabase db, const QString &text, qint64 members, qint64 *count, double *ms) {
     QElapsedTimer t;
     t.start();
-    QString sql = head + QStringLiteral(" and (") + SqlLike::condition(QStringLiteral("a.nama")) +
-                  QStringLiteral(") ORDER BY `nama`, `anggota_id`");
-    if (firstPageOnly) sql += QStringLiteral(" LIMIT 200");
+    const QString pattern = SqlLike::contains(text);
+    QSqlQuery c(db);
+    c.setForwardOnly(true);
+    c.prepare(QStringLiteral("SELECT COUNT(*) FROM tm_anggota a WHERE true and (a.nama LIKE ? ESCAPE '!')"));
+    c.addBindValue(pattern);
+    if (!c.exec() || !c.next()) std::exit(1);
+    *count = c.value(0).toLongLong();
+    // Walking the name index finds a page quickly while at least one member
+    // in a hundred matches; below that the matches are sorted.
+    const bool walk = *count * 100 >= members;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(sql);
-    q.addBindValue(SqlLike::contains(text));
-    if (!q.exec()) {
-        std::fprintf(stderr, "bare query failed\n");
-        std::exit(1);
-    }
-    int n = 0;
+    q.prepare(kHead + (walk ? QStringLiteral(" ORDER BY a.nama, a.anggota_id LIMIT 200")
+                            : QStringLiteral(" ORDER BY IFNULL(a.nama, NULL), a.anggota_id LIMIT 200")));
+    q.addBindValue(pattern);
+    if (!q.exec()) std::exit(1);
+    QStringList ids;
     const int cols = q.record().count();
     while (q.next()) {
-        for (int i = 0; i < cols; ++i) (void)q.value(i);
-        ++n;
+        for (int i = 1; i < cols; ++i) (void)q.value(i);
+        ids << q.value(0).toString();
     }
-    *rows = n;
-    return t.nsecsElapsed() / 1e6;
+    *ms = t.nsecsElapsed() / 1e6;
+    return ids;
 }
+
+// The list: the text typed, its pause ended, the first page shown, then the
+// count filled in.
+QStringList viaList(TFlistAnggota &list, const QString &text, double *firstPage, double *ms) {
+    list.editCari->blockSignals(true);
+    list.editCari->clear();
+    list.editCari->blockSignals(false);
+    QElapsedTimer t;
+    t.start();
+    list.editCari->setText(text);
+    list.finishSearch();
+    *firstPage = t.nsecsElapsed() / 1e6;
+    if (!QTest::qWaitFor([&] { return list.countKnown(); }, 120000)) std::exit(1);
+    *ms = t.nsecsElapsed() / 1e6;
+    QStringList ids;
+    for (int r = 0; r < qMin(200, list.recordCount()); ++r) ids << list.Qlist->value(r, "anggota_id").toString();
+    return ids;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -106,83 +121,59 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "member-search: %s\n", qPrintable(e));
         return 1;
     }
-    const int members = 100000;
-    QElapsedTimer ft;
-    ft.start();
-    fill(dm.dbVyx(), members);
-    std::printf("member-search: %d members filled in %.1f s\n", members, ft.elapsed() / 1000.0);
-
-    // What the user types: a name from its start, and a part from inside one.
-    // Both run on to a whole name, which few members share.
-    const QStringList prefix = {"SI", "SIT", "SITI", "SITI R", "SITI RA", "SITI RAHAYU", "SITI RAHAYU K"};
-    const QStringList infix = {"AW", "AWA", "AWAN", "AWAN G", "AWAN GUNA", "AWAN GUNAWAN"};
-    const int rounds = 7;
-
-    TFlistAnggota list;
-    list.show();
-    app.processEvents();
-    const QString head = QStringLiteral("select ") + QStringLiteral(
-        "a.anggota_id, a.nama, a.alamat, a.tgl_buka, a.jab_id, case when a.identitas_id = 'K' then 'KTP' else 'SIM' end as identitas, "
-        "a.identitas_id, a.no_identitas, a.no_telp, a.jk, a.agama_id, a.area_id, "
-        "(select ag.agama from tm_agama ag where ag.agama_id = a.agama_id) as agama, "
-        "(select ar.area from tm_area ar where ar.area_id = a.area_id) as area, "
-        "case a.jab_id when 1 then 'ANGGOTA' when 2 then 'TIDAK' when 3 then 'AKL' else '' end as jns_angg "
-        "from tm_anggota a where true");
-
-    for (const QStringList *typed : {&prefix, &infix}) {
-        std::vector<double> listMs, bareMs, pageMs;
-        int lastRows = 0, lastCount = 0;
+    // What the user stops at while typing: a name from its start, a part
+    // from inside one, whole names that few members share.
+    const QStringList texts = {"SI", "SIT", "SITI", "SITI R", "SITI RAHAYU", "SITI RAHAYU K",
+                               "AW", "AWA", "AWAN", "AWAN G", "AWAN GUNAWAN"};
+    std::vector<qint64> sizes{100000};
+    if (Bench::large(argc, argv)) sizes.push_back(1000000);
+    int rc = 0;
+    for (qint64 members : sizes) {
+        QElapsedTimer ft;
+        ft.start();
+        fill(dm.dbVyx(), members);
+        std::printf("member-search: %lld members generated in %.1f s\n", members, ft.elapsed() / 1000.0);
+        TFlistAnggota list;
+        list.show();
+        app.processEvents();
+        if (!QTest::qWaitFor([&] { return list.countKnown(); }, 120000)) return 1;
+        const int rounds = members > 200000 ? 3 : 5;
+        std::vector<double> listAll, bareAll;
+        QHash<QString, std::vector<double>> firstPageOf, countOf, bareOf;
+        QHash<QString, qint64> rowsOf;
         for (int r = 0; r < rounds; ++r) {
-            list.editCari->blockSignals(true);
-            list.editCari->clear();
-            list.editCari->blockSignals(false);
-            double ms = 0, bare = 0, page = 0;
-            for (const QString &text : *typed) {
-                QElapsedTimer t;
-                t.start();
-                list.editCari->setText(text);   // editCariChange -> RefreshGrid
-                ms += t.nsecsElapsed() / 1e6;
-                lastCount = list.recordCount();
-                int rows = 0;
-                bare += bareSearch(dm.dbVyx(), head, text, false, &rows);
-                lastRows = rows;
-                page += bareSearch(dm.dbVyx(), head, text, true, &rows);
+            double l = 0, b = 0;
+            for (const QString &text : texts) {
+                double fp = 0, ms = 0, bms = 0;
+                qint64 n = 0;
+                const QStringList mine = viaList(list, text, &fp, &ms);
+                const QStringList theirs = bare(dm.dbVyx(), text, members, &n, &bms);
+                if (list.recordCount() != n || mine != theirs) {
+                    std::fprintf(stderr, "member-search: '%s' the list shows %d rows, the bare query %lld%s\n",
+                                 qPrintable(text), list.recordCount(), n, mine != theirs ? " (and another first page)" : "");
+                    return 1;
+                }
+                rowsOf[text] = n;
+                firstPageOf[text].push_back(fp);
+                countOf[text].push_back(ms);
+                bareOf[text].push_back(bms);
+                l += ms;
+                b += bms;
             }
-            listMs.push_back(ms);
-            bareMs.push_back(bare);
-            pageMs.push_back(page);
+            listAll.push_back(l);
+            bareAll.push_back(b);
         }
-        if (lastCount != lastRows) {
-            std::fprintf(stderr, "member-search: the list found %d rows, the bare query %d\n", lastCount, lastRows);
-            return 1;
-        }
-        std::printf("member-search %s (%s ... %s, %d rounds): list %.1f ms, bare SELECT ... LIKE %.1f ms, "
-                    "bare first page only %.1f ms; last search %d rows, list held %d\n",
-                    typed == &prefix ? "prefix" : "infix", qPrintable(typed->first()), qPrintable(typed->last()), rounds,
-                    median(listMs), median(bareMs), median(pageMs), lastCount, list.Qlist->rowsHeld());
+        for (const QString &text : texts)
+            std::printf("member-search %lld '%s': %lld rows; list first page %.1f ms, count known %.1f ms; bare %.1f ms\n",
+                        members, qPrintable(text), rowsOf[text], Bench::median(firstPageOf[text]), Bench::median(countOf[text]), Bench::median(bareOf[text]));
+        const double ratio = Bench::median(listAll) / Bench::median(bareAll);
+        std::printf("member-search: %lld members, every search: list %.1f ms, bare %.1f ms; rows held %d\n", members,
+                    Bench::median(listAll), Bench::median(bareAll), list.Qlist->rowsHeld());
+        std::printf("member-search-%lld: ratio %.2f (target <= 1.5)\n", members, ratio);
+        const double sit = Bench::median(firstPageOf[QStringLiteral("SIT")]);
+        std::printf("member-search-%lld-prefix: first page of 'SIT' %.1f ms (target <= 100)\n", members, sit);
+        if (members >= 1000000 && sit > 100) rc = 1;   // the figure asked for at a million
     }
-
-    // The figure: every search of both kinds, list against bare query.
-    std::vector<double> listAll, bareAll;
-    for (int r = 0; r < rounds; ++r) {
-        double ms = 0, bare = 0;
-        for (const QStringList *typed : {&prefix, &infix}) {
-            list.editCari->blockSignals(true);
-            list.editCari->clear();
-            list.editCari->blockSignals(false);
-            for (const QString &text : *typed) {
-                QElapsedTimer t;
-                t.start();
-                list.editCari->setText(text);
-                ms += t.nsecsElapsed() / 1e6;
-                int rows = 0;
-                bare += bareSearch(dm.dbVyx(), head, text, false, &rows);
-            }
-        }
-        listAll.push_back(ms);
-        bareAll.push_back(bare);
-    }
-    std::printf("member-search: ratio %.2f (target <= 1.5)\n", median(listAll) / median(bareAll));
     TestDb::drop();
-    return 0;
+    return rc;
 }

@@ -1,7 +1,9 @@
 // report-pdf: a 10,000-row report (about 200 pages) laid out and written as
-// PDF by the report engine, against Qt's QTextDocument printing the same
-// rows as a plain table to PDF. Several rounds each, side by side; the
-// medians are compared.
+// PDF by the report engine, against a plain QPainter print on a QPdfWriter
+// of the same rows in the same page layout (the layout's bands and
+// elements painted page by page, the pages cut where the bands no longer
+// fit). Several rounds each, side by side; the medians are compared, and
+// both must have made the same number of pages with every row on them.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,7 +12,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTextDocument>
+#include <QDateTime>
+#include <QHash>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include "platform/Currency.h"
@@ -67,47 +71,90 @@ double engineRun(const rpt::Layout &layout, const rpt::RowSourcePtr &rows, const
     return t.nsecsElapsed() / 1e6;
 }
 
-// Pages of a PDF file: its page objects.
-int pdfPages(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    QByteArray all = f.readAll();
-    return int(all.count("/Type /Page\n") + all.count("/Type /Page\r") + all.count("/Type /Page ") +
-               all.count("/Type /Page/") + all.count("/Type /Page>"));
-}
-
-double referenceRun(const rpt::RowSource &rows, const QString &path, int *pages) {
+// The bare print: the layout's page header, column header, detail and page
+// footer bands painted with QPainter, the detail band once per row, a new
+// page when the next row would run into the page footer.
+double referenceRun(const rpt::Layout &layout, const rpt::RowSource &rows, const QString &path, int *pages, int *printed) {
     QElapsedTimer t;
     t.start();
-    const QString money = rpt::Money;
-    QString html;
-    html.reserve(kRows * 260);
-    html += QStringLiteral("<h3>KOPERASI SIMPAN PINJAM</h3><h2 align=center>JURNAL</h2>"
-                           "<table width=100% cellspacing=0 cellpadding=0><thead><tr><th>NO</th><th>TANGGAL</th>"
-                           "<th>NO BUKTI</th><th>KETERANGAN</th><th>DEBET</th><th>KREDIT</th><th>SALDO</th></tr></thead>");
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        html += QStringLiteral("<tr><td align=right>%1</td><td>%2</td><td>%3</td><td nowrap>%4</td><td align=right>%5</td>"
-                               "<td align=right>%6</td><td align=right>%7</td></tr>")
-                    .arg(r + 1)
-                    .arg(rpt::formatValue(rows.value(r, 0), rpt::Date), rows.value(r, 1).toString(),
-                         rows.value(r, 2).toString(), rpt::formatValue(rows.value(r, 3), money),
-                         rpt::formatValue(rows.value(r, 4), money), rpt::formatValue(rows.value(r, 5), money));
+    const rpt::Band *header = layout.bandsOf(rpt::BandKind::PageHeader).value(0);
+    const rpt::Band *columns = layout.bandsOf(rpt::BandKind::ColumnHeader).value(0);
+    const rpt::Band *detail = layout.bandsOf(rpt::BandKind::Detail).value(0);
+    const rpt::Band *footer = layout.bandsOf(rpt::BandKind::PageFooter).value(0);
+    const QSizeF sheet = layout.page.size();
+    const double top = layout.page.marginTop, left = layout.page.marginLeft;
+    const double bottom = sheet.height() - layout.page.marginBottom - (footer ? footer->height : 0);
+    const double first = top + (header ? header->height : 0) + (columns ? columns->height : 0);
+    const int perPage = int((bottom - first + 1e-9) / detail->height);
+    const int total = (rows.rowCount() + perPage - 1) / perPage;
+    QHash<QString, int> column;
+    for (int c = 0; c < rows.columnCount(); ++c) column.insert(rows.columnName(c).toLower(), c);
+    const QHash<QString, QString> labels{{QStringLiteral("lblGroupPT"), QStringLiteral("KOPERASI SIMPAN PINJAM")},
+                                         {QStringLiteral("lblJudul"), QStringLiteral("JURNAL")}};
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+
+    QPdfWriter w(path);
+    const double dpi = 720, k = dpi / 25.4;
+    w.setResolution(int(dpi));
+    w.setPageLayout(QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QPainter p(&w);
+    QHash<QString, QFont> fonts;
+    QString lastFont;
+    auto setFont = [&](const rpt::FontSpec &f) {
+        const QString key = f.family + QString::number(f.size) + QString::number(f.bold * 4 + f.italic * 2 + f.underline);
+        if (key == lastFont) return;
+        lastFont = key;
+        auto it = fonts.find(key);
+        if (it == fonts.end()) {
+            QFont q(f.family.isEmpty() ? layout.font.family : f.family);
+            q.setPointSizeF(f.size > 0 ? f.size : layout.font.size);
+            q.setBold(f.bold);
+            q.setItalic(f.italic);
+            q.setUnderline(f.underline);
+            it = fonts.insert(key, q);
+        }
+        p.setFont(*it);
+    };
+    auto paintBand = [&](const rpt::Band *b, double y, int row, int page) {
+        if (!b) return;
+        for (const rpt::Element &e : b->elements) {
+            const QRectF r((left + e.x) * k, (y + e.y) * k, e.w * k, e.h * k);
+            if (e.kind == rpt::ElementKind::Line) {
+                QPen pen(Qt::black);
+                pen.setWidthF(std::max(e.penWidth * k, 1.0));
+                p.setPen(pen);
+                p.drawLine(r.topLeft(), e.h == 0 ? r.topRight() : r.bottomLeft());
+                p.setPen(Qt::black);
+                continue;
+            }
+            QString text;
+            if (e.kind == rpt::ElementKind::Label) text = labels.value(e.name, e.text);
+            else if (e.kind == rpt::ElementKind::System)
+                text = QString(e.text).replace(QStringLiteral("{page}"), QString::number(page))
+                           .replace(QStringLiteral("{pages}"), QString::number(total))
+                           .replace(QStringLiteral("{date} {time}"), now);
+            else if (e.aggregate == rpt::Aggregate::RunningCount) text = QString::number(row + 1);
+            else text = rpt::formatValue(rows.value(row, column.value(e.column.toLower())), e.mask);
+            if (text.isEmpty()) continue;
+            setFont(e.font);
+            const int h = e.align == rpt::Align::Right ? Qt::AlignRight : e.align == rpt::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+            p.drawText(r, h | Qt::AlignVCenter | (e.wordWrap ? Qt::TextWordWrap : 0), text);
+        }
+    };
+    int row = 0;
+    for (int page = 1; page <= total; ++page) {
+        if (page > 1) w.newPage();
+        paintBand(header, top, 0, page);
+        paintBand(columns, top + (header ? header->height : 0), 0, page);
+        double y = first;
+        for (int i = 0; i < perPage && row < rows.rowCount(); ++i, ++row, y += detail->height) paintBand(detail, y, row, page);
+        paintBand(footer, bottom, 0, page);
     }
-    html += QStringLiteral("</table>");
-    QTextDocument doc;
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(9);
-    doc.setDefaultFont(f);
-    doc.setHtml(html);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12.7, 12.7, 12.7, 12.7),
-                                      QPageLayout::Millimeter));
-    doc.print(&printer);
-    double ms = t.nsecsElapsed() / 1e6;
-    *pages = pdfPages(path);
-    return ms;
+    p.end();
+    *pages = total;
+    *printed = row;
+    return t.nsecsElapsed() / 1e6;
 }
 
 double median(std::vector<double> v) {
@@ -124,18 +171,23 @@ int main(int argc, char **argv) {
     auto rows = makeRows();
     rpt::Layout layout = makeLayout();
     std::vector<double> ours, theirs;
-    int ourPages = 0, theirPages = 0;
+    int ourPages = 0, theirPages = 0, printed = 0;
     // One warm-up round of each (fonts, caches), then the measured rounds
     // alternating so both see the same machine state.
     engineRun(layout, rows, dir.filePath(QStringLiteral("warm-engine.pdf")), &ourPages);
-    referenceRun(*rows, dir.filePath(QStringLiteral("warm-ref.pdf")), &theirPages);
+    referenceRun(layout, *rows, dir.filePath(QStringLiteral("warm-ref.pdf")), &theirPages, &printed);
     for (int i = 0; i < kRounds; ++i) {
         ours.push_back(engineRun(layout, rows, dir.filePath(QStringLiteral("engine.pdf")), &ourPages));
-        theirs.push_back(referenceRun(*rows, dir.filePath(QStringLiteral("ref.pdf")), &theirPages));
+        theirs.push_back(referenceRun(layout, *rows, dir.filePath(QStringLiteral("ref.pdf")), &theirPages, &printed));
     }
     double o = median(ours), t = median(theirs);
-    std::printf("report-pdf: engine %d pages, median %.0f ms; QTextDocument %d pages, median %.0f ms (%d rows, %d rounds)\n",
+    std::printf("report-pdf: engine %d pages, median %.0f ms; plain QPainter %d pages, median %.0f ms (%d rows, %d rounds)\n",
                 ourPages, o, theirPages, t, kRows, kRounds);
-    std::printf("report-pdf: ratio %.2f (target <= 3)\n", o / t);
+    if (ourPages != theirPages || printed != kRows) {
+        std::fprintf(stderr, "report-pdf: the engine made %d pages, the plain print %d pages with %d of %d rows\n", ourPages,
+                     theirPages, printed, kRows);
+        return 1;
+    }
+    std::printf("report-pdf: ratio %.2f (target <= 1.2)\n", o / t);
     return 0;
 }

@@ -409,3 +409,10 @@ VALUES
    12000, 6, 2, 'admin', NOW()),
   ('PJADEMO6', '0401.00001', '32', 2, @demo_buka + INTERVAL 2 MONTH, 60000, 2, 50000, 10000, 60000, 450000,
    22000, 6, 2, 'admin', NOW());
+
+-- ==== Passbook print settings ====
+
+-- A passbook layout to start from: 2 lines at the top, 20 rows a page.
+INSERT INTO tm_set_print (id, TB_ATAS, TB_SPASIMASUK, TT_ATAS, TT_SPASIMASUK, TT_SPASITGLKESANDI,
+  TT_SPASISANDIKEDEBET, TT_SPASIDEBETKEKREDIT, TT_SPASIKREDITKESALDO, TT_SPASISALDOKEID, TT_MAXBARIS)
+VALUES (1, 2, 3, 1, 4, 2, 1, 1, 1, 2, 20);

@@ -293,11 +293,12 @@ CREATE TABLE tjurnal (
   -- statements over a date range (all accounts), posting by date
   KEY ix_tjurnal_tgl (Tanggal, Kode_perk, Debet, Kredit),
   KEY ix_tjurnal_tgl_pst (Tanggal, Pst, No_bukti),
-  -- a voucher by its number and date
+  -- a voucher by its number (and its date or business date): the manual
+  -- voucher window, the undo of a business, the runs of validation and
+  -- posting joined to their set of vouchers
   KEY ix_tjurnal_bukti (No_bukti, Tanggal),
-  -- validation and its correction
+  -- the validation list
   KEY ix_tjurnal_validasi (Tgl_validasi, Status_Val, No_bukti),
-  KEY ix_tjurnal_bukti_validasi (No_bukti, Tgl_validasi),
   -- the posting lock and the undo paths of each business
   KEY ix_tjurnal_simp (Norek_Simp, Pst, Tgl_validasi),
   KEY ix_tjurnal_dep (Norek_Dep, Pst, Tgl_validasi),
@@ -400,6 +401,26 @@ CREATE TABLE ts_simp_d (
   PRIMARY KEY (NOREK_SIMP, DET_ID),
   KEY ix_ts_simp_d_tgl (NOREK_SIMP, TGL_TRANS),
   KEY ix_ts_simp_d_nota (NO_NOTA)
+) ENGINE=InnoDB;
+
+-- ==== Passbook print settings ====
+
+-- The passbook's layout on its pre-printed pages: one row (id 1) of ten
+-- whole numbers, lines at the print's line spacing and blanks at the pitch
+-- of the line. The fixed key keeps it one row when two workstations save.
+CREATE TABLE tm_set_print (
+  id TINYINT NOT NULL DEFAULT 1 PRIMARY KEY,
+  TB_ATAS INT NOT NULL DEFAULT 0,
+  TB_SPASIMASUK INT NOT NULL DEFAULT 0,
+  TT_ATAS INT NOT NULL DEFAULT 0,
+  TT_SPASIMASUK INT NOT NULL DEFAULT 0,
+  TT_SPASITGLKESANDI INT NOT NULL DEFAULT 0,
+  TT_SPASISANDIKEDEBET INT NOT NULL DEFAULT 0,
+  TT_SPASIDEBETKEKREDIT INT NOT NULL DEFAULT 0,
+  TT_SPASIKREDITKESALDO INT NOT NULL DEFAULT 0,
+  TT_SPASISALDOKEID INT NOT NULL DEFAULT 0,
+  TT_MAXBARIS INT NOT NULL DEFAULT 0,
+  CONSTRAINT ck_set_print_id CHECK (id = 1)
 ) ENGINE=InnoDB;
 
 -- ==== Time deposits ====

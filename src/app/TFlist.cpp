@@ -3,6 +3,7 @@
 #include "app/Umum.h"
 #include "app/dm.h"
 #include "platform/Dialogs.h"
+#include "platform/BackgroundCount.h"
 #include "platform/JagaDb.h"
 #include "platform/Modal.h"
 #include "platform/SqlLike.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -129,6 +131,25 @@ TFlist::TFlist(QWidget *owner) : QDialog(owner) {
     });
     editCari->installEventFilter(this);
     Gridlist->installEventFilter(this);
+
+    pauseTimer = new QTimer(this);
+    pauseTimer->setObjectName(QStringLiteral("pauseTimer"));
+    pauseTimer->setSingleShot(true);
+    connect(pauseTimer, &QTimer::timeout, this, [this] { jagaDb([&] { RefreshGrid(); }); });
+    counter_ = new BackgroundCount(this);
+    connect(counter_, &BackgroundCount::counted, this, [this](int, qint64 n) {
+        Qlist->setTotal(int(n));
+        showCount(true);
+    });
+    connect(counter_, &BackgroundCount::failed, this, [this](int, const QString &message) {
+        // A stop meant for the count before may reach this one: once again.
+        if (!countRetried_ && message.contains(QLatin1String("interrupted"))) {
+            countRetried_ = true;
+            counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
+            return;
+        }
+        jagaDb([&] { throw DbError(message); });
+    });
     resize(900, 520);
 }
 
@@ -186,6 +207,14 @@ QString TFlist::searchExpr(const QString &field) const {
 }
 
 int TFlist::recordCount() const { return Qlist->total(); }
+
+bool TFlist::countKnown() const { return Qlist->totalKnown() && !counter_->pending(); }
+
+void TFlist::finishSearch() {
+    if (!pauseTimer->isActive()) return;
+    pauseTimer->stop();
+    RefreshGrid();
+}
 
 int TFlist::sortColumn() const { return Qlist->columnOf(SortFieldName); }
 
@@ -258,32 +287,43 @@ void TFlist::runQuery(bool withSearch) {
     const auto [stmt, countSql] = composeStatement(conds);
     // Ordered by the list's own columns, by their names in the result; the
     // key column makes the order unique, so pages neither overlap nor skip.
-    const QString dir = SortOrder == QLatin1String("Desc") ? QStringLiteral(" DESC") : QString();
-    QStringList orderFields{SortFieldName};
-    if (!keyField_.isEmpty() && keyField_.compare(SortFieldName, Qt::CaseInsensitive) != 0) orderFields << keyField_;
-    QStringList byIndex, bySort;
-    for (const QString &f : orderFields) {
-        byIndex << QStringLiteral("q.`") + f + QLatin1Char('`') + dir;
-        bySort << QStringLiteral("IFNULL(q.`") + f + QStringLiteral("`, NULL)") + dir;
-    }
-    const QString rows = QStringLiteral("SELECT * FROM (") + stmt + QStringLiteral(") q ORDER BY ");
-    lastSql_ = rows + byIndex.join(QStringLiteral(", "));
+    const bool desc = SortOrder == QLatin1String("Desc");
+    QList<PagedQueryModel::SortKey> order{{SortFieldName, desc}};
+    if (!keyField_.isEmpty() && keyField_.compare(SortFieldName, Qt::CaseInsensitive) != 0) order.append({keyField_, desc});
+    QStringList by;
+    for (const auto &k : order) by << QStringLiteral("q.`") + k.field + QLatin1Char('`') + (desc ? QStringLiteral(" DESC") : QString());
+    counter_->cancel();
+    lastSql_ = QStringLiteral("SELECT * FROM (") + stmt + QStringLiteral(") q ORDER BY ") + by.join(QStringLiteral(", "));
     lastParams_ = params;
-    Qlist->setQuery(Dmodul()->dbVyx(), lastSql_, countSql, params, rows + bySort.join(QStringLiteral(", ")));
+    countSql_ = countSql;
+    Qlist->setQuery(Dmodul()->dbVyx(), stmt, order, params);
     withSearch_ = withSearch;
     applySortIndicator();
     if (Qlist->total() > 0) Gridlist->setCurrentIndex(Qlist->index(0, 0));
 }
 
 void TFlist::RefreshGrid() {
+    pauseTimer->stop();
     searchField_ = SortFieldName;
     searchText_ = editCari->text();
     runQuery(true);
-    showCount(true);
+    startCount();
+}
+
+void TFlist::startCount() {
+    // A first page shorter than a page is every row: nothing to count.
+    if (!Qlist->totalKnown()) {
+        countRetried_ = false;
+        counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
+    }
+    showCount(Qlist->totalKnown());
 }
 
 void TFlist::showCount(bool known) {
-    QString text = known ? QStringLiteral("Jumlah Record : ") + QString::number(Qlist->total()) : QString();
+    // While the count runs the caption stands alone; no count at all (a list
+    // shown without a search) leaves the label empty.
+    QString text = known ? QStringLiteral("Jumlah Record : ") + QString::number(Qlist->total())
+                         : counter_->pending() ? QStringLiteral("Jumlah Record : ") : QString();
     lblJmlRecord->setText(text);
     if (TFUtama *u = FUtama()) {
         if (!panelSaved_) {
@@ -316,10 +356,14 @@ void TFlist::applySortIndicator() {
 }
 
 void TFlist::editCariChange() {
-    if (editCari->text().size() <= 1) return;
-    jagaDb([&] {
-        RefreshGrid();
-    });
+    // Every keystroke stops a count still running and waits again; one
+    // character or none searches nothing and the last rows stay.
+    if (editCari->text().size() <= 1) {
+        pauseTimer->stop();
+        return;
+    }
+    counter_->cancel();
+    pauseTimer->start(JedaCari);
 }
 
 void TFlist::GridlistTitleButtonClick(const QString &field) {
@@ -329,7 +373,12 @@ void TFlist::GridlistTitleButtonClick(const QString &field) {
         SortOrder = SortOrder == QLatin1String("Desc") ? QString() : QStringLiteral("Desc");
     SortFieldName = c->field;
     jagaDb([&] {
+        // The same rows in another order: their number stays.
+        const bool known = countKnown();
+        const int n = Qlist->total();
         runQuery(withSearch_);
+        if (known) Qlist->setTotal(n);
+        else if (withSearch_) startCount();
     });
 }
 
@@ -363,7 +412,7 @@ void TFlist::btnCariClick() {
     Filter = dlg.kriteria();
     jagaDb([&] {
         runQuery(withSearch_);
-        showCount(true);
+        startCount();
     });
 }
 
@@ -376,6 +425,7 @@ bool TFlist::eventFilter(QObject *watched, QEvent *event) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (watched == editCari) {
         if (enter || (key == Qt::Key_Tab && ke->modifiers() == Qt::NoModifier)) {
+            jagaDb([&] { finishSearch(); });   // the grid shows what the box says
             Gridlist->setFocus();
             if (!Gridlist->currentIndex().isValid() && Qlist->total() > 0) Gridlist->setCurrentIndex(Qlist->index(0, 0));
             return true;

@@ -34,6 +34,12 @@
 // its "order by". Either way the typed text is a bound LIKE pattern (it finds
 // only what it literally says) and the order is always one of the list's own
 // columns; rows are fetched a page at a time as the grid needs them.
+//
+// Typing searches after a short pause (JedaCari): a keystroke within it
+// starts the pause again, so only the text the user stopped at is searched.
+// The first page shows as soon as it is read; "Jumlah Record : " is filled
+// in when the count, run on a connection of its own, is known. The next
+// keystroke stops a count still running.
 #include <QDate>
 #include <QDialog>
 #include <QList>
@@ -43,6 +49,9 @@
 #include <QVariantMap>
 #include "platform/FilterDialog.h"
 #include "platform/PagedQueryModel.h"
+
+class BackgroundCount;
+class QTimer;
 
 class QHBoxLayout;
 class QLabel;
@@ -102,7 +111,16 @@ public:
     QLabel *lblJmlRecord = nullptr;
     QPushButton *btnKeluar = nullptr;
 
-    // Rows that the current search gives (all pages).
+    // Milliseconds the search waits for the next keystroke.
+    int JedaCari = 250;
+    QTimer *pauseTimer = nullptr;
+    // Runs a search still waiting for the end of the pause, now.
+    void finishSearch();
+    // Whether the number of rows of the current search is known.
+    bool countKnown() const;
+
+    // Rows that the current search gives (all pages; while the count is not
+    // known, the rows read so far).
     int recordCount() const;
     // The row statement last run and its bound values (tests, diagnostics).
     const QString &lastSql() const { return lastSql_; }
@@ -156,6 +174,7 @@ private:
     // The row statement (without its order) and the count statement.
     QPair<QString, QString> composeStatement(const QStringList &conditions) const;
     void runQuery(bool withSearch);
+    void startCount();
     void showCount(bool known);
     void restorePanel();
     void applySortIndicator();
@@ -167,6 +186,9 @@ private:
     QString retKode_, retNama_, retAlamat_, retTanggal_;
     QString lastSql_;
     QVariantList lastParams_;
+    QString countSql_;
+    BackgroundCount *counter_ = nullptr;
+    bool countRetried_ = false;
     QString searchField_;          // the column and text of the last search
     QString searchText_;
     bool withSearch_ = false;

@@ -31,7 +31,19 @@
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
+#include "savings/TFPrintDaftarNominatifSimp.h"
+#include "savings/TFPrintLapBulananTabungan.h"
+#include "savings/TFPrintLapMutasiRekTab.h"
+#include "savings/TFPrintTransaksiTabungan.h"
+#include "savings/TFSaldoTabungan.h"
+#include "savings/TFProsesTutupBuku.h"
+#include "savings/TFSettingCetak.h"
 // ---- deposits includes ----
+#include "deposits/TFKartuSimpBerjangka.h"
+#include "deposits/TFPrintBungaDep.h"
+#include "deposits/TFPrintDaftarNominatifDep.h"
+#include "deposits/TFPrintJatuhTempoDep.h"
+#include "deposits/TFPrintMutasiHarianSimpBerjangka.h"
 #include "deposits/TFMasterSimpBerjangka.h"
 #include "deposits/TFProsesSimpBerjangka.h"
 #include "deposits/TFSijangka.h"
@@ -74,12 +86,27 @@ void registerWindows(TFUtama *u) {
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
+    u->modal<TFPrintTransaksiTabungan>("LaporanMutasiHarian", "Laporan Mutasi Harian Tabungan");
+    u->modal<TFPrintLapBulananTabungan>("LaporanMutasiBulanan", "Laporan Mutasi Bulanan Tabungan");
+    u->modal<TFPrintLapMutasiRekTab>("MutasiPerRekening1", "Laporan Mutasi Per Rekening");
+    u->modal<TFPrintDaftarNominatifSimp>("NominatifSimpanan1", "Daftar Nominatif Tabungan");
+    u->modal<TFSaldoTabungan>("SaldoTabungan1", "Cetak SaldoTabungan/Cetak Saldo Tabungan");
+    u->mdi<TFProsesTutupBuku>("TutupBuku1");
+    u->mdi<TFSettingCetak>("SettingCetak1");
     // ---- deposits ----
     u->mdi<TFTambahAcSijangka>("RekeningBaruSimpBerjangka1", "Tambah");
     u->mdi<TFMasterSimpBerjangka>("MasterSimpBerjangka1", "Edit");
     u->mdi<TFSijangka>("TransaksiSimpBerjangka1");
     u->mdi<TFProsesPerpanjanganDep>("PerpanjanganSimpBerjangka1");
     u->mdi<TFProsesPindahBuku>("PemindahBukuan1");
+    u->mdi<TFKartuSimpBerjangka>("KartuSimpBerjangka1");
+    u->modal<TFPrintMutasiHarianSimpBerjangka>("LapmutasiharianSimpBerjangka1",
+                                               "Laporan Mutasi Harian Simpanan Berjangka");
+    u->modal<TFPrintDaftarNominatifDep>("NominatifSimpBerjangka1", "Daftar Nominatif Simpanan Berjangka");
+    u->modal<TFPrintJatuhTempoDep>("JatuhTempoSimpBerjangka1", "Jatuh Tempo Simpanan Berjangka");
+    u->modal<TFPrintBungaDep>("BungaSimpBerjangka1", "Bunga Simpanan Berjangka");
+    u->modal<TFPrintRencPembyBungaSimpBerjangka>("RencPembyBungaSimpBerjangka1",
+                                                 "Rencana Pembayaran Bunga Simpanan Berjangka");
     // ---- loans ----
     u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");

@@ -1,4 +1,7 @@
 #include "ledger/JournalWriter.h"
+#include <QSqlQuery>
+#include <QStringList>
+#include <algorithm>
 #include "app/Umum.h"
 #include "platform/Db.h"
 
@@ -16,6 +19,12 @@ const char *kRow =
     "(?, ?, ?, ?, ?, ?, ?, ?,"
     " IFNULL((SELECT p.nama_perk FROM mperkiraan p WHERE p.tahun = ? AND p.kode_perk = ?), ''),"
     " ?, ?, 0, ?, ?, ?, ?, ?, ?, '0', '0', '0')";
+// The same with the name as a value.
+const char *kRowNamed = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, '0', '0', '0')";
+// From this many lines on, a flush reads the names of its accounts in one
+// statement first: a name looked up inside each of thousands of rows costs
+// the server far more than the one extra read.
+constexpr size_t kNamesFirstFrom = 64;
 
 }  // namespace
 
@@ -26,16 +35,23 @@ JournalWriter::JournalWriter(QSqlDatabase db, const QString &noBukti, const QDat
       rekening_(rekening), norek_(norek), tahunPerkiraan_(tahunPerkiraan),
       tglEdit_(QDateTime::currentDateTime()), user_(user) {}
 
+void JournalWriter::voucher(const QString &noBukti, const QString &sandiTransId, const QString &norek) {
+    noBukti_ = noBukti;
+    sandiTransId_ = sandiTransId;
+    norek_ = norek;
+    rowId_ = 0;
+}
+
 int JournalWriter::line(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId) {
     int id = rowId > 0 ? rowId : rowId_ + 1;
-    insert({{kodePerk, debet, kredit, id, keterangan_}});
+    insert({{kodePerk, debet, kredit, id, keterangan_, noBukti_, sandiTransId_, norek_}});
     rowId_ = id;
     return id;
 }
 
 int JournalWriter::add(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId) {
     int id = rowId > 0 ? rowId : rowId_ + 1;
-    queue_.push_back({kodePerk, debet, kredit, id, keterangan_});
+    queue_.push_back({kodePerk, debet, kredit, id, keterangan_, noBukti_, sandiTransId_, norek_});
     rowId_ = id;
     return id;
 }
@@ -44,28 +60,58 @@ void JournalWriter::flush() {
     if (queue_.empty()) return;
     std::vector<Queued> lines;
     lines.swap(queue_);
-    insert(lines);
+    QHash<QString, QString> names;
+    const bool namesFirst = lines.size() >= kNamesFirstFrom;
+    if (namesFirst) {
+        QStringList marks;
+        QVariantList v{tahunPerkiraan_};
+        for (const Queued &l : lines)
+            if (!names.contains(l.kodePerk)) {
+                names.insert(l.kodePerk, QString());
+                marks << QStringLiteral("?");
+                v << l.kodePerk;
+            }
+        QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT kode_perk, nama_perk FROM mperkiraan WHERE tahun = ?"
+                                                   " AND kode_perk IN (%1)").arg(marks.join(QLatin1Char(','))),
+                               v);
+        while (q.next()) names.insert(q.value(0).toString(), q.value(1).toString());
+    }
+    for (size_t i = 0; i < lines.size(); i += LinesPerStatement) {
+        size_t n = std::min(lines.size() - i, size_t(LinesPerStatement));
+        insert(std::vector<Queued>(lines.begin() + long(i), lines.begin() + long(i + n)), namesFirst ? &names : nullptr);
+    }
 }
 
-void JournalWriter::appendRow(QString &sql, QVariantList &v, const Queued &l) const {
-    auto norek = [&](Rekening r) { return QVariant(rekening_ == r ? norek_ : QString()); };
+void JournalWriter::flush(Db::Statement &prepared) {
+    if (queue_.empty()) return;
+    std::vector<Queued> lines;
+    lines.swap(queue_);
+    insert(lines, nullptr, &prepared);
+}
+
+void JournalWriter::appendRow(QString &sql, QVariantList &v, const Queued &l, const QHash<QString, QString> *names) const {
+    auto norek = [&](Rekening r) { return QVariant(rekening_ == r ? l.norek : QString()); };
     const int tahun = tglValidasi_.isValid() ? tglValidasi_.year() : 0;
-    sql += QLatin1String(kRow);
-    v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << QVariant(noBukti_) << l.rowId << Db::date(tglValidasi_) << tahun
-      << QVariant(potongKeterangan(l.keterangan)) << QVariant(l.kodePerk) << tahunPerkiraan_ << QVariant(l.kodePerk)
-      << Db::money(l.debet) << Db::money(l.kredit) << Db::dateTime(tglEdit_) << QVariant(user_) << QVariant(sandiTransId_)
+    sql += QLatin1String(names ? kRowNamed : kRow);
+    v << QStringLiteral("JK") << QStringLiteral("0000-00-00") << QVariant(l.noBukti) << l.rowId << Db::date(tglValidasi_)
+      << tahun << QVariant(potongKeterangan(l.keterangan)) << QVariant(l.kodePerk);
+    if (names) v << QVariant(names->value(l.kodePerk).left(50));
+    else v << tahunPerkiraan_ << QVariant(l.kodePerk);
+    v << Db::money(l.debet) << Db::money(l.kredit) << Db::dateTime(tglEdit_) << QVariant(user_) << QVariant(l.sandiTransId)
       << norek(Rekening::Tabungan) << norek(Rekening::Pinjaman) << norek(Rekening::SimpBerjangka);
 }
 
-void JournalWriter::insert(const std::vector<Queued> &lines) {
+void JournalWriter::insert(const std::vector<Queued> &lines, const QHash<QString, QString> *names,
+                           Db::Statement *prepared) {
     QString sql = QString::fromLatin1(kColumns);
     QVariantList v;
     v.reserve(int(lines.size()) * 18);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i) sql += QLatin1Char(',');
-        appendRow(sql, v, lines[i]);
+        appendRow(sql, v, lines[i], names);
     }
-    Db::exec(db_, sql, v);
+    if (prepared) prepared->exec(db_, sql, v);
+    else Db::exec(db_, sql, v);
 }
 
 void JournalWriter::flushAll(QSqlDatabase db, std::vector<JournalWriter> &writers, int linesPerStatement) {

@@ -11,6 +11,9 @@
 //
 // A save that books several lines at once queues them with add() and sends
 // them with flush() as one INSERT of several rows (same columns, same rules).
+// A run that books many vouchers of one date (the month-end closing) starts
+// each with voucher() and queues them all: flush() then sends them in a few
+// large statements.
 //
 // A generated line ('JK') is born with Tanggal '0000-00-00', Pst 0 and
 // Status_Val '0'; journal validation dates it later. The description is cut
@@ -18,10 +21,12 @@
 // of accounts of the working year.
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <vector>
 #include "platform/Currency.h"
+#include "platform/Db.h"
 
 class JournalWriter {
 public:
@@ -39,6 +44,10 @@ public:
                   const QString &sandiTransId, Rekening rekening, const QString &norek,
                   int tahunPerkiraan, const QString &user);
 
+    // Starts another voucher of the same date: the lines queued or written
+    // after this call carry its number, code and account, with Row_id from 1.
+    void voucher(const QString &noBukti, const QString &sandiTransId, const QString &norek);
+
     // The description of the lines written after this call.
     void setKeterangan(const QString &text) { keterangan_ = text; }
     const QString &keterangan() const { return keterangan_; }
@@ -50,9 +59,14 @@ public:
     // Queues a line (numbered as line() numbers it, with the description set
     // now) for the next flush(); returns its Row_id. Nothing is sent yet.
     int add(const QString &kodePerk, const Currency &debet, const Currency &kredit, int rowId = 0);
-    // Writes every queued line in one statement (none queued: nothing is
-    // sent) and empties the queue. Throws DbError.
+    // Writes every queued line (none queued: nothing is sent), in one
+    // statement per LinesPerStatement lines, and empties the queue. Throws
+    // DbError.
+    static constexpr int LinesPerStatement = 2000;
     void flush();
+    // The same through a statement the caller keeps prepared on this
+    // connection (a save that books on every movement).
+    void flush(Db::Statement &prepared);
     // Writes the queued lines of several writers (one voucher each) in
     // statements of at most linesPerStatement lines, and empties their
     // queues: a batch of many vouchers costs a few statements, not one each.
@@ -106,9 +120,14 @@ private:
         Currency debet, kredit;
         int rowId;
         QString keterangan;
+        QString noBukti, sandiTransId, norek;
     };
-    void insert(const std::vector<Queued> &lines);
-    // One line's "(...)" and its values, appended to a statement being built.
-    void appendRow(QString &sql, QVariantList &v, const Queued &l) const;
+    // names: the account names read beforehand (a large flush); without
+    // them each line copies its name in the statement itself.
+    void insert(const std::vector<Queued> &lines, const QHash<QString, QString> *names = nullptr,
+                Db::Statement *prepared = nullptr);
+    // One line's "(...)" and its values, appended to a statement being
+    // built; with names, the account's name goes as a value.
+    void appendRow(QString &sql, QVariantList &v, const Queued &l, const QHash<QString, QString> *names = nullptr) const;
     std::vector<Queued> queue_;
 };

@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "app/Umum.h"
+#include "platform/JagaDb.h"
 #include "platform/Modal.h"
 
 namespace {
@@ -37,19 +38,15 @@ QStandardItem *amount(const Currency &c) {
 }
 }  // namespace
 
-JurnalGridPanel::JurnalGridPanel(const QStringList &titles, bool checkColumn, Detil detil, QWidget *parent)
-    : QWidget(parent), check_(checkColumn), titles_(titles), detilKind_(detil) {
-    master_ = new QStandardItemModel(this);
-    QStringList heads = titles;
-    if (check_) heads.prepend(QStringLiteral("VALIDASI"));
-    master_->setHorizontalHeaderLabels(heads);
-    proxy_ = new ListFilterProxy(this);
-    proxy_->setSourceModel(master_);
-    proxy_->setSortRole(Qt::UserRole + 1);
+JurnalGridPanel::JurnalGridPanel(Detil detil, QWidget *parent) : QWidget(parent), detilKind_(detil) {
+    master_ = new PagedQueryModel(this);
+    master_->setObjectName(QStringLiteral("master"));
+    master_->setCheckHandler([this](int row, bool on) { daftar_->centang(idOf(row), on); });
     gridMaster = grid(this);
     gridMaster->setObjectName(QStringLiteral("gridMaster"));
-    gridMaster->setModel(proxy_);
-    gridMaster->sortByColumn(-1, Qt::AscendingOrder);
+    gridMaster->setSortingEnabled(false);   // the order is the server's
+    gridMaster->setModel(master_);
+    connect(gridMaster->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { sortBy(s); });
 
     detil_ = new QStandardItemModel(this);
     if (detil == Detil::Validasi)
@@ -107,102 +104,110 @@ JurnalGridPanel::JurnalGridPanel(const QStringList &titles, bool checkColumn, De
     l->addWidget(foot);
 
     connect(gridMaster, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        if (i.isValid()) emit voucherChosen(proxy_->mapToSource(i).row());
+        if (i.isValid()) emit voucherChosen(i.row());
     });
     gridMaster->installEventFilter(this);
 }
 
 bool JurnalGridPanel::eventFilter(QObject *o, QEvent *e) {
+    // The space bar shows the voucher's lines; it ticks nothing.
     if (o == gridMaster && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space) {
         int r = currentRow();
-        if (r >= 0) {
-            if (check_) setTicked(r, !isTicked(r));
-            emit voucherChosen(r);
-        }
+        if (r >= 0) emit voucherChosen(r);
         return true;
     }
     return QWidget::eventFilter(o, e);
 }
 
-void JurnalGridPanel::setVouchers(const QList<QStringList> &rows, const QList<bool> &ticks) {
-    master_->removeRows(0, master_->rowCount());
-    for (int r = 0; r < rows.size(); ++r) {
-        QList<QStandardItem *> items;
-        if (check_) {
-            auto *c = new QStandardItem;
-            c->setCheckable(true);
-            c->setEditable(false);
-            c->setCheckState(r < ticks.size() && ticks[r] ? Qt::Checked : Qt::Unchecked);
-            items << c;
-        }
-        for (const QString &t : rows[r]) {
-            auto *i = item(t);
-            i->setData(t, Qt::UserRole + 1);
-            items << i;
-        }
-        master_->appendRow(items);
+void JurnalGridPanel::setDaftar(DaftarVoucher *daftar) {
+    daftar_ = daftar;
+    QList<PagedQueryModel::Column> cols;
+    if (daftar_->adaCentang()) {
+        PagedQueryModel::Column c;
+        c.field = QStringLiteral("centang");
+        c.title = QStringLiteral("VALIDASI");
+        c.check = true;
+        c.alignment = Qt::AlignCenter;
+        cols << c;
     }
-    if (proxy_->rowCount() > 0) gridMaster->setCurrentIndex(proxy_->index(0, check_ ? 1 : 0));
+    for (const DaftarVoucher::Kolom &k : daftar_->kolom()) {
+        PagedQueryModel::Column c;
+        c.field = k.field;
+        c.title = k.judul;
+        if (k.tanggal)
+            c.display = [](const QVariant &v) { return FormatTanggal(v.toDate(), QStringLiteral("dd/mm/yyyy")); };
+        cols << c;
+    }
+    master_->setColumns(cols);
+}
+
+void JurnalGridPanel::refresh() {
+    QVariantList p, pc;
+    const QString sql = daftar_->pilih(filter_, &p);
+    const QString count = daftar_->hitung(filter_, &pc);
+    QList<PagedQueryModel::SortKey> order;
+    if (!sortField_.isEmpty()) order.append({sortField_, sortDesc_});
+    order.append({QStringLiteral("id"), sortDesc_ && !sortField_.isEmpty()});
+    master_->setQuery(daftar_->db(), sql, order, p, count);
+    const int first = daftar_->adaCentang() ? 1 : 0;
+    gridMaster->horizontalHeader()->setSortIndicator(
+        sortField_.isEmpty() ? -1 : master_->columnOf(sortField_), sortDesc_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (master_->total() > 0) gridMaster->setCurrentIndex(master_->index(0, first));
     gridMaster->resizeColumnsToContents();
 }
 
-QList<int> JurnalGridPanel::shownRows() const {
-    QList<int> out;
-    for (int r = 0; r < proxy_->rowCount(); ++r) out << proxy_->mapToSource(proxy_->index(r, 0)).row();
-    return out;
+void JurnalGridPanel::sortBy(int section) {
+    if (!daftar_ || section < 0 || section >= master_->columns().size() || master_->columns()[section].check) return;
+    const QString f = master_->columns()[section].field;
+    if (f == sortField_) sortDesc_ = !sortDesc_;
+    else sortDesc_ = false;
+    sortField_ = f;
+    if (!jagaDb([&] { refresh(); })) master_->clear();
 }
 
 int JurnalGridPanel::currentRow() const {
     QModelIndex i = gridMaster->currentIndex();
-    return i.isValid() ? proxy_->mapToSource(i).row() : -1;
+    return i.isValid() ? i.row() : -1;
 }
 
-QList<JurnalVoucher> JurnalGridPanel::shownVouchers(const QList<JurnalVoucher> &all) const {
-    QList<JurnalVoucher> l;
-    for (int r : shownRows()) {
-        JurnalVoucher v = all[r];
-        v.ticked = isTicked(r);
-        l << v;
-    }
-    return l;
-}
+qint64 JurnalGridPanel::idOf(int row) const { return master_->value(row, QStringLiteral("id")).toLongLong(); }
 
 bool JurnalGridPanel::isTicked(int row) const {
-    return check_ && row >= 0 && row < master_->rowCount() && master_->item(row, 0)->checkState() == Qt::Checked;
+    return daftar_ && daftar_->adaCentang() && row >= 0 && row < master_->total() &&
+           master_->value(row, QStringLiteral("centang")).toInt() == 1;
 }
 
 void JurnalGridPanel::setTicked(int row, bool on) {
-    if (check_ && row >= 0 && row < master_->rowCount())
-        master_->item(row, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    if (!daftar_ || !daftar_->adaCentang() || row < 0 || row >= master_->total()) return;
+    daftar_->centang(idOf(row), on);
+    master_->refetchRow(row);
 }
 
 void JurnalGridPanel::setAllTicked(bool on) {
-    for (int r : shownRows()) setTicked(r, on);
+    if (!daftar_ || !daftar_->adaCentang()) return;
+    daftar_->centangSemua(on, filter_);
+    master_->refetch();
 }
 
 QString JurnalGridPanel::text(int row, int column) const {
-    QStandardItem *i = master_->item(row, column + (check_ ? 1 : 0));
-    return i ? i->text() : QString();
+    if (!daftar_ || column < 0 || column >= daftar_->kolom().size()) return {};
+    const int c = master_->columnOf(daftar_->kolom()[column].field);
+    return master_->data(master_->index(row, c)).toString();
 }
 
 bool JurnalGridPanel::btnFilterClick() {
+    if (!daftar_) return false;
     QList<FilterDialog::Field> fields;
-    for (const QString &t : titles_) fields.append({t, t});
+    for (const DaftarVoucher::Kolom &k : daftar_->kolom()) fields.append({k.judul, k.judul});
     FilterDialog dlg(fields, filter_, this);
     if (Modal::runModal(&dlg) != QDialog::Accepted) return false;
-    setFilter(dlg.kriteria());
+    jagaDb([&] { setFilter(dlg.kriteria()); });
     return true;
 }
 
 void JurnalGridPanel::setFilter(const FilterKriteria &kriteria) {
     filter_ = kriteria;
-    if (filter_.isEmpty()) {
-        proxy_->setRowFilter({});
-        return;
-    }
-    proxy_->setRowFilter([this](int row) {
-        return filter_.accepts([&](const QString &field) { return text(row, int(titles_.indexOf(field))); });
-    });
+    refresh();
 }
 
 void JurnalGridPanel::showLines(const JurnalBarisList &lines) {

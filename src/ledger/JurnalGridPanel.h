@@ -1,64 +1,50 @@
 #pragma once
 // The two grids of the journal process windows (validation, its correction,
 // posting): the vouchers above, the lines of the current voucher below with
-// their debit and credit sums. A double-click or the space bar on a voucher
-// shows its lines; a click on a column title sorts that grid. The voucher
+// their debit and credit sums. The voucher list is held on the server
+// (DaftarVoucher) and paged like a pick list. A double-click or the space bar
+// on a voucher shows its lines (the space bar ticks nothing); a click on a
+// tick box ticks; a click on a column title sorts that grid. The voucher
 // list may be narrowed by a filter; the windows act only on the vouchers
 // shown.
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QWidget>
-#include <functional>
+#include "ledger/DaftarVoucher.h"
 #include "ledger/JurnalProses.h"
 #include "platform/FilterDialog.h"
+#include "platform/PagedQueryModel.h"
 
 class QLabel;
 class QTableView;
-
-// The proxy of a list: sorts by column title and narrows by a row test.
-class ListFilterProxy : public QSortFilterProxyModel {
-    Q_OBJECT
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    void setRowFilter(std::function<bool(int sourceRow)> accept) {
-        accept_ = std::move(accept);
-        invalidateFilter();
-    }
-    bool filtered() const { return bool(accept_); }
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex &) const override { return !accept_ || accept_(row); }
-private:
-    std::function<bool(int)> accept_;
-};
 
 class JurnalGridPanel : public QWidget {
     Q_OBJECT
 public:
     enum class Detil { Validasi, Posting };
-    // checkColumn: the first column is the tick box "VALIDASI".
-    JurnalGridPanel(const QStringList &masterTitles, bool checkColumn, Detil detil, QWidget *parent = nullptr);
+    explicit JurnalGridPanel(Detil detil, QWidget *parent = nullptr);
 
-    // Replaces the voucher list; each row's texts in column order (after the
-    // tick box), with the tick state when there is one.
-    void setVouchers(const QList<QStringList> &rows, const QList<bool> &ticks = {});
-    // Source rows of the vouchers shown (after the filter), in display order.
-    QList<int> shownRows() const;
-    // The vouchers shown, in display order, each with its tick state.
-    QList<JurnalVoucher> shownVouchers(const QList<JurnalVoucher> &all) const;
-    // The source row of the current voucher, or -1.
+    // The list the grid shows (its columns, ticks and runs); not owned.
+    void setDaftar(DaftarVoucher *daftar);
+    // Shows the list again, from its first row (after reading it, a
+    // filter, a change of order). Throws DbError.
+    void refresh();
+
+    int voucherCount() const { return master_->total(); }
+    // The grid row of the current voucher, or -1.
     int currentRow() const;
-    bool isTicked(int sourceRow) const;
-    void setTicked(int sourceRow, bool on);
+    qint64 idOf(int row) const;
+    bool isTicked(int row) const;
+    void setTicked(int row, bool on);
     // Ticks or unticks every voucher shown.
     void setAllTicked(bool on);
-    int voucherCount() const { return master_->rowCount(); }
-    QString text(int sourceRow, int column) const;   // column as in masterTitles
+    QString text(int row, int column) const;   // column as in the list's kolom()
 
     // The filter dialog over the voucher list (its columns by title); the
     // list shows only the vouchers that pass. Returns false when cancelled.
     bool btnFilterClick();
     void setFilter(const FilterKriteria &kriteria);
-    void clearFilter() { setFilter({}); }
+    void clearFilter() { filter_ = {}; }
     const FilterKriteria &filter() const { return filter_; }
 
     void showLines(const JurnalBarisList &lines);
@@ -70,24 +56,26 @@ public:
     QTableView *GDetil = nullptr;
     QLabel *lblJumlahDebet = nullptr;
     QLabel *lblJumlahKredit = nullptr;
-    ListFilterProxy *proxy() const { return proxy_; }
+    PagedQueryModel *masterModel() const { return master_; }
     QStandardItemModel *detilModel() const { return detil_; }
 
 signals:
     // The user asked for the lines of a voucher (double-click, space).
-    void voucherChosen(int sourceRow);
+    void voucherChosen(int row);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    QStandardItemModel *master_ = nullptr;
-    ListFilterProxy *proxy_ = nullptr;
+    void sortBy(int section);
+
+    DaftarVoucher *daftar_ = nullptr;
+    PagedQueryModel *master_ = nullptr;
     QStandardItemModel *detil_ = nullptr;
     QSortFilterProxyModel *detilProxy_ = nullptr;
-    bool check_ = false;
-    QStringList titles_;
     FilterKriteria filter_;
     Detil detilKind_;
+    QString sortField_;            // empty: the list's own order
+    bool sortDesc_ = false;
     Currency debet_, kredit_;
 };

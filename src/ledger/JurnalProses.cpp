@@ -1,13 +1,10 @@
 #include "ledger/JurnalProses.h"
 #include <QDateTime>
-#include <QSet>
 #include "platform/Db.h"
 
 namespace JurnalProses {
 
 namespace {
-
-QVariant sekarang() { return Db::dateTime(QDateTime::currentDateTime()); }
 
 QList<JurnalVoucher> bacaVoucher(QSqlQuery q, bool ticked) {
     QList<JurnalVoucher> out;
@@ -44,9 +41,8 @@ JurnalBarisList bacaBaris(QSqlQuery q) {
 
 const char *kKolomBaris = "SELECT Tanggal, Kode_perk, Nama_perk, Debet, Kredit, Pst FROM tjurnal ";
 
-// A voucher listed more than once (its lines carry several descriptions)
-// is handled once.
-QString kunci(const QDate &d, const QString &bukti) { return d.toString(Qt::ISODate) + '|' + bukti; }
+// Pairs per INSERT: a few hundred kilobytes of statement at most.
+constexpr int kKunciPerInsert = 1000;
 
 }  // namespace
 
@@ -54,8 +50,8 @@ QList<JurnalVoucher> daftarValidasi(QSqlDatabase db, const QDate &awal, const QD
     return bacaVoucher(Db::exec(db,
                                 QStringLiteral("SELECT DISTINCT Tanggal, Tgl_validasi, Sandi_Trans_Id, Status_Val,"
                                                " No_bukti, Keterangan FROM tjurnal"
-                                               " WHERE Tgl_validasi BETWEEN ? AND ? AND Status_Val = '0'"
-                                               " ORDER BY Tgl_validasi, No_bukti, Keterangan"),
+                                               " WHERE Tgl_validasi BETWEEN ? AND ? AND ") + syaratValidasi() +
+                                    QStringLiteral(" ORDER BY Tgl_validasi, No_bukti, Keterangan"),
                                 {Db::date(awal), Db::date(akhir)}),
                        false);
 }
@@ -63,27 +59,23 @@ QList<JurnalVoucher> daftarValidasi(QSqlDatabase db, const QDate &awal, const QD
 JurnalBarisList barisValidasi(QSqlDatabase db, const QDate &tglValidasi, const QString &noBukti) {
     return bacaBaris(Db::exec(db,
                               QString::fromLatin1(kKolomBaris) +
-                                  QStringLiteral("WHERE Tgl_validasi = ? AND No_bukti = ? AND Status_Val = '0'"
-                                                 " ORDER BY Row_id"),
+                                  QStringLiteral("WHERE Tgl_validasi = ? AND No_bukti = ? AND ") + syaratValidasi() +
+                                  QStringLiteral(" ORDER BY Row_id"),
                               {Db::date(tglValidasi), noBukti}));
 }
 
 int validasi(QSqlDatabase db, const QList<JurnalVoucher> &vouchers) {
-    QSet<QString> done;
-    int n = 0;
-    QVariant now = sekarang();
-    Db::Transaction t(db);
-    for (const JurnalVoucher &v : vouchers) {
-        if (!v.ticked || done.contains(kunci(v.tglValidasi, v.noBukti))) continue;
-        done.insert(kunci(v.tglValidasi, v.noBukti));
-        n += Db::exec(db,
-                      QStringLiteral("UPDATE tjurnal SET Tanggal = IF(Jns_Jurnal = 'JU', Tanggal, Tgl_validasi),"
-                                     " Status_Val = '1', Status_Replikasi = '0', Tgl_Edit = ? WHERE Tgl_validasi = ? AND No_bukti = ?"),
-                      {now, Db::date(v.tglValidasi), v.noBukti})
-                 .numRowsAffected();
-    }
-    t.commit();
-    return n;
+    QList<KunciVoucher> kunci;
+    for (const JurnalVoucher &v : vouchers)
+        if (v.ticked) kunci.append({v.tglValidasi, v.noBukti});
+    return Db::retryOnDeadlock([&] {
+        Db::Transaction t(db);
+        kosongkanKunci(db);
+        tambahKunci(db, kunci);
+        int n = validasiKunci(db, QDateTime::currentDateTime());
+        t.commit();
+        return n;
+    });
 }
 
 QList<JurnalVoucher> daftarKoreksi(QSqlDatabase db, const QDate &tglValidasi) {
@@ -105,22 +97,17 @@ JurnalBarisList barisKoreksi(QSqlDatabase db, const QDate &tglValidasi, const QS
 }
 
 int koreksi(QSqlDatabase db, const QList<JurnalVoucher> &vouchers) {
-    QSet<QString> done;
-    int n = 0;
-    QVariant now = sekarang();
-    Db::Transaction t(db);
-    for (const JurnalVoucher &v : vouchers) {
-        if (v.ticked || done.contains(kunci(v.tglValidasi, v.noBukti))) continue;
-        done.insert(kunci(v.tglValidasi, v.noBukti));
-        n += Db::exec(db,
-                      QStringLiteral("UPDATE tjurnal SET Tanggal = IF(Jns_Jurnal = 'JU', Tanggal, '0000-00-00'),"
-                                     " Status_Val = '0', Tgl_Edit = ?"
-                                     " WHERE Tgl_validasi = ? AND No_bukti = ? AND Pst = 0"),
-                      {now, Db::date(v.tglValidasi), v.noBukti})
-                 .numRowsAffected();
-    }
-    t.commit();
-    return n;
+    QList<KunciVoucher> kunci;
+    for (const JurnalVoucher &v : vouchers)
+        if (!v.ticked) kunci.append({v.tglValidasi, v.noBukti});
+    return Db::retryOnDeadlock([&] {
+        Db::Transaction t(db);
+        kosongkanKunci(db);
+        tambahKunci(db, kunci);
+        int n = koreksiKunci(db, QDateTime::currentDateTime());
+        t.commit();
+        return n;
+    });
 }
 
 QList<PostingVoucher> daftarPosting(QSqlDatabase db, const QDate &awal, const QDate &akhir) {
@@ -153,17 +140,68 @@ JurnalBarisList barisPosting(QSqlDatabase db, const QDate &tanggal, const QStrin
 }
 
 int posting(QSqlDatabase db, const QList<PostingVoucher> &vouchers) {
-    int n = 0;
-    Db::Transaction t(db);
-    for (const PostingVoucher &v : vouchers) {
-        if (!v.tanggal.isValid()) continue;   // never the undated lines of unvalidated vouchers
-        n += Db::exec(db, QStringLiteral("UPDATE tjurnal SET Pst = 1 WHERE Tanggal = ? AND No_bukti = ? AND Pst = 0"),
-                      {Db::date(v.tanggal), v.noBukti})
-                 .numRowsAffected();
-    }
-    t.commit();
-    return n;
+    QList<KunciVoucher> kunci;
+    for (const PostingVoucher &v : vouchers) kunci.append({v.tanggal, v.noBukti});
+    return Db::retryOnDeadlock([&] {
+        Db::Transaction t(db);
+        kosongkanKunci(db);
+        tambahKunci(db, kunci);
+        int n = postingKunci(db);
+        t.commit();
+        return n;
+    });
 }
+
+void kosongkanKunci(QSqlDatabase db) {
+    Db::exec(db, QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS tmp_voucher_kunci ("
+                                " tgl DATE NOT NULL, no_bukti VARCHAR(20) NOT NULL,"
+                                " PRIMARY KEY (tgl, no_bukti)) ENGINE=InnoDB"));
+    Db::exec(db, QStringLiteral("DELETE FROM tmp_voucher_kunci"));
+}
+
+void tambahKunci(QSqlDatabase db, const QList<KunciVoucher> &kunci) {
+    for (qsizetype i = 0; i < kunci.size(); i += kKunciPerInsert) {
+        QString sql = QStringLiteral("INSERT IGNORE INTO tmp_voucher_kunci (tgl, no_bukti) VALUES ");
+        QVariantList v;
+        const qsizetype end = qMin(kunci.size(), i + kKunciPerInsert);
+        for (qsizetype k = i; k < end; ++k) {
+            sql += k == i ? QStringLiteral("(?, ?)") : QStringLiteral(",(?, ?)");
+            v << Db::date(kunci[k].tanggal) << kunci[k].noBukti;
+        }
+        Db::exec(db, sql, v);
+    }
+}
+
+int validasiKunci(QSqlDatabase db, const QDateTime &sekarang) {
+    return Db::exec(db,
+                    QStringLiteral("UPDATE tjurnal j JOIN tmp_voucher_kunci k"
+                                   " ON j.Tgl_validasi = k.tgl AND j.No_bukti = k.no_bukti"
+                                   " SET j.Tanggal = IF(j.Jns_Jurnal = 'JU', j.Tanggal, j.Tgl_validasi),"
+                                   " j.Status_Val = '1', j.Status_Replikasi = '0',"
+                                   " j.Tgl_Edit = ?"),
+                    {Db::dateTime(sekarang)})
+        .numRowsAffected();
+}
+
+int koreksiKunci(QSqlDatabase db, const QDateTime &sekarang) {
+    return Db::exec(db,
+                    QStringLiteral("UPDATE tjurnal j JOIN tmp_voucher_kunci k"
+                                   " ON j.Tgl_validasi = k.tgl AND j.No_bukti = k.no_bukti"
+                                   " SET j.Tanggal = IF(j.Jns_Jurnal = 'JU', j.Tanggal, '0000-00-00'),"
+                                   " j.Status_Val = '0', j.Tgl_Edit = ?"
+                                   " WHERE j.Pst = 0"),
+                    {Db::dateTime(sekarang)})
+        .numRowsAffected();
+}
+
+int postingKunci(QSqlDatabase db) {
+    return Db::exec(db, QStringLiteral("UPDATE tjurnal j JOIN tmp_voucher_kunci k"
+                                       " ON j.Tanggal = k.tgl AND j.No_bukti = k.no_bukti"
+                                       " SET j.Pst = 1 WHERE j.Pst = 0 AND k.tgl <> '0000-00-00'"))
+        .numRowsAffected();
+}
+
+QString syaratValidasi() { return QStringLiteral("Status_Val = '0'"); }
 
 int unPosting(QSqlDatabase db, const QDate &awal, const QDate &akhir) {
     Db::Transaction t(db);

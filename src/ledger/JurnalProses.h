@@ -53,13 +53,39 @@ struct JurnalBarisList {
 
 namespace JurnalProses {
 
+// --- The set a run acts on ---------------------------------------------------
+// Each run goes to the server as one set: the (date, voucher number) pairs
+// in a temporary table of the connection (tmp_voucher_kunci), filled by a
+// few multi-row statements or straight from a list held on the server, and
+// one UPDATE joined to it. Its cost follows the vouchers of the run, never
+// one statement per voucher.
+struct KunciVoucher {
+    QDate tanggal;
+    QString noBukti;
+};
+// Creates (once per connection) and empties the set.
+void kosongkanKunci(QSqlDatabase db);
+// Adds pairs to the set (a pair already in it counts once).
+void tambahKunci(QSqlDatabase db, const QList<KunciVoucher> &kunci);
+// The runs over the set, inside the caller's transaction; each returns the
+// lines changed. Validation: every line of the voucher by Tgl_validasi and
+// No_bukti. Correction: its unposted lines. Posting: the unposted lines by
+// Tanggal and No_bukti (never the undated lines of unvalidated vouchers).
+int validasiKunci(QSqlDatabase db, const QDateTime &sekarang);
+int koreksiKunci(QSqlDatabase db, const QDateTime &sekarang);
+int postingKunci(QSqlDatabase db);
+
+// Which lines validation lists: unvalidated ones, whatever their kind.
+// One place, so the lists, the lines shown and the runs agree.
+QString syaratValidasi();
+
 // --- Validation ----------------------------------------------------------
 // Unvalidated lines (Status_Val '0', any kind) with Tgl_validasi from awal
 // to akhir; every entry unticked.
 QList<JurnalVoucher> daftarValidasi(QSqlDatabase db, const QDate &awal, const QDate &akhir);
 // The unvalidated lines of one voucher.
 JurnalBarisList barisValidasi(QSqlDatabase db, const QDate &tglValidasi, const QString &noBukti);
-// Validates every ticked voucher: all its lines (by Tgl_validasi and
+// Validates every ticked voucher (as one set): all its lines (by Tgl_validasi and
 // No_bukti) take Tanggal := Tgl_validasi, Status_Val '1',
 // Status_Replikasi '0', Tgl_Edit now. Returns the lines changed.
 int validasi(QSqlDatabase db, const QList<JurnalVoucher> &vouchers);

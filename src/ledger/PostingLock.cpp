@@ -1,6 +1,7 @@
 #include "ledger/PostingLock.h"
 #include "app/Umum.h"
 #include "platform/Db.h"
+#include <QSqlQuery>
 
 namespace PostingLock {
 
@@ -31,8 +32,38 @@ QString sqlTabungan() {
                           " AND TRIM(s.Urutan_ctk_buku) <> ''))");
 }
 
+QStringList tabunganRentang(QSqlDatabase db, const QString &dari, const QString &sampai, const QDate &tgl) {
+    QStringList l;
+    if (!tgl.isValid()) return l;
+    QSqlQuery q = Db::exec(
+        db,
+        QStringLiteral("SELECT DISTINCT Norek_Simp FROM tjurnal WHERE Tgl_validasi BETWEEN ? AND ? AND Pst = 1"
+                       " AND Norek_Simp BETWEEN ? AND ? AND Sandi_Trans_Id IN (SELECT s.sandi_trans_id"
+                       " FROM tm_sandi_trans s WHERE s.kategori_id = '1' AND s.pros_ttp_buku = 'T'"
+                       " AND s.Urutan_ctk_buku IS NOT NULL AND TRIM(s.Urutan_ctk_buku) <> '')"
+                       " ORDER BY Norek_Simp"),
+        {Db::date(awalBulan(tgl)), Db::date(akhirBulan(tgl)), dari, sampai});
+    while (q.next()) l << q.value(0).toString();
+    return l;
+}
+
 QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans) {
     return {norekSimp, Db::date(awalBulan(tglTrans)), Db::date(akhirBulan(tglTrans))};
+}
+
+QString sqlTabungan(const QStringList &kodeTutupBuku) {
+    // No closing code: never locked (the three values are never NULL).
+    if (kodeTutupBuku.isEmpty()) return QStringLiteral("(? IS NULL AND ? IS NULL AND ? IS NULL)");
+    QStringList marks;
+    for (qsizetype i = 0; i < kodeTutupBuku.size(); ++i) marks << QStringLiteral("?");
+    return QStringLiteral("EXISTS(SELECT 1 FROM tjurnal WHERE Norek_Simp = ? AND Pst = 1 AND Tgl_validasi BETWEEN ? AND ?"
+                          " AND Sandi_Trans_Id IN (%1))").arg(marks.join(QStringLiteral(", ")));
+}
+
+QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans, const QStringList &kodeTutupBuku) {
+    QVariantList v = paramTabungan(norekSimp, tglTrans);
+    for (const QString &k : kodeTutupBuku) v << k;
+    return v;
 }
 
 QString tabungan(QSqlDatabase db, const QString &norekSimp, const QDate &tglTrans) {

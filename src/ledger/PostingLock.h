@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace PostingLock {
@@ -24,7 +25,16 @@ QString tabungan(QSqlDatabase db, const QString &norekSimp, const QDate &tglTran
 // in the order of its "?". A movement without a valid date is never locked:
 // the caller tests the date before it reads the flag.
 QString sqlTabungan();
+// The accounts of a range (account numbers compared as text, both ends
+// included) that the savings lock holds in the month of the date: one read
+// for a run over many accounts.
+QStringList tabunganRentang(QSqlDatabase db, const QString &dari, const QString &sampai, const QDate &tgl);
 QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans);
+// The same with the month-end closing codes the caller already holds
+// (PengaturanTabungan::sandiTutupBuku), so the server has no code table to
+// join: cheaper to plan on every save.
+QString sqlTabungan(const QStringList &kodeTutupBuku);
+QVariantList paramTabungan(const QString &norekSimp, const QDate &tglTrans, const QStringList &kodeTutupBuku);
 
 // Time deposits: a posted line of this deposit (Norek_Dep) with one of the
 // interest-booking codes (category '2', pros_ttp_buku 'Y') and a

@@ -37,10 +37,7 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     lblTanggal1->setVisible(super);
     dbTanggal1->setVisible(super);
 
-    panel = new JurnalGridPanel({QStringLiteral("TANGGAL"), QStringLiteral("NO BUKTI"), QStringLiteral("SANDI"),
-                                 QStringLiteral("NOREK SIMP"), QStringLiteral("NOREK PINJ"), QStringLiteral("NOREK DEP"),
-                                 QStringLiteral("KETERANGAN")},
-                                false, JurnalGridPanel::Detil::Posting, this);
+    panel = new JurnalGridPanel(JurnalGridPanel::Detil::Posting, this);
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
@@ -66,11 +63,15 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     connect(panel, &JurnalGridPanel::voucherChosen, this, &TFProsesPosting::TampilDetil);
     connect(panel->gridMaster->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &cur) {
-                if (cur.isValid()) TampilDetil(panel->proxy()->mapToSource(cur).row());
+                if (cur.isValid()) TampilDetil(cur.row());
             });
     auto *k = new EntryKeys(this);
     k->bindButton(Qt::Key_F9, btnPosting);
     k->bindButton(Qt::Key_F10, btnKeluar);
+    jagaDb([&] {
+        daftar_ = std::make_unique<DaftarVoucher>(Dmodul()->dbVyx(), DaftarVoucher::Jenis::Posting);
+        panel->setDaftar(daftar_.get());
+    });
     dbTanggal->setFocus();
 }
 
@@ -79,15 +80,14 @@ QDate TFProsesPosting::tanggalAkhir() const {
 }
 
 void TFProsesPosting::RefreshGrid() {
+    if (!daftar_) return;
     panel->clearFilter();   // a new list starts unfiltered
-    if (!jagaDb([&] { list_ = JurnalProses::daftarPosting(Dmodul()->dbVyx(), dbTanggal->date(), tanggalAkhir()); })) list_.clear();
-    QList<QStringList> rows;
-    for (const PostingVoucher &v : list_)
-        rows << QStringList{FormatTanggal(v.tanggal, QStringLiteral("dd/mm/yyyy")), v.noBukti, v.sandiTransId,
-                            v.norekSimp, v.norekPinj, v.norekDep, v.keterangan};
     panel->clearLines();
-    panel->setVouchers(rows);
-    if (!list_.isEmpty()) TampilDetil(panel->currentRow());
+    jagaDb([&] {
+        daftar_->baca(dbTanggal->date(), tanggalAkhir());
+        panel->refresh();
+    });
+    if (panel->voucherCount() > 0) TampilDetil(panel->currentRow());
 }
 
 void TFProsesPosting::btnDisplayClick() {
@@ -103,27 +103,21 @@ void TFProsesPosting::btnFilterClick() {
 }
 
 void TFProsesPosting::TampilDetil(int row) {
-    if (row < 0 || row >= list_.size()) return;
-    jagaDb([&] {
-        panel->showLines(JurnalProses::barisPosting(Dmodul()->dbVyx(), list_[row].tanggal, list_[row].noBukti));
-    });
+    if (!daftar_ || row < 0 || row >= panel->voucherCount()) return;
+    jagaDb([&] { panel->showLines(daftar_->baris(panel->idOf(row))); });
 }
 
 void TFProsesPosting::btnPostingClick() {
-    QList<PostingVoucher> pilih;
-    for (int r : panel->shownRows()) pilih << list_[r];
-    if (!jagaDb([&] {
-        JurnalProses::posting(Dmodul()->dbVyx(), pilih);
-    })) return;
+    // The vouchers the list shows (as the filter narrows it), in one run.
+    if (!daftar_) return;
+    if (!jagaDb([&] { daftar_->proses(panel->filter()); })) return;
     RefreshGrid();
     Dialogs::warning(QStringLiteral("Proses Posting sudah selesai"));
 }
 
 void TFProsesPosting::btnUnPostingClick() {
-    if (!Dmodul() || !Dmodul()->isSuperUser()) return;
-    if (!jagaDb([&] {
-        JurnalProses::unPosting(Dmodul()->dbVyx(), dbTanggal->date(), dbTanggal1->date());
-    })) return;
+    if (!Dmodul() || !Dmodul()->isSuperUser() || !daftar_) return;
+    if (!jagaDb([&] { JurnalProses::unPosting(daftar_->db(), dbTanggal->date(), dbTanggal1->date()); })) return;
     RefreshGrid();
     Dialogs::information(QStringLiteral("Proses UnPosting sudah selesai"));
 }

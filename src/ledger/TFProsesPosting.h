@@ -2,7 +2,8 @@
 // Daily posting: the vouchers of a date range are frozen (Pst 1); a
 // superuser can take the posting of a date range back.
 #include <QWidget>
-#include "ledger/JurnalProses.h"
+#include <memory>
+#include "ledger/DaftarVoucher.h"
 
 class DatePicker;
 class QLabel;
@@ -32,8 +33,8 @@ public:
     QPushButton *btnFilter = nullptr;
     QPushButton *btnKeluar = nullptr;
     JurnalGridPanel *panel = nullptr;
-    const QList<PostingVoucher> &vouchers() const { return list_; }
+    DaftarVoucher *daftar() const { return daftar_.get(); }
 
 private:
-    QList<PostingVoucher> list_;
+    std::unique_ptr<DaftarVoucher> daftar_;
 };

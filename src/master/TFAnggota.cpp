@@ -48,7 +48,7 @@ const char *kGrid =
     "SELECT a.anggota_id, a.nama, a.alamat, "
     "CASE WHEN a.identitas_id = 'K' THEN 'KTP' ELSE 'SIM' END AS identitas, a.no_identitas, a.jk, a.area_id, a.tgl_buka, "
     "a.jab_id, CASE a.jab_id WHEN 1 THEN 'ANGGOTA' WHEN 2 THEN 'CALON ANGGOTA' ELSE 'A K L' END AS jab "
-    "FROM tm_anggota a ORDER BY a.anggota_id";
+    "FROM tm_anggota a";
 }  // namespace
 
 void TFAnggota::setFileChooser(FileChooser c) { chooser() = std::move(c); }
@@ -104,7 +104,8 @@ void TFAnggota::Awal() {
 
 void TFAnggota::RefreshGrid() {
     if (!jagaDb([&] {
-        QAnggota->setQuery(Dmodul()->dbMydac(), QString::fromLatin1(kGrid), QStringLiteral("SELECT COUNT(*) FROM tm_anggota"), {});
+        QAnggota->setQuery(Dmodul()->dbMydac(), QString::fromLatin1(kGrid), {{QStringLiteral("anggota_id")}}, {},
+                           QStringLiteral("SELECT COUNT(*) FROM tm_anggota"));
     })) return;
     if (FUtama()) FUtama()->setStatusPanel(3, QStringLiteral("Jumlah Tampil: ") + QString::number(QAnggota->total()));
     if (QAnggota->total() > 0) {

@@ -1,9 +1,30 @@
 #include "platform/Db.h"
 #include <QSqlError>
 #include <QSqlDriver>
+#include <QHash>
+#include <QMutex>
+#include <QThread>
+#include <QAtomicInt>
+#include <QStringList>
 #include <cmath>
 
 namespace Db {
+
+namespace {
+// How often each named connection has been opened: a statement prepared on
+// an earlier session of the name must be prepared again.
+QMutex g_epochLock;
+QHash<QString, quint64> g_epochs;
+quint64 epoch(const QString &name) {
+    QMutexLocker l(&g_epochLock);
+    return g_epochs.value(name);
+}
+void nextEpoch(const QString &name) {
+    QMutexLocker l(&g_epochLock);
+    ++g_epochs[name];
+}
+DbError errorOf(const QSqlQuery &q, QSqlDatabase db, const QString &sql);
+}  // namespace
 
 QString open(const QString &name, const ConnectionSettings &s) {
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
@@ -12,7 +33,8 @@ QString open(const QString &name, const ConnectionSettings &s) {
     db.setDatabaseName(s.database);
     db.setUserName(s.user);
     db.setPassword(QString::fromLatin1(s.password));
-    QString opts = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=120;MYSQL_OPT_WRITE_TIMEOUT=120");
+    QString opts = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_WRITE_TIMEOUT=120");
+    if (s.readTimeout > 0) opts += QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=%1").arg(s.readTimeout);
     if (!s.socket.isEmpty()) {
         opts += QStringLiteral(";UNIX_SOCKET=") + s.socket;
         db.setHostName(QStringLiteral("localhost"));
@@ -22,6 +44,7 @@ QString open(const QString &name, const ConnectionSettings &s) {
     }
     db.setConnectOptions(opts);
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    nextEpoch(name);
     if (!db.open()) return db.lastError().text();
     try {
         prepareSession(db);
@@ -41,16 +64,69 @@ void prepareSession(QSqlDatabase db) {
     exec(db, QStringLiteral("SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
 }
 
+namespace {
+// The server's error numbers the program acts on.
+constexpr int kLockWaitTimeout = 1205;
+constexpr int kDeadlock = 1213;
+constexpr int kServerGone = 2006;       // CR_SERVER_GONE_ERROR
+constexpr int kServerLost = 2013;       // CR_SERVER_LOST
+constexpr int kConnectionError = 2002;  // CR_CONNECTION_ERROR
+constexpr int kConnKilled = 1927;       // ER_CONNECTION_KILLED
+constexpr int kShutdown = 1053;         // ER_SERVER_SHUTDOWN
+}  // namespace
+
 bool isLockConflict(const DbError &e) {
-    if (e.code() == 1213 || e.code() == 1205) return true;
-    const QString &m = e.message();
-    return m.contains(QLatin1String("Deadlock found")) || m.contains(QLatin1String("Lock wait timeout"));
+    return e.code() == kDeadlock || e.code() == kLockWaitTimeout;
+}
+
+bool isConnectionLost(const DbError &e) {
+    switch (e.code()) {
+    case kServerGone: case kServerLost: case kConnectionError: case kConnKilled: case kShutdown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString pesanKonflik() {
+    return QStringLiteral("Data sedang diproses oleh workstation lain, simpan dibatalkan dan tidak ada data yang tersimpan."
+                          " Silakan ulangi simpan ..!");
+}
+
+QString pesanHasilTidakPasti() {
+    return QStringLiteral("Hubungan ke database terputus saat menyimpan, belum pasti transaksi tersimpan."
+                          " Periksa daftar transaksi rekening ini sebelum menyimpan ulang ..!");
+}
+
+Hooks &hooks() {
+    static Hooks h;
+    return h;
+}
+
+void noteRetry(const DbError &e, int attempt) {
+    if (hooks().onRetry) hooks().onRetry(e, attempt);
+    // A short, growing pause lets the other transaction finish before the
+    // save reads the account row again.
+    QThread::msleep(unsigned(2 * attempt));
 }
 
 bool ping(QSqlDatabase db) {
     if (!db.isOpen()) return false;
     QSqlQuery q(db);
     return q.exec(QStringLiteral("SELECT 1"));
+}
+
+bool reconnect(QSqlDatabase db) {
+    nextEpoch(db.connectionName());
+    db.close();
+    if (!db.open()) return false;
+    try {
+        prepareSession(db);
+    } catch (const DbError &) {
+        db.close();
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -184,11 +260,46 @@ QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &params) 
             ok = q.exec();
         }
     }
-    if (!ok) {
-        QSqlError e = q.lastError();
-        QString msg = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        if (msg.trimmed().isEmpty()) msg = QStringLiteral("Database error");
-        throw DbError(msg, sql, e.nativeErrorCode().toInt(), db.connectionName());
+    if (!ok) throw errorOf(q, db, sql);
+    return q;
+}
+
+namespace {
+DbError errorOf(const QSqlQuery &q, QSqlDatabase db, const QString &sql) {
+    QSqlError e = q.lastError();
+    QString msg = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    if (msg.trimmed().isEmpty()) msg = QStringLiteral("Database error");
+    bool numbered = false;
+    int code = e.nativeErrorCode().toInt(&numbered);
+    // A connection that is not open has no number from the server.
+    if (!numbered) code = db.isOpen() ? 0 : kServerGone;
+    return DbError(msg, sql, code, db.connectionName());
+}
+}  // namespace
+
+QSqlQuery &Statement::exec(QSqlDatabase db, const QString &sql, const QVariantList &params) {
+    const quint64 e = epoch(db.connectionName());
+    if (!q_ || sql != sql_ || connection_ != db.connectionName() || e != epoch_) {
+        q_.reset();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.prepare(sql)) throw errorOf(q, db, sql);
+        q_ = q;
+        sql_ = sql;
+        connection_ = db.connectionName();
+        epoch_ = e;
+    }
+    QSqlQuery &q = *q_;
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params[i];
+        q.bindValue(i, v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QStringLiteral("")) : v);
+    }
+    if (!q.exec()) {
+        DbError err = errorOf(q, db, sql);
+        // Prepared again next time: the session it lived in may be gone.
+        q_.reset();
+        throw err;
     }
     return q;
 }
@@ -226,8 +337,41 @@ QString quote(const QString &s) {
     return r;
 }
 
+BatchConnection::BatchConnection(QSqlDatabase like) {
+    static QAtomicInt serial;
+    name_ = QStringLiteral("batch-%1").arg(serial.fetchAndAddRelaxed(1));
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(like, name_);
+    QStringList opts;
+    for (const QString &o : like.connectOptions().split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!o.trimmed().startsWith(QLatin1String("MYSQL_OPT_READ_TIMEOUT"))) opts << o;
+    db.setConnectOptions(opts.join(QLatin1Char(';')));
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!db.open()) {
+        QString e = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+        throw DbError(e);
+    }
+    prepareSession(db);
+}
+
+BatchConnection::~BatchConnection() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
 Transaction::Transaction(QSqlDatabase db) : db_(db) {
-    exec(db_, QStringLiteral("Set autocommit=0"));
+    try {
+        exec(db_, QStringLiteral("Start transaction"));
+    } catch (const DbError &e) {
+        // Lost since its last use (the server restarted, the session timed
+        // out): no transaction was open on it, so opening it again is safe.
+        if (!isConnectionLost(e) || !reconnect(db_)) throw;
+        exec(db_, QStringLiteral("Start transaction"));
+    }
     open_ = true;
 }
 
@@ -238,16 +382,34 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    exec(db_, QStringLiteral("Commit"));
+    if (hooks().beforeCommit) hooks().beforeCommit(db_);
+    try {
+        exec(db_, QStringLiteral("Commit"));
+    } catch (const DbError &e) {
+        open_ = false;
+        if (!isConnectionLost(e)) {
+            // The server refused the commit and rolled the transaction back.
+            rollback();
+            throw;
+        }
+        // The answer never came: the server may have stored the save or
+        // not. Open the connection again so that the caller can look.
+        reconnect(db_);
+        throw CommitUnknown(e.message(), e.sql(), e.code());
+    }
     open_ = false;
-    exec(db_, QStringLiteral("Set autocommit=1"));
+    // The save is stored. Nothing is sent after "Commit": autocommit was
+    // never switched off, so there is nothing to switch back on, and no
+    // later failure can make a stored save look failed.
+    if (hooks().afterCommit) hooks().afterCommit(db_);
 }
 
 void Transaction::rollback() {
     open_ = false;
     QSqlQuery q(db_);
-    q.exec(QStringLiteral("Rollback"));
-    q.exec(QStringLiteral("Set autocommit=1"));
+    // A session that is gone has rolled back with it; one that did not take
+    // the rollback is closed, which ends its transaction on the server.
+    if (!q.exec(QStringLiteral("Rollback"))) reconnect(db_);
 }
 
 }  // namespace Db

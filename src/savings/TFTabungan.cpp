@@ -1,4 +1,5 @@
 #include "savings/TFTabungan.h"
+#include "savings/TFPrintBukuTabungan.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -96,8 +97,6 @@ TFTabungan::TFTabungan(QWidget *parent) : TFEditWindow(parent), aturan_(Dmodul()
 
     btnCetak = WindowStyle::button(Panel1, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
     if (auto *bar = qobject_cast<QHBoxLayout *>(Panel1->layout())) bar->insertWidget(bar->indexOf(btnSimpan), btnCetak);
-    // The passbook window opens from here once it exists.
-    btnCetak->setEnabled(false);
 
     for (int c : {3, 4, 5}) {
         QEditData->setFormatter(c, uang);
@@ -213,7 +212,7 @@ void TFTabungan::dbNorekKeyDown() {
 void TFTabungan::tampilkanRekening() {
     QString entry = TransaksiTabungan::padNorek(dbNorek->text());
     dbNorek->setText(entry);
-    rek_ = aturan_.muatRekening(entry);
+    rek_ = aturan_.muatRekening(entry, dbTgl_trans->date());
     lblNama->setText(rek_.nama);
     lblAlamat->setText(rek_.alamat);
     lblSaldoAkhir->clear();
@@ -333,7 +332,9 @@ void TFTabungan::btnSimpanClick() {
         r.userId = Dmodul()->UserId;
         r.userName = Dmodul()->UserName;
 
-        if (auto p = aturan_.periksa(r, rek_)) {
+        // The checks read only: a connection lost since the last save is
+        // opened again for them.
+        if (auto p = Db::readAgainIfLost(Dmodul()->dbVyx(), [&] { return aturan_.periksa(r, rek_); })) {
             tolak(*p);
             return false;
         }
@@ -341,7 +342,18 @@ void TFTabungan::btnSimpanClick() {
             Awal();
             return false;
         }
-        auto hasil = aturan_.simpan(r);
+        std::variant<HasilSimpanTabungan, PenolakanTabungan> hasil;
+        try {
+            hasil = aturan_.simpan(r);
+        } catch (const Db::CommitUnknown &) {
+            // Whether the movement is stored is not known: show the account
+            // as the server has it now, so a second booking is seen before
+            // it is made.
+            tampilkanRekening();
+            Dialogs::warning(Db::pesanHasilTidakPasti());
+            fokus(FokusTabungan::Rekening);
+            return false;
+        }
         if (auto *p = std::get_if<PenolakanTabungan>(&hasil)) {
             // Another workstation changed the account meanwhile: show it as it is now.
             tampilkanRekening();
@@ -351,10 +363,15 @@ void TFTabungan::btnSimpanClick() {
         const HasilSimpanTabungan &h = std::get<HasilSimpanTabungan>(hasil);
         rek_.saldo = h.saldo;
         rek_.adaMutasi = true;
+        rek_.keadaan.tglTerakhir = qMax(rek_.keadaan.tglTerakhir, r.tglTrans.date());
         if (h.ditutup) rek_.statusTutup = QStringLiteral("1");
         validasi_ = h.validasi;
-        SaldoAwal();
-        RefreshGrid();
+        // The movement is stored: a connection lost since then is opened
+        // again for the refresh instead of showing an error.
+        Db::readAgainIfLost(Dmodul()->dbVyx(), [this] {
+            SaldoAwal();
+            RefreshGrid();
+        });
         Awal();
         return true;
     }))
@@ -372,7 +389,12 @@ void TFTabungan::CetakValidasi(const QString &mode) {
     }
 }
 
-void TFTabungan::btnCetakClick() {}
+void TFTabungan::btnCetakClick() {
+    // The passbook of the account in the field, as a modal window.
+    TFPrintBukuTabungan f(this);
+    f.setNorek(rek_.ada ? rek_.norek : FUtama()->PrefixRekTabungan + '.' + dbNorek->text());
+    Modal::runModal(&f);
+}
 
 void TFTabungan::btnHapusClick() { Hapus(); }
 
@@ -392,7 +414,7 @@ void TFTabungan::Hapus() {
             tolak(*p);
             return;
         }
-        rek_ = aturan_.muatRekening(dbNorek->text());
+        rek_ = aturan_.muatRekening(dbNorek->text(), dbTgl_trans->date());
         RefreshGrid();
         SaldoAwal();
     });

@@ -40,7 +40,6 @@ const SandiTabungan *PengaturanTabungan::cariSandi(const QString &id) const {
 TransaksiTabungan::TransaksiTabungan(QSqlDatabase db) : db_(db) {}
 
 QSqlQuery TransaksiTabungan::exec(const QString &sql, const QVariantList &params) const {
-    ++statements_;
     return Db::exec(db_, sql, params);
 }
 
@@ -92,13 +91,20 @@ QString TransaksiTabungan::padNorek(const QString &entry) {
     return QString::number(n).rightJustified(5, '0');
 }
 
-RekeningTabungan TransaksiTabungan::muatRekening(const QString &limaDigit) const {
+RekeningTabungan TransaksiTabungan::muatRekening(const QString &limaDigit, const QDate &tanggal) const {
     RekeningTabungan r;
+    const QString norek = norekPenuh(limaDigit);
+    const bool denganKeadaan = tanggal.isValid();
     QSqlQuery q = exec(QStringLiteral(
         "SELECT m.norek_simp, m.anggota_id, a.nama, a.alamat, m.saldo_awal, m.saldo_akhir, m.status_tutup, "
-        " EXISTS(SELECT 1 FROM ts_simp_d d WHERE d.norek_simp = m.norek_simp) "
-        "FROM ts_simp_m m JOIN tm_anggota a ON a.anggota_id = m.anggota_id "
-        "WHERE m.norek_simp = ? AND m.produk_id = ?"), {norekPenuh(limaDigit), p_.prefix});
+        " EXISTS(SELECT 1 FROM ts_simp_d d WHERE d.norek_simp = m.norek_simp),"
+        " (SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1),"
+        " (SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d d WHERE d.norek_simp = m.norek_simp), ")
+        + (denganKeadaan ? PostingLock::sqlTabungan(p_.sandiTutupBuku) : QStringLiteral("0"))
+        + QStringLiteral(" FROM ts_simp_m m JOIN tm_anggota a ON a.anggota_id = m.anggota_id"
+                         " WHERE m.norek_simp = ? AND m.produk_id = ?"),
+        (denganKeadaan ? PostingLock::paramTabungan(norek, tanggal, p_.sandiTutupBuku) : QVariantList())
+            + QVariantList{norek, p_.prefix});
     if (!q.next()) return r;
     r.ada = true;
     r.norek = q.value(0).toString();
@@ -109,17 +115,33 @@ RekeningTabungan TransaksiTabungan::muatRekening(const QString &limaDigit) const
     r.adaMutasi = q.value(7).toInt() != 0;
     r.saldo = r.adaMutasi ? Db::money(q.value(5)) : r.saldoAwal;
     r.statusTutup = q.value(6).toString();
+    if (denganKeadaan) {
+        r.keadaan.bulan = QDate(tanggal.year(), tanggal.month(), 1);
+        r.keadaan.tglTutupBuku = tanggalDari(q.value(8));
+        r.keadaan.tglTerakhir = tanggalDari(q.value(9));
+        r.keadaan.terkunci = q.value(10).toInt() != 0;
+    }
     return r;
+}
+
+std::optional<Currency> TransaksiTabungan::saldoHariTerakhir(const QString &norek, const QDate &sebelum) const {
+    // The latest date (before the given day) in one step down the index by
+    // date, then the highest row number among that day's rows: the cost is
+    // that day's rows, not the account's history.
+    const QVariant batas = Db::date(sebelum.isValid() ? sebelum : QDate(9999, 12, 31));
+    QSqlQuery q = exec(QStringLiteral("SELECT d.saldo FROM (SELECT DATE(MAX(tgl_trans)) AS hari FROM ts_simp_d"
+                                      " WHERE norek_simp = ? AND tgl_trans < ?) x"
+                                      " JOIN ts_simp_d d ON d.norek_simp = ? AND d.tgl_trans >= x.hari"
+                                      " AND d.tgl_trans < x.hari + INTERVAL 1 DAY"
+                                      " ORDER BY d.det_id DESC LIMIT 1"), {norek, batas, norek});
+    if (q.next()) return Db::money(q.value(0));
+    return std::nullopt;
 }
 
 TransaksiTabungan::SaldoSebelum TransaksiTabungan::SaldoAwal(const QString &norek, const QDate &tanggal) const {
     SaldoSebelum s;
-    QDate awalBulan(tanggal.year(), tanggal.month(), 1);
-    QSqlQuery q = exec(QStringLiteral("SELECT saldo FROM ts_simp_d WHERE norek_simp = ? AND tgl_trans < ? "
-                                               "ORDER BY DATE(tgl_trans) DESC, det_id DESC LIMIT 1"),
-                           {norek, Db::date(awalBulan)});
-    if (q.next()) {
-        s.saldo = Db::money(q.value(0));
+    if (auto saldo = saldoHariTerakhir(norek, QDate(tanggal.year(), tanggal.month(), 1))) {
+        s.saldo = *saldo;
         s.bulanLalu = true;
         return s;
     }
@@ -128,9 +150,7 @@ TransaksiTabungan::SaldoSebelum TransaksiTabungan::SaldoAwal(const QString &nore
 }
 
 Currency TransaksiTabungan::SaldoAkhir(const QString &norek) const {
-    QSqlQuery q = exec(QStringLiteral("SELECT saldo FROM ts_simp_d WHERE norek_simp = ? "
-                                               "ORDER BY DATE(tgl_trans) DESC, det_id DESC LIMIT 1"), {norek});
-    if (q.next()) return Db::money(q.value(0));
+    if (auto saldo = saldoHariTerakhir(norek, QDate())) return *saldo;
     return Db::money(scalar(QStringLiteral("SELECT saldo_awal FROM ts_simp_m WHERE norek_simp = ?"), {norek}));
 }
 
@@ -188,6 +208,7 @@ std::optional<PenolakanTabungan> TransaksiTabungan::cekMinimum(const QString &sa
 }
 
 std::optional<PenolakanTabungan> TransaksiTabungan::cek_tgl(const QDate &tanggal) const {
+    if (!tanggal.isValid()) return tolakTglSalah();
     return cekTglTutup(tanggal, tanggalDari(scalar(QStringLiteral("SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1"))));
 }
 
@@ -248,48 +269,56 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpan(c
 
 std::optional<PenolakanTabungan> TransaksiTabungan::periksaIsi(const PermintaanTabungan &r, const RekeningTabungan &rek) const {
     const QDate tgl = r.tglTrans.date();
-    // What the checks look up, in one reading; they are then made in the
-    // order of the save.
-    QSqlQuery q = exec(QStringLiteral(
+    // What the account was loaded with serves when it is for this account
+    // and month; a refusal on it is made only after looking again.
+    const bool dimuat = rek.ada && rek.norek == r.norek && rek.keadaan.bulan == QDate(tgl.year(), tgl.month(), 1);
+    if (dimuat && !r.pakaiPerkiraan) {
+        CekSimpan c{rek.keadaan.tglTutupBuku, rek.keadaan.tglTerakhir, true, true, rek.keadaan.terkunci};
+        if (!periksaDengan(r, rek, c)) return std::nullopt;
+    }
+    // In one reading; the checks are then made in the order of the save.
+    QSqlQuery &q = stPeriksa_.exec(db_, QStringLiteral(
         "SELECT (SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1),"
         " (SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?),"
         " EXISTS(SELECT 1 FROM ts_simp_m WHERE norek_simp = ?),"
-        " EXISTS(SELECT 1 FROM tm_sandi_trans WHERE kategori_id = '1' AND sandi_trans_id = ?),"
         " EXISTS(SELECT 1 FROM mperkiraan WHERE kode_perk = ?), ")
-        + PostingLock::sqlTabungan(),
-        QVariantList{r.norek, r.norek, r.sandi, r.perkiraan} + PostingLock::paramTabungan(r.norek, tgl));
+        + PostingLock::sqlTabungan(p_.sandiTutupBuku),
+        QVariantList{r.norek, r.norek, r.perkiraan} + PostingLock::paramTabungan(r.norek, tgl, p_.sandiTutupBuku));
     q.next();
-    const QDate tutup = tanggalDari(q.value(0));
-    const QDate terakhir = tanggalDari(q.value(1));
-    const bool adaRekening = q.value(2).toInt() != 0;
-    const bool adaSandi = q.value(3).toInt() != 0;
-    const bool adaPerkiraan = q.value(4).toInt() != 0;
-    const bool terkunci = q.value(5).toInt() != 0;
+    CekSimpan c{tanggalDari(q.value(0)), tanggalDari(q.value(1)), q.value(2).toInt() != 0, q.value(3).toInt() != 0,
+                q.value(4).toInt() != 0};
+    return periksaDengan(r, rek, c);
+}
 
-    if (auto t = cekTglTutup(tgl, tutup)) return t;
+std::optional<PenolakanTabungan> TransaksiTabungan::periksaDengan(const PermintaanTabungan &r, const RekeningTabungan &rek,
+                                                                  const CekSimpan &c) const {
+    const QDate tgl = r.tglTrans.date();
+    if (auto t = cekTglTutup(tgl, c.tutup)) return t;
     // A negative amount would turn a deposit into a withdrawal past every
     // balance check: it is refused like an empty one.
     if (r.jumlah.isZero() || r.jumlah.isNegative())
         return PenolakanTabungan{QStringLiteral("Nilai jumlah tidak boleh 0 ..!"), FokusTabungan::Jumlah};
+    // The codes are those read at show (the save reads a code it does not
+    // know again).
     const SandiTabungan *s = p_.cariSandi(r.sandi);
     // A deposit whose new balance no Currency holds throws here, before the question.
     if (s && s->dk == QLatin1String("K")) (void)(rek.saldo + r.jumlah);
     if (auto t = cekSaldo(s, rek.saldo, r.jumlah)) return t;
     if (rek.statusTutup == QLatin1String("1")) return tolakTutup();
     if (r.sandi.trimmed().isEmpty()) return PenolakanTabungan{QStringLiteral("Sandi tidak boleh blank ..!"), FokusTabungan::Sandi};
-    if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
-    if (!adaRekening)
+    if (c.terakhir.isValid() && tgl < c.terakhir) return tolakTanggal(c.terakhir);
+    if (!c.adaRekening)
         return PenolakanTabungan{QStringLiteral("Nomor Rekening ") + r.norek + QStringLiteral(" tidak ada di data tabungan ..!"),
                                  FokusTabungan::Rekening};
-    if (!adaSandi)
+    if (!s)
         return PenolakanTabungan{QStringLiteral("Kode transaksi ") + r.sandi
                                      + QStringLiteral(" tidak ada di master sandi transaksi untuk tabungan..!"),
                                  FokusTabungan::Sandi};
     if (auto t = cekMinimum(r.sandi, rek.saldo, r.jumlah)) return t;
-    if (r.pakaiPerkiraan && !adaPerkiraan)
+    if (r.pakaiPerkiraan && !c.adaPerkiraan)
         return PenolakanTabungan{QStringLiteral("Kode perkiraan ") + r.perkiraan + QStringLiteral(" tidak ada di master perkiraan..!"),
                                  FokusTabungan::Perkiraan};
-    return tolakPosting(terkunci, r.norek, tgl);
+    return tolakPosting(c.terkunci, r.norek, tgl);
 }
 
 std::vector<BarisJurnalTabungan> TransaksiTabungan::barisJurnal(const SandiTabungan &s, const Currency &jumlah,
@@ -325,7 +354,6 @@ std::optional<PenolakanTabungan> TransaksiTabungan::tolakPosting(bool terkunci, 
 }
 
 std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanIsi(const PermintaanTabungan &r) const {
-    const QDate tgl = r.tglTrans.date();
     const SandiTabungan *sp = p_.cariSandi(r.sandi);
     SandiTabungan sandi;
     if (sp) {
@@ -341,49 +369,64 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanIs
     }
     if (r.jumlah.isZero() || r.jumlah.isNegative())
         return PenolakanTabungan{QStringLiteral("Nilai jumlah tidak boleh 0 ..!"), FokusTabungan::Jumlah};
+    // A deadlock or lock wait rolls the attempt back; the next one starts
+    // again from the account row.
+    return Db::retryOnDeadlock([&] { return simpanSekali(r, sandi); });
+}
 
-    statements_ += 1;
+std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanSekali(const PermintaanTabungan &r,
+                                                                                     const SandiTabungan &sandi) const {
+    const QDate tgl = r.tglTrans.date();
     Db::Transaction tx(db_);
-    // The account row first: every save on this account waits here for the
-    // one before it, and then reads what that one wrote.
-    // The cash account comes along; its row is read, not locked.
-    QSqlQuery q = exec(QStringLiteral("SELECT m.saldo_awal, m.saldo_akhir, m.status_tutup, a.nama,"
-                                      " (SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1)"
-                                      " FROM ts_simp_m m LEFT JOIN tm_anggota a ON a.anggota_id = m.anggota_id"
-                                      " WHERE m.norek_simp = ? FOR UPDATE"), {r.norek});
+    // The account row first, alone: every save on this account waits here
+    // for the one before it. Nothing else may be read in this statement: a
+    // plain read would fix the transaction's snapshot before the wait, and
+    // the next statement would not see the save that held the row.
+    QSqlQuery &q = stRekening_.exec(db_, QStringLiteral("SELECT saldo_awal, saldo_akhir, status_tutup, anggota_id"
+                                                        " FROM ts_simp_m WHERE norek_simp = ? FOR UPDATE"), {r.norek});
     if (!q.next())
         return PenolakanTabungan{QStringLiteral("Nomor Rekening ") + r.norek + QStringLiteral(" tidak ada di data tabungan ..!"),
                                  FokusTabungan::Rekening};
     const Currency saldoAwal = Db::money(q.value(0));
     const Currency saldoAkhir = Db::money(q.value(1));
     const QString statusTutup = q.value(2).toString();
-    const QString nama = q.value(3).toString();
-    const QString kas = q.value(4).toString();
-    // Then, in one trip: the account's last row number and date (a locking
-    // read: it sees what the save before us committed, not the
-    // transaction's first snapshot), the posting lock (posting may have
-    // landed while the question was on screen) and the voucher number. A
-    // refusal below rolls the number's counter back with the rest.
-    QSqlQuery d = exec(QStringLiteral("SELECT MAX(det_id), DATE(MAX(tgl_trans)), ") + PostingLock::sqlTabungan()
-                           + QStringLiteral(", ") + NomorBukti::sqlSimpanan()
-                           + QStringLiteral(" FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
-                       PostingLock::paramTabungan(r.norek, tgl)
-                           + QVariantList{NomorBukti::awalanSimpanan(r.norek.right(5), tgl), r.norek});
+    const QString anggotaId = q.value(3).toString();
+    // Then, in one trip and as plain reads (the snapshot is taken now, after
+    // the wait, so it holds what the save before us committed): the last
+    // row number and the latest date, each one step to the end of its index
+    // (the cost does not grow with the account's history; no row of the
+    // movements is locked, so a neighbour's insert never waits on us),
+    // the member's name, the cash account, the posting lock (posting may
+    // have landed while the question was on screen), the voucher number and
+    // the last closing.
+    // A refusal below rolls the number's counter back with the rest.
+    QSqlQuery &d = stBaca_.exec(db_, QStringLiteral("SELECT (SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ?),"
+                                      " (SELECT DATE(MAX(tgl_trans)) FROM ts_simp_d WHERE norek_simp = ?),"
+                                      " (SELECT nama FROM tm_anggota WHERE anggota_id = ?),"
+                                      " (SELECT PerkiraanKas FROM mkonfigurasi WHERE idKonfigurasi = 1), ")
+                           + PostingLock::sqlTabungan(p_.sandiTutupBuku) + QStringLiteral(", ") + NomorBukti::sqlSimpanan()
+                           + QStringLiteral(", (SELECT TglProsesTtpBuku FROM mkonfigurasi WHERE idKonfigurasi = 1)"),
+                       QVariantList{r.norek, r.norek, anggotaId} + PostingLock::paramTabungan(r.norek, tgl, p_.sandiTutupBuku)
+                           + QVariantList{NomorBukti::awalanSimpanan(r.norek.right(5), tgl)});
     if (!d.next()) throw DbError(QStringLiteral("Nomor bukti tidak didapat dari database"));
     const bool adaMutasi = !d.value(0).isNull();
     const int detId = adaMutasi ? d.value(0).toInt() + 1 : 1;
     const QDate terakhir = tanggalDari(d.value(1));
+    const QString nama = d.value(2).toString();
+    const QString kas = d.value(3).toString();
     const Currency saldo = adaMutasi ? saldoAkhir : saldoAwal;
 
-    // The checks that depend on the account, again on what is now committed.
+    // The checks that depend on the database, again on what is now
+    // committed (those before the question may have used older values).
+    if (auto t = cekTglTutup(tgl, tanggalDari(d.value(6)))) return *t;
     if (auto t = cekSaldo(&sandi, saldo, r.jumlah)) return *t;
     if (statusTutup == QLatin1String("1")) return tolakTutup();
     if (terakhir.isValid() && tgl < terakhir) return tolakTanggal(terakhir);
     if (auto t = cekMinimum(sandi.id, saldo, r.jumlah)) return *t;
-    if (auto t = tolakPosting(d.value(2).toInt() != 0, r.norek, tgl)) return *t;
+    if (auto t = tolakPosting(d.value(4).toInt() != 0, r.norek, tgl)) return *t;
 
     HasilSimpanTabungan h;
-    h.noNota = d.value(3).toString();
+    h.noNota = d.value(5).toString();
     h.detId = detId;
 
     const bool tambah = sandi.dk == QLatin1String("K");
@@ -393,15 +436,15 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanIs
     h.saldo = tutup ? Currency() : (tambah ? saldo + gerak : saldo - gerak);
     h.ditutup = tutup;
 
-    exec(QStringLiteral("INSERT INTO ts_simp_d (norek_simp, det_id, tgl_trans, tgl_edit, no_nota, setor, tarik, saldo, "
-                        "sandi_trans_id, staff_id, no_akun, status_replikasi, status_cetak) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '0', '000000')"),
-         {r.norek, detId, Db::dateTime(r.tglTrans), Db::dateTime(r.tglEdit), h.noNota, Db::money(h.setor),
-          Db::money(h.tarik), Db::money(h.saldo), sandi.id, r.userId});
-    exec(tutup ? QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = ?, status_tutup = '1' "
-                                "WHERE norek_simp = ?")
-               : QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = ? WHERE norek_simp = ?"),
-         {Db::money(h.saldo), Db::dateTime(r.tglEdit), r.norek});
+    stBaris_.exec(db_, QStringLiteral("INSERT INTO ts_simp_d (norek_simp, det_id, tgl_trans, tgl_edit, no_nota, setor, tarik,"
+                                      " saldo, sandi_trans_id, staff_id, no_akun, status_replikasi, status_cetak)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '0', '000000')"),
+                  {r.norek, detId, Db::dateTime(r.tglTrans), Db::dateTime(r.tglEdit), h.noNota, Db::money(h.setor),
+                   Db::money(h.tarik), Db::money(h.saldo), sandi.id, r.userId});
+    // A closure also closes the account.
+    stSaldo_.exec(db_, QStringLiteral("UPDATE ts_simp_m SET saldo_akhir = ?, status_replikasi = '0', tgl_edit = ?,"
+                                      " status_tutup = IF(?, '1', status_tutup) WHERE norek_simp = ?"),
+                  {Db::money(h.saldo), Db::dateTime(r.tglEdit), tutup ? 1 : 0, r.norek});
 
     h.jurnal = barisJurnal(sandi, r.jumlah, saldo, kas, r.perkiraan);
     JournalWriter jurnal(db_, h.noNota, tgl, sandi.id, JournalWriter::Rekening::Tabungan, r.norek,
@@ -409,10 +452,7 @@ std::variant<HasilSimpanTabungan, PenolakanTabungan> TransaksiTabungan::simpanIs
     jurnal.setTglEdit(r.tglEdit);
     jurnal.setKeterangan(keterangan(sandi, r.norek, nama));
     for (const BarisJurnalTabungan &b : h.jurnal) jurnal.add(b.kodePerk, b.debet, b.kredit);
-    ++statements_;
-    jurnal.flush();
-
-    statements_ += 2;
+    jurnal.flush(stJurnal_);
     tx.commit();
     h.validasi.waktu = r.tglTrans.toString(QStringLiteral("dd-MM-yyyy   HH:mm:ss"));
     h.validasi.norek = r.norek;
@@ -441,15 +481,21 @@ QString TransaksiTabungan::pertanyaanHapus(const QString &norek, const MutasiTab
 }
 
 std::variant<Currency, PenolakanTabungan> TransaksiTabungan::hapus(const QString &norek, const MutasiTabungan &m) const {
+    return Db::retryOnDeadlock([&] { return hapusSekali(norek, m); });
+}
+
+std::variant<Currency, PenolakanTabungan> TransaksiTabungan::hapusSekali(const QString &norek, const MutasiTabungan &m) const {
     Db::Transaction tx(db_);
+    // The account row first, alone (see simpanSekali); then, as a plain read
+    // after the wait, its last row by the key: still the row to undo?
     exec(QStringLiteral("SELECT norek_simp FROM ts_simp_m WHERE norek_simp = ? FOR UPDATE"), {norek});
-    // Still the last row, and its voucher still unposted: the posting run
-    // waits for these lines until the undo is done.
-    int terakhir = scalar(QStringLiteral("SELECT MAX(det_id) FROM ts_simp_d WHERE norek_simp = ? FOR UPDATE"),
-                              {norek}).toInt();
+    int terakhir = scalar(QStringLiteral("SELECT det_id FROM ts_simp_d WHERE norek_simp = ? ORDER BY det_id DESC LIMIT 1"),
+                          {norek}).toInt();
     if (m.detId < terakhir)
         return PenolakanTabungan{QStringLiteral("Data yang dihapus harus data terakhir diinput ..!"), FokusTabungan::Tanggal};
     if (auto t = tolakBungaDeposito(db_, m.sandi)) return *t;
+    // Its voucher still unposted: the posting run waits for these lines
+    // until the undo is done.
     const QVariant tgl = Db::date(m.tglTrans.date());
     QSqlQuery q = exec(QStringLiteral("SELECT pst FROM tjurnal WHERE no_bukti = ? AND tgl_validasi = ? FOR UPDATE"),
                            {m.noNota, tgl});

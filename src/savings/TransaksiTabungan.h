@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 #include "platform/Currency.h"
+#include "platform/Db.h"
 #include "platform/Refusal.h"
 #include "savings/ValidasiTabungan.h"
 
@@ -52,6 +53,17 @@ struct RekeningTabungan {
     Currency saldo;         // the current balance
     QString statusTutup;    // "0" open, "1" closed
     bool adaMutasi = false;
+    // What the checks before the question need from the database, read with
+    // the account for the month of the date it was loaded for (bulan, the
+    // first day; invalid: not read). A check that refuses on these looks at
+    // the database again first, and the save checks them all again on the
+    // locked rows, so values that aged only cost a read.
+    struct Keadaan {
+        QDate bulan;
+        QDate tglTutupBuku;   // the last month-end closing
+        QDate tglTerakhir;    // the account's latest movement date
+        bool terkunci = false;  // posted closing lines in that month
+    } keadaan;
 };
 
 // One movement row as the grid shows it.
@@ -117,7 +129,8 @@ public:
     static QString padNorek(const QString &entry);
     QString norekPenuh(const QString &limaDigit) const { return p_.prefix + '.' + limaDigit; }
     // The account of a five-digit entry; ada is false when there is none.
-    RekeningTabungan muatRekening(const QString &limaDigit) const;
+    // With a date, also what the checks of a save in its month look up.
+    RekeningTabungan muatRekening(const QString &limaDigit, const QDate &tanggal = QDate()) const;
 
     // Balance before the month of the date, and whether it is "Saldo Bulan
     // Lalu" (a movement before the month) or the opening balance.
@@ -145,9 +158,12 @@ public:
 
     // Every check of a save before its question, in the order of the save.
     std::optional<PenolakanTabungan> periksa(const PermintaanTabungan &r, const RekeningTabungan &rek) const;
-    // The save, after the user said yes: one transaction on rows read for
-    // update. A refusal (another workstation changed the account meanwhile)
-    // writes nothing; a database error throws DbError and writes nothing.
+    // The save, after the user said yes: one transaction, the account row
+    // read for update first. A refusal (another workstation changed the
+    // account meanwhile) writes nothing; a deadlock or lock wait runs the
+    // whole save again a few times; a database error throws DbError and
+    // writes nothing, except Db::CommitUnknown: "Commit" got no answer and
+    // the movement may be stored (reload the account before saving again).
     // An invalid date, and an amount whose balance no Currency holds, are
     // refused here too.
     std::variant<HasilSimpanTabungan, PenolakanTabungan> simpan(const PermintaanTabungan &r) const;
@@ -168,10 +184,6 @@ public:
     // balance. Returns the refusal when the row is no longer removable.
     std::variant<Currency, PenolakanTabungan> hapus(const QString &norek, const MutasiTabungan &m) const;
 
-    // Statements sent to the server since the last reset (benchmarks).
-    int statements() const { return statements_; }
-    void resetStatements() { statements_ = 0; }
-
 private:
     std::optional<PenolakanTabungan> periksaIsi(const PermintaanTabungan &r, const RekeningTabungan &rek) const;
     std::variant<HasilSimpanTabungan, PenolakanTabungan> simpanIsi(const PermintaanTabungan &r) const;
@@ -182,8 +194,23 @@ private:
     std::optional<PenolakanTabungan> cekSaldo(const SandiTabungan *s, const Currency &saldo, const Currency &jumlah) const;
     static PenolakanTabungan tolakTanggal(const QDate &terakhir);
     static PenolakanTabungan tolakTutup();
+    // The balance of the last row of the latest day before the given one
+    // (invalid: of all), none without rows.
+    std::optional<Currency> saldoHariTerakhir(const QString &norek, const QDate &sebelum) const;
+    std::variant<Currency, PenolakanTabungan> hapusSekali(const QString &norek, const MutasiTabungan &m) const;
+    // What the checks before the question look up.
+    struct CekSimpan {
+        QDate tutup, terakhir;
+        bool adaRekening = false, adaPerkiraan = false, terkunci = false;
+    };
+    std::optional<PenolakanTabungan> periksaDengan(const PermintaanTabungan &r, const RekeningTabungan &rek,
+                                                   const CekSimpan &c) const;
+    // One attempt of the save, in its own transaction.
+    std::variant<HasilSimpanTabungan, PenolakanTabungan> simpanSekali(const PermintaanTabungan &r,
+                                                                     const SandiTabungan &sandi) const;
 
     QSqlDatabase db_;
     PengaturanTabungan p_;
-    mutable int statements_ = 0;
+    // The statements of every save, prepared once on db_.
+    mutable Db::Statement stPeriksa_, stRekening_, stBaca_, stBaris_, stSaldo_, stJurnal_;
 };

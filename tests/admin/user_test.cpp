@@ -20,6 +20,7 @@
 #include "platform/PasswordEdit.h"
 #include "platform/Screenshot.h"
 #include "support/AppFixture.h"
+#include "support/ListWait.h"
 
 namespace {
 class UserTest : public AppFixture {
@@ -280,6 +281,7 @@ TEST_F(UserTest, UserPickListChoosesAndLoads) {
         EXPECT_EQ(l->Qlist->columnOf("Password"), -1) << "passwords are not listed";
         l->GridlistTitleButtonClick("UserName");
         l->editCari->setText("O'H");
+        settle(*l);
         EXPECT_EQ(l->recordCount(), 1);
         saveScreenshot(l, "TFlistUser");
         l->GridlistDblClick();

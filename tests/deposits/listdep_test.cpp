@@ -10,6 +10,7 @@
 #include <QTest>
 #include "deposits/DepositoFixture.h"
 #include "deposits/TFlistSimpBerjangka.h"
+#include "support/ListWait.h"
 
 class ListDeposito : public DepositoFixture {
 protected:
@@ -41,6 +42,7 @@ TEST_F(ListDeposito, TheAccountsOfOneProduct) {
     // Sorted by "NO REK", the text is found anywhere in the full number.
     l.GridlistTitleButtonClick("norek_dep");
     l.editCari->setText("01.00002");
+    settle(l);
     EXPECT_EQ(kolom(l, "norek_dep"), QStringList({"00002"}));
     EXPECT_EQ(l.lastParams().size(), 2);   // the text and the prefix, both bound
     l.Gridlist->setCurrentIndex(l.Qlist->index(0, 0));
@@ -65,6 +67,7 @@ TEST_F(ListDeposito, EveryAccountWithTheFilters) {
     // Sorted by "TGL BUNGA", a month finds its pending interest dates.
     l.GridlistTitleButtonClick("TGLBUNGA");
     l.editCari->setText("2026-10");
+    settle(l);
     EXPECT_EQ(kolom(l, "NOREK_DEP"), QStringList({"0201.00001"}));
     l.Gridlist->setCurrentIndex(l.Qlist->index(0, 0));
     l.GridlistDblClick();

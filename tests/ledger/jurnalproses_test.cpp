@@ -190,10 +190,10 @@ TEST_F(JurnalProsesTest, ValidationWindowTicksAllAndValidatesTheShownVouchers) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Validasi Jurnal");
     EXPECT_EQ(w->dbTanggal->date(), QDate(2026, 4, 10));
-    EXPECT_EQ(w->vouchers().size(), 1);   // opened on the working date: S3
+    EXPECT_EQ(w->panel->voucherCount(), 1);   // opened on the working date: S3
     w->dbTanggal->setDate(QDate(2026, 4, 9));
     w->btnDisplay->click();
-    ASSERT_EQ(w->vouchers().size(), 4);
+    ASSERT_EQ(w->panel->voucherCount(), 4);
     EXPECT_EQ(w->panel->detilModel()->rowCount(), 0);
     QTest::keyClick(w->panel->gridMaster, Qt::Key_F8);
     EXPECT_EQ(w->btnPilih->text(), "F8 - Tidak Semua");
@@ -206,19 +206,23 @@ TEST_F(JurnalProsesTest, ValidationWindowTicksAllAndValidatesTheShownVouchers) {
     EXPECT_FALSE(w->panel->isTicked(0));
     EXPECT_EQ(w->panel->detilModel()->rowCount(), 0);
     EXPECT_EQ(w->panel->lblJumlahDebet->text(), "0,00");
-    // Tick S3 only (space bar on its row shows its lines too).
+    // The space bar on S3 shows its lines and ticks nothing; a click on its
+    // tick box ticks it.
     int s3 = -1;
-    for (int r = 0; r < w->vouchers().size(); ++r)
-        if (w->vouchers()[r].noBukti == "S3") s3 = r;
+    for (int r = 0; r < w->panel->voucherCount(); ++r)
+        if (w->panel->text(r, 3) == "S3") s3 = r;
     ASSERT_GE(s3, 0);
-    w->panel->gridMaster->setCurrentIndex(w->panel->proxy()->mapFromSource(w->panel->proxy()->sourceModel()->index(s3, 1)));
+    w->panel->gridMaster->setCurrentIndex(w->panel->masterModel()->index(s3, 1));
     QTest::keyClick(w->panel->gridMaster, Qt::Key_Space);
-    EXPECT_TRUE(w->panel->isTicked(s3));
+    EXPECT_FALSE(w->panel->isTicked(s3));
     EXPECT_EQ(w->panel->lblJumlahKredit->text(), "70,00");
+    EXPECT_TRUE(w->panel->masterModel()->setData(w->panel->masterModel()->index(s3, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(w->panel->isTicked(s3));
+    EXPECT_EQ(w->panel->masterModel()->index(s3, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QTest::keyClick(w->panel->gridMaster, Qt::Key_F9);
     EXPECT_EQ(keadaan(d(), "S3"), "2026-04-10|1|0 2026-04-10|1|0");
     EXPECT_EQ(keadaan(d(), "S1"), "0|0|0 0|0|0");
-    EXPECT_EQ(w->vouchers().size(), 3);
+    EXPECT_EQ(w->panel->voucherCount(), 3);
     EXPECT_TRUE(Dialogs::Script::texts().isEmpty());   // no question, no report
 }
 
@@ -231,7 +235,7 @@ TEST_F(JurnalProsesTest, ValidationActsOnlyOnTheFilteredVouchers) {
         return int(QDialog::Accepted);
     });
     w->btnFilterClick();
-    EXPECT_EQ(w->panel->shownRows().size(), 2);
+    EXPECT_EQ(w->panel->voucherCount(), 2);
     w->btnPilihClick();   // ticks the two shown entries only
     w->btnValidasiClick();
     EXPECT_EQ(keadaan(d(), "S2"), "2026-04-09|1|0 2026-04-09|1|0");
@@ -245,11 +249,11 @@ TEST_F(JurnalProsesTest, CorrectionWindowCorrectsTheUnticked) {
     JurnalProses::validasi(d(), v);
     auto *w = utama->BuatForm<TFKoreksiValidasiJurnal>();
     EXPECT_EQ(w->windowTitle(), "Koreksi Validasi Jurnal");
-    EXPECT_EQ(w->vouchers().size(), 1);   // S3 on the working date
+    EXPECT_EQ(w->panel->voucherCount(), 1);   // S3 on the working date
     w->dbTanggal->setDate(QDate(2026, 4, 9));
     w->dbTanggal->setFocus();
     QTest::keyClick(w->dbTanggal, Qt::Key_Return);
-    ASSERT_EQ(w->vouchers().size(), 3);
+    ASSERT_EQ(w->panel->voucherCount(), 3);
     EXPECT_TRUE(w->panel->isTicked(0));
     w->btnPilihClick();
     EXPECT_EQ(w->btnPilih->text(), "F8 - Tidak Semua");
@@ -259,7 +263,7 @@ TEST_F(JurnalProsesTest, CorrectionWindowCorrectsTheUnticked) {
     w->btnValidasi->click();
     EXPECT_EQ(keadaan(d(), "S1"), "2026-04-09|1|0 2026-04-09|1|0");
     EXPECT_EQ(keadaan(d(), "S2"), "0|0|0 0|0|0");
-    EXPECT_EQ(w->vouchers().size(), 1);
+    EXPECT_EQ(w->panel->voucherCount(), 1);
 }
 
 TEST_F(JurnalProsesTest, PostingWindowPostsAndTheSuperuserUnPosts) {
@@ -271,7 +275,7 @@ TEST_F(JurnalProsesTest, PostingWindowPostsAndTheSuperuserUnPosts) {
     EXPECT_TRUE(w->btnUnPosting->isVisibleTo(w));
     w->dbTanggal->setDate(QDate(2026, 4, 9));
     w->btnDisplay->click();
-    ASSERT_EQ(w->vouchers().size(), 3);
+    ASSERT_EQ(w->panel->voucherCount(), 3);
     EXPECT_EQ(w->panel->detilModel()->rowCount(), 2);   // lines of the current voucher
     saveScreenshot(utama, "proses-posting");
     // Narrowed by the filter to the vouchers of two accounts: only those post.
@@ -285,7 +289,7 @@ TEST_F(JurnalProsesTest, PostingWindowPostsAndTheSuperuserUnPosts) {
         return int(QDialog::Accepted);
     });
     w->btnFilter->click();
-    EXPECT_EQ(w->panel->shownRows().size(), 3);
+    EXPECT_EQ(w->panel->voucherCount(), 3);
     onModal([](QDialog *dlg) {
         auto *f = qobject_cast<FilterDialog *>(dlg);
         f->clearValues();
@@ -295,21 +299,21 @@ TEST_F(JurnalProsesTest, PostingWindowPostsAndTheSuperuserUnPosts) {
         return int(QDialog::Accepted);
     });
     w->btnFilter->click();
-    ASSERT_EQ(w->panel->shownRows().size(), 1);
+    ASSERT_EQ(w->panel->voucherCount(), 1);
     QTest::keyClick(w->panel->gridMaster, Qt::Key_F9);
     EXPECT_EQ(Dialogs::Script::last(), "Proses Posting sudah selesai");
     EXPECT_EQ(keadaan(d(), "S3"), "2026-04-10|1|1 2026-04-10|1|1");
     EXPECT_EQ(keadaan(d(), "S2"), "2026-04-09|1|0 2026-04-09|1|0");
-    EXPECT_EQ(w->vouchers().size(), 2);   // read again, unfiltered
-    EXPECT_EQ(w->panel->shownRows().size(), 2);
+    EXPECT_EQ(w->panel->voucherCount(), 2);   // read again, unfiltered
+    EXPECT_EQ(w->panel->voucherCount(), 2);
     w->btnPostingClick();
-    EXPECT_TRUE(w->vouchers().isEmpty());
+    EXPECT_TRUE(w->panel->voucherCount() == 0);
     w->dbTanggal1->setDate(QDate(2026, 4, 9));
     w->btnUnPosting->click();
     EXPECT_EQ(Dialogs::Script::last(), "Proses UnPosting sudah selesai");
     EXPECT_EQ(keadaan(d(), "S1"), "2026-04-09|1|0 2026-04-09|1|0");
     EXPECT_EQ(keadaan(d(), "S3"), "2026-04-10|1|1 2026-04-10|1|1");
-    EXPECT_EQ(w->vouchers().size(), 2);
+    EXPECT_EQ(w->panel->voucherCount(), 2);
 }
 
 TEST_F(JurnalProsesTest, AClerkPostsUpToTheWorkingDateAndCannotUnPost) {
@@ -323,7 +327,7 @@ TEST_F(JurnalProsesTest, AClerkPostsUpToTheWorkingDateAndCannotUnPost) {
     w->dbTanggal->setDate(QDate(2026, 4, 1));
     w->dbTanggal1->setDate(QDate(2026, 4, 30));   // hidden: not used
     w->btnDisplay->click();
-    EXPECT_EQ(w->vouchers().size(), 3);   // JU1, S1, S2 (S3 is dated after the working date)
+    EXPECT_EQ(w->panel->voucherCount(), 3);   // JU1, S1, S2 (S3 is dated after the working date)
     w->btnPostingClick();
     EXPECT_EQ(keadaan(d(), "S3"), "2026-04-10|1|0 2026-04-10|1|0");
     EXPECT_EQ(keadaan(d(), "JU1"), "2026-04-08|1|1 2026-04-08|1|1");

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include "loans/PinjamanFixture.h"
+#include "support/ListWait.h"
 #include "loans/TFlistPinjaman.h"
 #include "platform/PagedQueryModel.h"
 
@@ -34,11 +35,14 @@ TEST_F(ListPinjaman, TheListOfOneProductReturnsTheSerial) {
                 " a.PLAFON, a.baki_debet, a.Pokok_byr, a.bunga_byr, a.ao from tp_pinj_m a join tm_anggota b"
                 " on b.anggota_id = a.anggota_id where a.produk_id = '0301' order by nama";
     l.show();
+    ASSERT_TRUE(settle(l));
     EXPECT_EQ(l.windowTitle(), "List Pinjaman");
     EXPECT_EQ(kolom(l, "nama"), QStringList({"BUDI SANTOSO", "SITI AMINAH"}));
     l.editCari->setText("S");
+    ASSERT_TRUE(settle(l));
     EXPECT_EQ(l.recordCount(), 2);
     l.editCari->setText("SI");
+    ASSERT_TRUE(settle(l));
     EXPECT_EQ(kolom(l, "nama"), QStringList({"SITI AMINAH"}));
     pilih(l, 0);
     EXPECT_EQ(l.KodePilih, "00001");
@@ -48,6 +52,7 @@ TEST_F(ListPinjaman, TheListOfEveryLoanReturnsTheWholeNumberAndFiltersByProduct)
     TFlistPinjamanAll l;
     l.SqlList = TransaksiPinjaman::sqlDaftar();
     l.show();
+    ASSERT_TRUE(settle(l));
     EXPECT_EQ(l.recordCount(), 3);
     EXPECT_EQ(l.dbJnsPinjaman->currentText(), "PINJAMAN ANGGOTA");
     EXPECT_FALSE(l.dbJnsPinjaman->isEnabled());
@@ -69,6 +74,7 @@ TEST_F(ListPinjaman, LoansPastTheirDueDateArePainted) {
     TFlistPinjamanAll l;
     l.SqlList = TransaksiPinjaman::sqlDaftar();
     l.show();
+    ASSERT_TRUE(settle(l));
     const QDateTime now(QDate(2026, 12, 21), QTime(9, 0));
     QStringList lewat;
     for (int r = 0; r < l.recordCount(); ++r)

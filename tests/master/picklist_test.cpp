@@ -12,6 +12,7 @@
 #include "platform/FilterDialog.h"
 #include "platform/Screenshot.h"
 #include "support/AppFixture.h"
+#include "support/ListWait.h"
 
 namespace {
 struct Member {
@@ -87,15 +88,20 @@ TEST_F(PickListTest, SearchesFromTheSecondCharacterAndKeepsTheLastResult) {
     TFlistAnggota l;
     l.show();
     l.editCari->setText("S");
+    settle(l);
     EXPECT_EQ(l.recordCount(), 10) << "one character does not search";
     l.editCari->setText("SU");
+    settle(l);
     EXPECT_EQ(shownIds(l), QStringList({"00001"}));
     EXPECT_EQ(l.lblJmlRecord->text(), "Jumlah Record : 1");
     l.editCari->setText("S");
+    settle(l);
     EXPECT_EQ(shownIds(l), QStringList({"00001"})) << "deleting back leaves the last result";
     l.editCari->clear();
+    settle(l);
     EXPECT_EQ(l.recordCount(), 1);
     l.editCari->setText("susant");
+    settle(l);
     EXPECT_EQ(shownIds(l), QStringList({"00001"})) << "the search ignores letter case";
 }
 
@@ -105,6 +111,7 @@ TEST_F(PickListTest, MetacharactersFindOnlyWhatTheySay) {
         TFlistAnggota l;
         l.show();
         l.editCari->setText("ZZ");
+        settle(l);
         plainSql = l.lastSql();
     }
     const char *texts[] = {"'", "''", "%", "_", "\\", "!", "O'B", "0%", "A_B", "K\\S", "\"K", "!S", "%%", "__", "' OR '1'='1"};
@@ -116,6 +123,7 @@ TEST_F(PickListTest, MetacharactersFindOnlyWhatTheySay) {
         TFlistAnggota l;
         l.show();
         l.editCari->setText(text);
+        settle(l);
         if (text.size() < 2) l.RefreshGrid();   // one character searches only on demand
         QStringList got = shownIds(l);
         got.sort();
@@ -127,6 +135,7 @@ TEST_F(PickListTest, MetacharactersFindOnlyWhatTheySay) {
     l.show();
     l.GridlistTitleButtonClick("alamat");
     l.editCari->setText("\"KUTIP\"");
+    settle(l);
     EXPECT_EQ(shownIds(l), QStringList({"00008"}));
 }
 
@@ -151,6 +160,7 @@ TEST_F(PickListTest, TitleClickSortsSecondClickTurnsRoundAndSearchFollowsTheColu
 
     l.GridlistTitleButtonClick("alamat");
     l.editCari->setText("MAWAR");
+    settle(l);
     QStringList got = shownIds(l);
     EXPECT_EQ(got, QStringList({"00006", "00001"})) << "searches addresses, descending";
 
@@ -167,6 +177,7 @@ TEST_F(PickListTest, ChoosingHandsBackTheRowAndEscapeChoosesNothing) {
         TFlistAnggSimpBerjangka l;
         l.show();
         l.editCari->setText("BRIEN");
+        settle(l);
         QTest::keyClick(l.editCari, Qt::Key_Return);
         EXPECT_TRUE(l.Gridlist->hasFocus() || !l.isActiveWindow());
         QTest::keyClick(l.Gridlist, Qt::Key_Return);
@@ -202,6 +213,7 @@ TEST_F(PickListTest, ChoosingHandsBackTheRowAndEscapeChoosesNothing) {
         TFlistAnggota l;
         l.show();
         l.editCari->setText("TIDAK ADA SIAPAPUN");
+        settle(l);
         EXPECT_EQ(l.recordCount(), 0);
         l.GridlistDblClick();
         EXPECT_TRUE(l.KodePilih.isEmpty());
@@ -233,6 +245,7 @@ TEST_F(PickListTest, NullNamesAreNotListedWhileSearchingNames) {
     EXPECT_EQ(l.recordCount(), 10);
     l.GridlistTitleButtonClick("alamat");
     l.editCari->setText("KOSONG");
+    settle(l);
     EXPECT_EQ(shownIds(l), QStringList({"00099"}));
 }
 
@@ -255,6 +268,7 @@ TEST_F(PickListTest, CriteriaOfTheCallerRestrictAndEachMemberComesOnce) {
         l.show();
         EXPECT_EQ(l.recordCount(), 10) << "a member with two accounts is offered once";
         l.editCari->setText("ANDI");
+        settle(l);
         EXPECT_EQ(shownIds(l), QStringList({"00001"}));
     }
 }
@@ -304,7 +318,11 @@ TEST_F(PickListTest, ShowsTheFirstPageWithoutReadingEveryRow) {
     TFlistAnggota l;
     l.Qlist->setPageSize(100);
     l.show();
+    EXPECT_EQ(l.lblJmlRecord->text(), "Jumlah Record : ") << "the first page shows before its count";
+    EXPECT_EQ(l.recordCount(), 100);
+    ASSERT_TRUE(settle(l));
     EXPECT_EQ(l.recordCount(), 1510);
+    EXPECT_EQ(l.lblJmlRecord->text(), "Jumlah Record : 1510");
     EXPECT_EQ(l.Qlist->pagesFetched(), 1);
     EXPECT_LE(l.Qlist->rowsHeld(), 100);
     // The last row is fetched with its own page when asked for.

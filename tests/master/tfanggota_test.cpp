@@ -24,6 +24,7 @@
 #include "platform/Screenshot.h"
 #include "platform/report/Preview.h"
 #include "support/AppFixture.h"
+#include "support/ListWait.h"
 
 namespace {
 QByteArray jpegBytes(QColor c) {
@@ -175,6 +176,7 @@ TEST_F(TFAnggotaTest, NewMemberWithPhotoFoundByNameEditedAndListed) {
         l->show();
         EXPECT_EQ(l->dbTahun->date().year(), 2013);
         l->editCari->setText("AMIN");
+        settle(*l);
         EXPECT_EQ(l->recordCount(), 1);
         l->GridlistDblClick();
         return l->result();

@@ -70,3 +70,128 @@ TEST(Db, ATextThatIsNotSetIsAnEmptyText) {
     // NULL is said with an invalid value.
     EXPECT_THROW(Db::exec(db(), "INSERT INTO db_text (id, s) VALUES (?, ?)", {3, QVariant()}), DbError);
 }
+
+// Decisions are made on the server's error number, which both the literal
+// and the prepared form carry.
+TEST(Db, AnErrorCarriesTheServersNumber) {
+    Db::exec(db(), "CREATE TABLE IF NOT EXISTS db_key (id INT PRIMARY KEY)");
+    Db::exec(db(), "DELETE FROM db_key");
+    Db::exec(db(), "INSERT INTO db_key VALUES (?)", {1});
+    struct Case {
+        const char *name;
+        const char *sql;
+        QVariantList values;
+        int code;
+    };
+    const Case cases[] = {
+        {"duplicate key", "INSERT INTO db_key VALUES (?)", {1}, 1062},
+        {"duplicate key, prepared", "INSERT INTO db_key SELECT ? FROM DUAL WHERE ? IS NOT NULL", {1, QByteArray("x")}, 1062},
+        {"no such table", "SELECT * FROM db_no_such_table", {}, 1146},
+        {"syntax", "SELEC 1", {}, 1064},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Db::exec(db(), c.sql, c.values);
+            ADD_FAILURE() << "no error";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.code(), c.code);
+            EXPECT_FALSE(Db::isLockConflict(e));
+            EXPECT_FALSE(Db::isConnectionLost(e));
+        }
+    }
+    // A connection that is not open counts as lost.
+    QSqlDatabase closed = TestDb::connection("dbtest_closed");
+    closed.close();
+    try {
+        Db::exec(closed, "SELECT 1");
+        ADD_FAILURE() << "no error";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(Db::isConnectionLost(e));
+    }
+}
+
+// The save runs again on a deadlock or a lock wait timeout only, a few
+// times, and then gives one clear message; any other error, and a commit
+// without answer, goes up at once.
+TEST(Db, ASaveIsRunAgainOnlyOnALockConflict) {
+    struct Case {
+        const char *name;
+        int failures;       // attempts that fail before one succeeds
+        int code;
+        bool commitUnknown;
+        int attempts;       // how many times the save ran
+        bool saved;
+        QString message;    // of the error that reached the caller
+    };
+    const QString server = "server text";
+    const Case cases[] = {
+        {"no error", 0, 0, false, 1, true, {}},
+        {"deadlock twice", 2, 1213, false, 3, true, {}},
+        {"lock wait timeout once", 1, 1205, false, 2, true, {}},
+        {"deadlock every time", 99, 1213, false, Db::kSaveAttempts, false, Db::pesanKonflik()},
+        {"lock wait every time", 99, 1205, false, Db::kSaveAttempts, false, Db::pesanKonflik()},
+        {"duplicate key", 99, 1062, false, 1, false, server},
+        {"connection lost", 99, 2013, false, 1, false, server},
+        {"commit without answer", 99, 2013, true, 1, false, server},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int attempts = 0;
+        try {
+            int r = Db::retryOnDeadlock([&] {
+                if (++attempts <= c.failures) {
+                    if (c.commitUnknown) throw Db::CommitUnknown(server, "Commit", c.code);
+                    throw DbError(server, "SELECT", c.code);
+                }
+                return 7;
+            });
+            EXPECT_TRUE(c.saved);
+            EXPECT_EQ(r, 7);
+        } catch (const Db::CommitUnknown &e) {
+            EXPECT_TRUE(c.commitUnknown);
+            EXPECT_EQ(e.message(), c.message);
+        } catch (const DbError &e) {
+            EXPECT_FALSE(c.saved);
+            EXPECT_FALSE(c.commitUnknown);
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.code(), c.code);
+        }
+        EXPECT_EQ(attempts, c.attempts);
+    }
+}
+
+// A save on a connection the server dropped since its last use (a restart,
+// a timeout): the guard opens it again before anything is begun.
+TEST(Db, ATransactionOnALostConnectionOpensItAgainFirst) {
+    QSqlDatabase c = TestDb::connection("dbtest_lost");
+    const qlonglong id = Db::scalar(c, "SELECT CONNECTION_ID()").toLongLong();
+    Db::exec(db(), "KILL CONNECTION ?", {id});
+    {
+        Db::Transaction t(c);
+        Db::exec(c, "INSERT INTO db_probe (id) VALUES (?)", {90});
+        t.commit();
+    }
+    EXPECT_NE(Db::scalar(c, "SELECT CONNECTION_ID()").toLongLong(), id);
+    EXPECT_EQ(Db::scalar(c, "SELECT @@autocommit").toInt(), 1);
+    EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM db_probe WHERE id = 90").toInt(), 1);
+}
+
+// A statement longer than the interactive read timeout: cut on an
+// interactive connection (a dead network looks the same), finished on a
+// batch connection over the same server and account.
+TEST(Db, ABatchStatementOutlastsTheInteractiveReadTimeout) {
+    ConnectionSettings s = TestDb::settings();
+    s.readTimeout = 1;
+    ASSERT_EQ(Db::open("dbtest-short", s), QString());
+    QSqlDatabase interactive = QSqlDatabase::database("dbtest-short", false);
+    {
+        Db::BatchConnection batch(interactive);
+        EXPECT_EQ(Db::scalar(batch.db(), "SELECT SLEEP(2) + 7").toInt(), 7);
+        EXPECT_EQ(Db::scalar(batch.db(), "SELECT @@SESSION.sql_mode").toString(),
+                  Db::scalar(interactive, "SELECT @@SESSION.sql_mode").toString());
+        EXPECT_EQ(Db::scalar(batch.db(), "SELECT DATABASE()").toString(), TestDb::name());
+    }
+    EXPECT_THROW(Db::exec(interactive, "SELECT SLEEP(3)"), DbError);
+    Db::close("dbtest-short");
+}

@@ -3,6 +3,7 @@
 // a save that fails half way, and two workstations saving at once.
 #include <atomic>
 #include "ledger/JournalWriter.h"
+#include "ledger/PostingLock.h"
 #include "savings/TabunganFixture.h"
 
 class Tabungan : public TabunganFixture {};
@@ -61,6 +62,8 @@ TEST_F(Tabungan, EveryRefusalOfASaveWritesNothing) {
         {"two months after the closing", minta(a, "01", "10000", QDate(2027, 1, 5)),
          "Transaksi tanggal 05/01/2027 tidak dapat dilanjutkan, Tgl Tutup Buku: 30/11/2026, lakukan proses tutup buku ..!",
          FokusTabungan::Tanggal, N},
+        {"a date the calendar does not have", minta(a, "01", "10000", QDate(2026, 2, 31)),
+         "Pengisian tanggal salah ..!", FokusTabungan::Tanggal, Y},
         {"amount zero", minta(a, "01", "0"), "Nilai jumlah tidak boleh 0 ..!", FokusTabungan::Jumlah, Y},
         {"negative amount", minta(a, "01", "-50000"), "Nilai jumlah tidak boleh 0 ..!", FokusTabungan::Jumlah, Y},
         {"one unit more than the balance", minta(a, "02", "120000.0001"), "Nilai saldo tidak mencukupi ..!",
@@ -115,6 +118,8 @@ TEST_F(Tabungan, TheClosingDateRule) {
     EXPECT_FALSE(t.cek_tgl(QDate(2026, 12, 31)).has_value());
     EXPECT_FALSE(t.cek_tgl(QDate(2026, 10, 15)).has_value());
     EXPECT_FALSE(t.cek_tgl(QDate(2025, 1, 2)).has_value());
+    ASSERT_TRUE(t.cek_tgl(QDate(2026, 2, 31)).has_value());
+    EXPECT_EQ(t.cek_tgl(QDate(2026, 2, 31))->message, "Pengisian tanggal salah ..!");
     ASSERT_TRUE(t.cek_tgl(QDate(2027, 1, 1)).has_value());
     // Without any closing date nothing passes.
     TestDb::runSql("UPDATE mkonfigurasi SET TglProsesTtpBuku = '0000-00-00'");
@@ -478,6 +483,66 @@ TEST_F(Tabungan, TwoWorkstationsSavingOnOneAccountAtOnce) {
     }
     EXPECT_EQ(saldo, rp("1080000"));
     EXPECT_EQ(saldoAkhir(a), saldo);
+}
+
+// The checks before the question use what was read with the account for
+// the month (no statement per save); a refusal on those values is made only
+// after looking at the database again, and the save checks them all again
+// on the locked rows.
+TEST_F(Tabungan, TheChecksUseTheValuesLoadedWithTheAccountAndLookAgainBeforeRefusing) {
+    QString a = buka("00001", "100000");
+    TransaksiTabungan t = aturan();
+    auto questions = [this] {
+        QSqlQuery q = Db::exec(db(), "SHOW SESSION STATUS LIKE 'Questions'");
+        return q.next() ? q.value(1).toLongLong() : -1;
+    };
+    const QDate januari(2027, 1, 5);
+    RekeningTabungan rek = t.muatRekening("00001", januari);
+    PermintaanTabungan r = minta(a, "01", "10000", januari);
+    // Loaded while November was the last closing: January is refused, and
+    // still refused after looking again.
+    ASSERT_TRUE(t.periksa(r, rek).has_value());
+    // The December closing ran on another workstation meanwhile: the check
+    // looks again before refusing, and passes.
+    TestDb::runSql("UPDATE mkonfigurasi SET TglProsesTtpBuku = '2026-12-31'");
+    EXPECT_FALSE(t.periksa(r, rek).has_value());
+    rek = t.muatRekening("00001", januari);
+    const qlonglong before = questions();
+    EXPECT_FALSE(t.periksa(r, rek).has_value());
+    EXPECT_EQ(questions() - before, 1);  // only the reading of the counter
+    // Values that aged the other way pass the question; the save refuses.
+    struct Case {
+        const char *name;
+        const char *sql;
+        const char *undo;
+        QString pesan;
+    };
+    const Case cases[] = {
+        {"a closing taken back", "UPDATE mkonfigurasi SET TglProsesTtpBuku = '2026-11-30'",
+         "UPDATE mkonfigurasi SET TglProsesTtpBuku = '2026-12-31'",
+         "Transaksi tanggal 05/01/2027 tidak dapat dilanjutkan, Tgl Tutup Buku: 30/11/2026, lakukan proses tutup buku ..!"},
+        {"a later movement", "INSERT INTO ts_simp_d (norek_simp, det_id, tgl_trans, no_nota, setor, saldo, sandi_trans_id)"
+                             " VALUES ('0101.00001', 1, '2027-01-06 09:00:00', 'X', 1, 100001, '01');"
+                             "UPDATE ts_simp_m SET saldo_akhir = 100001 WHERE norek_simp = '0101.00001'",
+         "DELETE FROM ts_simp_d; UPDATE ts_simp_m SET saldo_akhir = 100000",
+         "Tanggal transaksi tidak boleh lebih kecil dari 06/01/2027 ..!"},
+        {"a posted closing line", "INSERT INTO tjurnal (jns_jurnal, no_bukti, row_id, tgl_validasi, kode_perk, debet, pst,"
+                                  " sandi_trans_id, norek_simp) VALUES ('JK', 'SA012700001', 1, '2027-01-31', '21101', 1, 1,"
+                                  " '07', '0101.00001')",
+         "DELETE FROM tjurnal",
+         PostingLock::pesan(a, januari)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDb::runSql(QString::fromLatin1(c.sql));
+        EXPECT_FALSE(t.periksa(r, rek).has_value());
+        auto h = t.simpan(r);
+        ASSERT_TRUE(std::holds_alternative<PenolakanTabungan>(h));
+        EXPECT_EQ(std::get<PenolakanTabungan>(h).message, c.pesan);
+        TestDb::runSql(QString::fromLatin1(c.undo));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 0);
+    simpanOk(t, r);
 }
 
 // The journal lines of a movement once carried the time their writer was

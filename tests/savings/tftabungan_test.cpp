@@ -17,6 +17,7 @@
 #include "savings/TFTabungan.h"
 #include "savings/TFlistTabungan.h"
 #include "savings/TabunganFixture.h"
+#include "support/ListWait.h"
 
 class TabunganWindow : public TabunganFixture {
 protected:
@@ -274,6 +275,7 @@ TEST_F(TabunganWindow, F1PicksTheAccountFromTheList) {
         EXPECT_EQ(l->windowTitle(), "List Tabungan");
         EXPECT_EQ(l->recordCount(), 2);
         l->editCari->setText("BUDI");
+        settle(*l);
         EXPECT_EQ(l->recordCount(), 1);
         saveScreenshot(l, "TFlistTabungan");
         l->Gridlist->setCurrentIndex(l->Qlist->index(0, 0));
@@ -312,6 +314,58 @@ TEST_F(TabunganWindow, Screenshot) {
     w->dbJumlahExit();
     EXPECT_EQ(grid().size(), 2);
     saveScreenshot(utama, "TFTabungan");
+}
+
+// "Commit" sent and its answer lost after the server stored the movement:
+// the clerk is told the result is not known and sees the account as the
+// server has it, the new movement included, so it is not booked twice.
+TEST_F(TabunganWindow, ACommitWithoutAnswerShowsTheAccountAsTheServerHasIt) {
+    struct TanpaHook {
+        ~TanpaHook() { Db::hooks() = {}; }
+    } tanpaHook;
+    QSqlDatabase lain = TestDb::connection("lain");
+    masuk("00001");
+    sandi("01");
+    w->dbJumlah->setValue(rp("30000"));
+    Db::hooks().beforeCommit = [&](QSqlDatabase d) {
+        Db::exec(d, "Commit");
+        Db::exec(lain, "KILL CONNECTION ?", {Db::scalar(d, "SELECT CONNECTION_ID()")});
+    };
+    answer({Yes});
+    w->btnSimpan->click();
+    Db::hooks() = {};
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?", Db::pesanHasilTidakPasti()}));
+    EXPECT_EQ(grid(), QStringList({"21/12 01 0 30000 155000"}));
+    EXPECT_EQ(w->rekening().saldo, rp("155000"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 2);
+    // The window goes on with the connection opened again.
+    sandi("01");
+    w->dbJumlah->setValue(rp("5000"));
+    answer({Yes, No});
+    w->btnSimpan->click();
+    EXPECT_EQ(grid(), QStringList({"21/12 01 0 30000 155000", "21/12 01 0 5000 160000"}));
+}
+
+// The connection is killed right after "Commit" answered: the clerk sees
+// the save done (the grid refreshed over a connection opened again, the
+// validation question), never an error.
+TEST_F(TabunganWindow, AConnectionLostRightAfterCommitStillShowsTheSaveAsDone) {
+    struct TanpaHook {
+        ~TanpaHook() { Db::hooks() = {}; }
+    } tanpaHook;
+    QSqlDatabase lain = TestDb::connection("lain");
+    masuk("00001");
+    sandi("01");
+    w->dbJumlah->setValue(rp("30000"));
+    Db::hooks().afterCommit = [&](QSqlDatabase d) {
+        Db::exec(lain, "KILL CONNECTION ?", {Db::scalar(d, "SELECT CONNECTION_ID()")});
+    };
+    answer({Yes, No});
+    w->btnSimpan->click();
+    Db::hooks() = {};
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?", "Cetak Validasi ..?"}));
+    EXPECT_EQ(grid(), QStringList({"21/12 01 0 30000 155000"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d"), 2);
 }
 
 // A deposit typed as no amount, or twice as much as the balance can hold

@@ -14,6 +14,7 @@
 #include "platform/SqlRowsModel.h"
 #include "savings/TFTambahAcTab.h"
 #include "savings/TabunganFixture.h"
+#include "support/ListWait.h"
 
 class TambahAcTab : public TabunganFixture {
 protected:
@@ -181,6 +182,7 @@ TEST_F(TambahAcTab, F1OffersOnlyMembersWithoutAnAccount) {
         EXPECT_EQ(l->dbTahun->date().year(), 2026);
         EXPECT_EQ(l->recordCount(), 3);  // 00001, 00002, 00003; not 00004
         l->editCari->setText("DEWI");
+        settle(*l);
         l->Gridlist->setCurrentIndex(l->Qlist->index(0, 0));
         l->GridlistDblClick();
         return l->result();
