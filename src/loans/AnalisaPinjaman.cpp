@@ -153,21 +153,20 @@ QList<AnalisaPinjaman::Kolektabilitas> AnalisaPinjaman::kolektabilitas(const QDa
                                                                        const FilterKolektabilitas &f) const {
     periksaTanggal(tanggal);
     QVariantList p{Db::date(tanggal)};
-    // Dates only: a payment at 10:30 on the last day of a class is in it.
-    const QString telat = QStringLiteral("DATE(d.TGL_TRANS) %1 DATE(DATE_ADD(d.TGL_ANGS, INTERVAL %2 MONTH))");
-    auto kelas = [&](int dari, int sampai) {
-        QString k = dari ? telat.arg(QStringLiteral(">")).arg(dari) : QString();
-        if (sampai) k += (k.isEmpty() ? QString() : QStringLiteral(" AND ")) + telat.arg(QStringLiteral("<=")).arg(sampai);
-        return QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(k);
-    };
+    // Each paid row's class once (1..5), by the first bound its payment
+    // date is within; dates only, so a payment at 10:30 on the last day of
+    // a class is in it.
+    const QString batas = QStringLiteral(" WHEN DATE(d.TGL_TRANS) <= DATE(DATE_ADD(d.TGL_ANGS, INTERVAL %1 MONTH)) THEN %2");
+    const QString kelas = QStringLiteral("CASE") + batas.arg(1).arg(1) + batas.arg(3).arg(2) + batas.arg(6).arg(3) +
+                          batas.arg(12).arg(4) + QStringLiteral(" ELSE 5 END");
     QString sql = QStringLiteral("SELECT m.NOREK_PINJ, m.NO_PK, m.TGL_BUKA, a.NAMA, a.ALAMAT, m.ANGS_KE, m.PLAFON, m.JW,"
                                  " s.k1, s.k2, s.k3, s.k4, s.k5"
                                  " FROM tp_pinj_m m LEFT JOIN tm_anggota a ON a.ANGGOTA_ID = m.ANGGOTA_ID"
-                                 " LEFT JOIN (SELECT d.NOREK_PINJ, ")
-                  + kelas(0, 1) + QStringLiteral(" k1, ") + kelas(1, 3) + QStringLiteral(" k2, ") + kelas(3, 6) +
-                  QStringLiteral(" k3, ") + kelas(6, 12) + QStringLiteral(" k4, ") + kelas(12, 0) +
-                  QStringLiteral(" k5 FROM tp_pinj_d d WHERE d.STATUS_ANGS = 1 AND d.TGL_TRANS IS NOT NULL"
-                                 " AND DATE(d.TGL_TRANS) <= ? GROUP BY d.NOREK_PINJ) s"
+                                 " LEFT JOIN (SELECT r.NOREK_PINJ, SUM(r.k = 1) k1, SUM(r.k = 2) k2, SUM(r.k = 3) k3,"
+                                 " SUM(r.k = 4) k4, SUM(r.k = 5) k5 FROM (SELECT d.NOREK_PINJ, ")
+                  + kelas +
+                  QStringLiteral(" k FROM tp_pinj_d d WHERE d.STATUS_ANGS = 1 AND d.TGL_TRANS IS NOT NULL"
+                                 " AND DATE(d.TGL_TRANS) <= ?) r GROUP BY r.NOREK_PINJ) s"
                                  " ON s.NOREK_PINJ = m.NOREK_PINJ WHERE m.STATUS_LUNAS = '0'");
     if (!f.norek.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND m.NOREK_PINJ = ?");
