@@ -348,6 +348,68 @@ VALUES
    DATE_FORMAT(CURDATE(), '%Y-%m-01') + INTERVAL 6 MONTH, 3000000, 18, 1.5, 3000000, '0', '0', 'admin', '3',
    'SK PEGAWAI', 4, NOW(), 'RINA MARLINA', '0', 0);
 
+-- ==== Loans for the loan reports ====
+
+-- Two disbursed loans opened eight months ago, one of each kind: a flat loan
+-- (product 03) with three instalments paid on time, one paid two months
+-- late and the rest unpaid; a declining loan (product 04) with its first
+-- instalment paid, the second paid in part (the rest in arrears) and the
+-- others unpaid. Their schedules, movements and balances agree; the ledger
+-- knows nothing of them (sample data for the reports only).
+INSERT IGNORE INTO tm_produk (produk_id, jns_produk, nama, no_akun, bunga, bunga_no_akun, adm, biaya_adm_no_akun,
+  denda, denda_no_akun, jw, jns_pinj, JNS_PINJ_AUTO_JURNAL)
+VALUES ('04', 'PINJ2', 'PINJAMAN MENURUN', '13002', 24, '41001', 1, '42001', 0.1, '42003', 6, 'M', 'MNR');
+
+SET @demo_buka = DATE_FORMAT(CURDATE(), '%Y-%m-05') - INTERVAL 8 MONTH;
+
+INSERT IGNORE INTO tp_pinj_m (NOREK_PINJ, PRODUK_ID, ANGGOTA_ID, NO_PK, JENIS_ANGS_ID, HMB, TGL_BUKA, JW, TGL_JTEMPO,
+  PLAFON, BUNGA, BUNGA_BLN, BAKI_DEBET, STATUS_LUNAS, STATUS_DROPPING, ANGS_KE, STAFF_ID, JAMINAN_ID, JAMINAN_LAIN,
+  SEKTOR_EKONOMI_ID, POKOK_BYR, BUNGA_BYR, TUNGG_POKOK, TUNGG_BUNGA, TGL_EDIT, AO, STATUS_REPLIKASI)
+VALUES
+  ('0301.00003', '0301', '00003', 'PJDEMO0003', 1, 'B', @demo_buka, 12, @demo_buka + INTERVAL 12 MONTH,
+   1200000, 18, 1.5, 800000, '0', '1', 4, 'admin', '1', 'BPKB MOTOR D 5678 CD', 3, 400000, 72000, 400000, 72000,
+   NOW(), 'BUDI SANTOSO', '0'),
+  ('0401.00001', '0401', '00004', 'PJDEMO0004', 2, 'B', @demo_buka, 6, @demo_buka + INTERVAL 6 MONTH,
+   600000, 24, 2, 450000, '0', '1', 2, 'admin', '3', 'SK PEGAWAI', 5, 150000, 22000, 450000, 20000,
+   NOW(), 'RINA MARLINA', '0');
+
+-- The schedules: instalment n falls due n months after the opening.
+INSERT IGNORE INTO tp_pinj_d (DET_ID, NOREK_PINJ, NOMOR, TGL_ANGS, TGL_TRANS, POKOK, BUNGA, TOTAL_ANGS, BAKI_DEBET,
+  TOTAL_BUNGA, NO_NOTA, STATUS_ANGS, STAFF_ID, TGL_EDIT)
+SELECT n.n, '0301.00003', n.n, @demo_buka + INTERVAL n.n MONTH,
+  CASE WHEN n.n <= 3 THEN @demo_buka + INTERVAL n.n MONTH WHEN n.n = 4 THEN @demo_buka + INTERVAL 6 MONTH END,
+  100000, 18000, 118000, 1200000 - 100000 * n.n, 18000 * n.n,
+  CASE WHEN n.n <= 4 THEN CONCAT('PJADEMO', n.n) END, IF(n.n <= 4, 1, 0), 'admin', NOW()
+FROM (SELECT 1 n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6
+      UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9 UNION ALL SELECT 10 UNION ALL SELECT 11
+      UNION ALL SELECT 12) n;
+
+INSERT IGNORE INTO tp_pinj_d (DET_ID, NOREK_PINJ, NOMOR, TGL_ANGS, TGL_TRANS, POKOK, BUNGA, TOTAL_ANGS, BAKI_DEBET,
+  TOTAL_BUNGA, NO_NOTA, STATUS_ANGS, STAFF_ID, TGL_EDIT)
+SELECT n.n, '0401.00001', n.n, @demo_buka + INTERVAL n.n MONTH,
+  IF(n.n = 1, @demo_buka + INTERVAL 1 MONTH, NULL), 100000, 2000 * (7 - n.n), 100000 + 2000 * (7 - n.n),
+  600000 - 100000 * n.n, 0, IF(n.n = 1, 'PJADEMO5', NULL), IF(n.n = 1, 1, 0), 'admin', NOW()
+FROM (SELECT 1 n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6) n;
+
+-- The movements: the disbursement (number 0) and each payment.
+INSERT IGNORE INTO tp_pinj_mutasi (NO_NOTA, NOREK_PINJ, SANDI_TRANS_ID, NO_URUT, TGL_TRANS, NOMINAL, ANGS_KE,
+  ANGS_POKOK, ANGS_BUNGA, TOTAL_ANGS, BAKI_DEBET, TOTAL_BUNGA, JW, BUNGA_BLN, STAFF_ID, TGL_EDIT)
+VALUES
+  ('PJRDEMO3', '0301.00003', '31', 0, @demo_buka, 1200000, 0, 0, 0, 0, 1200000, 0, 12, 1.5, 'admin', NOW()),
+  ('PJADEMO1', '0301.00003', '32', 1, @demo_buka + INTERVAL 1 MONTH, 118000, 1, 100000, 18000, 118000, 1100000,
+   18000, 12, 1.5, 'admin', NOW()),
+  ('PJADEMO2', '0301.00003', '32', 2, @demo_buka + INTERVAL 2 MONTH, 118000, 2, 100000, 18000, 118000, 1000000,
+   36000, 12, 1.5, 'admin', NOW()),
+  ('PJADEMO3', '0301.00003', '32', 3, @demo_buka + INTERVAL 3 MONTH, 118000, 3, 100000, 18000, 118000, 900000,
+   54000, 12, 1.5, 'admin', NOW()),
+  ('PJADEMO4', '0301.00003', '32', 4, @demo_buka + INTERVAL 6 MONTH, 118000, 4, 100000, 18000, 118000, 800000,
+   72000, 12, 1.5, 'admin', NOW()),
+  ('PJRDEMO4', '0401.00001', '31', 0, @demo_buka, 600000, 0, 0, 0, 0, 600000, 0, 6, 2, 'admin', NOW()),
+  ('PJADEMO5', '0401.00001', '32', 1, @demo_buka + INTERVAL 1 MONTH, 112000, 1, 100000, 12000, 112000, 500000,
+   12000, 6, 2, 'admin', NOW()),
+  ('PJADEMO6', '0401.00001', '32', 2, @demo_buka + INTERVAL 2 MONTH, 60000, 2, 50000, 10000, 60000, 450000,
+   22000, 6, 2, 'admin', NOW());
+
 -- ==== Passbook print settings ====
 
 -- A passbook layout to start from: 2 lines at the top, 20 rows a page.

@@ -65,6 +65,10 @@
 #include "loans/TFPerpanjanganPinjaman.h"
 #include "loans/TFTambahAcPinjaman.h"
 #include "loans/TFTransaksiPinjaman.h"
+#include "loans/TFLapAnalisaPinjaman.h"
+#include "loans/TFKartuPinjaman.h"
+#include "loans/TFLaporanPinjaman.h"
+#include "loans/TFPrintDaftarTagihanPinj.h"
 
 void registerWindows(TFUtama *u) {
     // ---- administration ----
@@ -136,4 +140,13 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
     u->mdi<TFMasterPinjaman>("MasterPinjaman1", "Edit");
     u->mdi<TFPerpanjanganPinjaman>("PerpanjanganPinjaman1");
+    u->modal<TFPrintPosisiHutangPeriode>("SisaPembayaran1", "Laporan Sisa Pinjaman");
+    u->modal<TFLapUmurPiutang>("NominatifPinjaman1", "Laporan Umur Piutang");
+    u->mdi<TFLapKolektabilitasPinjaman>("KolektabilitasPinjaman1");
+    u->mdi<TFKartuPinjaman>("KartuPinjaman1");
+    u->modal<TFPrintDaftarPinjaman>("LapDaftarPinjaman1", "Laporan Daftar Pinjaman");
+    u->modal<TFPrintMutasiHarianPinjaman>("lapmutasiharianpinjaman1", "Laporan Mutasi Harian Pinjaman");
+    u->modal<TFPrintJatuhTempoPinj>("JatuhTempoPinjaman1", "Jatuh Tempo Pinjaman");
+    u->modal<TFPrintPinjamanAnggota>("PinjamanAnggota1", "Pinjaman Anggota");
+    u->modal<TFPrintDaftarTagihanPinj>("DaftarTagihanPinjaman1", "Daftar Tagihan Harian");
 }

@@ -49,8 +49,8 @@ TEST_F(Utama, OnlyItemsWithAWindowShowAfterLogin) {
     EXPECT_TRUE(v.contains("Master1"));
     EXPECT_TRUE(v.contains("Perkiraan1"));
     // An item whose window the program does not have yet stays hidden.
-    ASSERT_FALSE(utama->hasWindow("KartuPinjaman1"));
-    EXPECT_FALSE(v.contains("KartuPinjaman1"));
+    ASSERT_FALSE(utama->hasWindow("PindahSaldoPinjaman1"));
+    EXPECT_FALSE(v.contains("PindahSaldoPinjaman1"));
     EXPECT_EQ(utama->statusPanel(1), " :: Budi ::");
     EXPECT_TRUE(utama->statusPanel(2).startsWith("CABANG: "));
 }

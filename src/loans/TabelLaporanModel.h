@@ -1,0 +1,34 @@
+#pragma once
+// A read-only grid over the rows a report prints, so the grid on screen and
+// the print show the same rows: amounts "#,##0", dates "dd/mm/yyyy".
+#include <QAbstractTableModel>
+#include <QColor>
+#include <functional>
+#include "platform/report/RowSource.h"
+
+struct KolomGrid {
+    QString field, title;
+    int width = 10;   // characters
+};
+
+class TabelLaporanModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TabelLaporanModel(QList<KolomGrid> columns, QObject *parent = nullptr);
+    void setRows(rpt::RowSourcePtr rows);
+    rpt::RowSourcePtr rows() const { return rows_; }
+    const QList<KolomGrid> &columns() const { return columns_; }
+    // The text a cell shows.
+    QString text(int row, int column) const;
+    // A row's background (an invalid colour: the grid's own).
+    std::function<QColor(int row)> warnaBaris;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<KolomGrid> columns_;
+    rpt::RowSourcePtr rows_;
+};
