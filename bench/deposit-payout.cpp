@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include "BenchCommon.h"
 #include "app/dm.h"
 #include "deposits/ProsesSimpBerjangka.h"
 #include "support/TestDb.h"
@@ -23,11 +24,8 @@ const int kRounds = 5;
 const QDate kBunga(2026, 10, 21);
 const QDateTime kSekarang(QDate(2026, 12, 21), QTime(14, 5, 0));
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-QString lima(int i) { return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')); }
+using Bench::lima;
+using Bench::median;
 
 void fill(QSqlDatabase db) {
     Db::Transaction t(db);

@@ -18,6 +18,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <vector>
+#include "BenchCommon.h"
 #include "app/dm.h"
 #include "savings/TutupBukuTabungan.h"
 #include "support/TestDb.h"
@@ -27,12 +28,9 @@ const int kAccounts = 100000;
 const int kRounds = 3;
 const QDate kAkhir(2026, 11, 30);
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using Bench::lima;
+using Bench::median;
 
-QString lima(int i) { return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')); }
 // The program's accounts are "0101.nnnnn", the reference's "0102.nnnnn",
 // with the same members' names and the same movements.
 QString norek(int side, int i) { return QStringLiteral("010%1.").arg(side + 1) + lima(i); }
