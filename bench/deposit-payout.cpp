@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include "BenchApp.h"
 #include "BenchCommon.h"
 #include "app/dm.h"
 #include "deposits/ProsesSimpBerjangka.h"
@@ -155,11 +156,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TDmodul dm;
-    QString e = dm.connectTo(TestDb::settings());
-    if (!e.isEmpty()) {
-        std::fprintf(stderr, "deposit-payout: %s\n", qPrintable(e));
-        return 1;
-    }
+    if (!Bench::sambung(dm, "deposit-payout")) return 1;
     QSqlDatabase db = dm.dbVyx();
     try {
         fill(db);

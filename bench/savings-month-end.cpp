@@ -18,6 +18,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <vector>
+#include "BenchApp.h"
 #include "BenchCommon.h"
 #include "app/dm.h"
 #include "savings/TutupBukuTabungan.h"
@@ -235,11 +236,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TDmodul dm;
-    QString e = dm.connectTo(TestDb::settings());
-    if (!e.isEmpty()) {
-        std::fprintf(stderr, "savings-month-end: %s\n", qPrintable(e));
-        return 1;
-    }
+    if (!Bench::sambung(dm, "savings-month-end")) return 1;
     QSqlDatabase db = dm.dbVyx();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Both sides' work tables stay in memory rather than in the server's
