@@ -503,6 +503,46 @@ CREATE TABLE td_dep_mutasi (
   KEY ix_td_dep_mutasi_nota (NO_NOTA)
 ) ENGINE=InnoDB;
 
+-- ==== Statements: profit and loss, details, members' surplus shares ====
+
+-- One row per line of the layout file LapRugiLaba.txt: the section (a page
+-- each), the line number as text, the caption, the account columns, the
+-- sign character of the line and the two amounts already formatted.
+CREATE TABLE laprugilaba (
+  Kelompok INT NOT NULL,
+  Row_id VARCHAR(10) NOT NULL,
+  Uraian VARCHAR(80) NOT NULL DEFAULT '',
+  perk1 VARCHAR(11) NOT NULL DEFAULT '',
+  perk2 VARCHAR(11) NOT NULL DEFAULT '',
+  kode VARCHAR(3) NOT NULL DEFAULT '',
+  jumlah1 VARCHAR(30) NOT NULL DEFAULT '',
+  jumlah2 VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (Kelompok, Row_id)
+) ENGINE=InnoDB;
+
+-- The balance-sheet details and the profit-and-loss details: per side
+-- (Jenis) the rows in print order (Row_id from 1; 999 the side's total), the
+-- amounts already formatted.
+CREATE TABLE LapRincianNeraca (
+  Jenis VARCHAR(12) NOT NULL,
+  Row_id INT NOT NULL,
+  Kode_perk VARCHAR(10) NOT NULL DEFAULT '',
+  Nama_perk VARCHAR(110) NOT NULL DEFAULT '',
+  jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  tot_jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (Jenis, Row_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE LapRincianRugiLaba (
+  Jenis VARCHAR(12) NOT NULL,
+  Row_id INT NOT NULL,
+  Kode_perk VARCHAR(10) NOT NULL DEFAULT '',
+  Nama_perk VARCHAR(110) NOT NULL DEFAULT '',
+  jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  tot_jumlah VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (Jenis, Row_id)
+) ENGINE=InnoDB;
+
 -- ==== Loans ====
 
 -- Loan accounts, one row per loan. The number is the product id and the
@@ -629,4 +669,19 @@ CREATE TABLE tp_pinj_d_sebelum (
   STAFF_ID VARCHAR(20) NULL,
   TGL_EDIT DATETIME NULL,
   PRIMARY KEY (NOREK_PINJ, NO_NOTA_BAYAR, NOMOR)
+) ENGINE=InnoDB;
+
+-- The members' surplus shares of a run, one row per member (Pk is empty).
+CREATE TABLE tjasa (
+  Pk VARCHAR(10) NOT NULL DEFAULT '',
+  Anggota_id VARCHAR(10) NOT NULL,
+  nama VARCHAR(75) NULL,
+  Alamat VARCHAR(85) NULL,
+  Jab_id INT NULL,
+  Bunga DECIMAL(19,4) NOT NULL DEFAULT 0,
+  TotalBunga DECIMAL(19,4) NOT NULL DEFAULT 0,
+  shuJasaUsaha DECIMAL(19,4) NOT NULL DEFAULT 0,
+  Pajak DECIMAL(19,4) NOT NULL DEFAULT 0,
+  SHUTerimaJU DECIMAL(19,4) NOT NULL DEFAULT 0,
+  PRIMARY KEY (Anggota_id)
 ) ENGINE=InnoDB;

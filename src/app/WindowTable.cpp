@@ -25,15 +25,33 @@
 #include "ledger/TFProsesPosting.h"
 #include "ledger/TFValidasiJurnal.h"
 // ---- statements includes ----
+#include "statements/TFFormatRugiLaba.h"
+#include "statements/TFPrintBukuBesarFilter.h"
+#include "statements/TFPrintJurnalFilter.h"
 #include "statements/TFPrintNeraca.h"
 #include "statements/TFPrintNeracaSaldo.h"
 #include "statements/TFPrintPerkiraan.h"
+#include "statements/TFPrintPerubahanModal.h"
+#include "statements/TFPrintRekapBukuBesar.h"
+#include "statements/TFPrintRincianNeraca.h"
+#include "statements/TFPrintRugiLaba.h"
+#include "statements/TFlapSHUJasaUsaha.h"
 // ---- savings includes ----
 #include "savings/TFTabungan.h"
 #include "savings/TFTambahAcTab.h"
+#include "savings/TFPrintDaftarNominatifSimp.h"
+#include "savings/TFPrintLapBulananTabungan.h"
+#include "savings/TFPrintLapMutasiRekTab.h"
+#include "savings/TFPrintTransaksiTabungan.h"
+#include "savings/TFSaldoTabungan.h"
 #include "savings/TFProsesTutupBuku.h"
 #include "savings/TFSettingCetak.h"
 // ---- deposits includes ----
+#include "deposits/TFKartuSimpBerjangka.h"
+#include "deposits/TFPrintBungaDep.h"
+#include "deposits/TFPrintDaftarNominatifDep.h"
+#include "deposits/TFPrintJatuhTempoDep.h"
+#include "deposits/TFPrintMutasiHarianSimpBerjangka.h"
 #include "deposits/TFMasterSimpBerjangka.h"
 #include "deposits/TFProsesSimpBerjangka.h"
 #include "deposits/TFSijangka.h"
@@ -69,9 +87,24 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintPerkiraan>("Perkiraan2", "Cetak Perkiraan");
     u->modal<TFPrintNeraca>("Neraca1", "Cetak Neraca");
     u->modal<TFPrintNeracaSaldo>("NeracaSaldo1", "Cetak Neraca Saldo");
+    u->mdi<TFPrintJurnalFilter>("LaporanJurnal1");
+    u->mdi<TFPrintBukuBesarFilter>("BukuBesarPembantu1");
+    u->modal<TFPrintRekapBukuBesar>("BukuBesar1", "Cetak Buku Besar");
+    u->modal<TFPrintRugiLaba>("RugiLaba1", "Cetak Laba Rugi");
+    u->mdi<TFFormatRugiLaba>("FormatRugiLaba1");
+    u->modal<TFPrintRincianNeraca>("RincianNeraca1", "Cetak Rincian Neraca");
+    u->modal<TFPrintRinRugiLaba>("RincianRugiLaba1", "Cetak Rincian Laba Rugi");
+    u->modal<TFPrintPerubahanModal>("PerubahanModal1", "Cetak Laporan Perubahan Modal /Cetak Laporan Perubahan Modal");
+    u->modal<TFlapSHUJasaUsaha>("PerhitunganSHU1", "Pendapatan SHU Jasa Usaha");
+    u->modal<TFLapRugilabaperPeriode>("RugiLabaPerperiode1", "Cetak Rincian Laba Rugi Per Periode");
     // ---- savings ----
     u->mdi<TFTambahAcTab>("RekeningBaruTab1");
     u->mdi<TFTabungan>("TransaksiTabungan");
+    u->modal<TFPrintTransaksiTabungan>("LaporanMutasiHarian", "Laporan Mutasi Harian Tabungan");
+    u->modal<TFPrintLapBulananTabungan>("LaporanMutasiBulanan", "Laporan Mutasi Bulanan Tabungan");
+    u->modal<TFPrintLapMutasiRekTab>("MutasiPerRekening1", "Laporan Mutasi Per Rekening");
+    u->modal<TFPrintDaftarNominatifSimp>("NominatifSimpanan1", "Daftar Nominatif Tabungan");
+    u->modal<TFSaldoTabungan>("SaldoTabungan1", "Cetak SaldoTabungan/Cetak Saldo Tabungan");
     u->mdi<TFProsesTutupBuku>("TutupBuku1");
     u->mdi<TFSettingCetak>("SettingCetak1");
     // ---- deposits ----
@@ -80,6 +113,14 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFSijangka>("TransaksiSimpBerjangka1");
     u->mdi<TFProsesPerpanjanganDep>("PerpanjanganSimpBerjangka1");
     u->mdi<TFProsesPindahBuku>("PemindahBukuan1");
+    u->mdi<TFKartuSimpBerjangka>("KartuSimpBerjangka1");
+    u->modal<TFPrintMutasiHarianSimpBerjangka>("LapmutasiharianSimpBerjangka1",
+                                               "Laporan Mutasi Harian Simpanan Berjangka");
+    u->modal<TFPrintDaftarNominatifDep>("NominatifSimpBerjangka1", "Daftar Nominatif Simpanan Berjangka");
+    u->modal<TFPrintJatuhTempoDep>("JatuhTempoSimpBerjangka1", "Jatuh Tempo Simpanan Berjangka");
+    u->modal<TFPrintBungaDep>("BungaSimpBerjangka1", "Bunga Simpanan Berjangka");
+    u->modal<TFPrintRencPembyBungaSimpBerjangka>("RencPembyBungaSimpBerjangka1",
+                                                 "Rencana Pembayaran Bunga Simpanan Berjangka");
     // ---- loans ----
     u->mdi<TFTambahAcPinjaman>("RekeningBaruPinjaman1", "Tambah");
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");

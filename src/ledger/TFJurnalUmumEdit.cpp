@@ -1,4 +1,6 @@
 #include "ledger/TFJurnalUmumEdit.h"
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include "platform/DatePicker.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +32,8 @@ TFJurnalUmumEdit::TFJurnalUmumEdit(QWidget *parent) : QWidget(parent) {
     });
     // Enter in the grid goes on to the next cell to type in (past a name the
     // code has filled), the next line after the credit.
-    connect(wwDBGrid1, &QAbstractItemView::activated, this, [this](const QModelIndex &i) {
+    auto lanjut = [this](const QModelIndex &i) {
+        if (!i.isValid()) return;
         int r = i.row(), c = i.column() + 1;
         if (c == KolNama && !wwDBGrid1->item(r, KolNama)->text().isEmpty()) ++c;
         if (c > KolKredit) {
@@ -39,7 +42,16 @@ TFJurnalUmumEdit::TFJurnalUmumEdit(QWidget *parent) : QWidget(parent) {
         }
         wwDBGrid1->setCurrentCell(r, c);
         wwDBGrid1->edit(wwDBGrid1->currentIndex());
-    });
+    };
+    connect(wwDBGrid1, &QAbstractItemView::activated, this, lanjut);
+    // Enter in a cell being typed ends the edit; it goes on the same way.
+    for (QAbstractItemDelegate *d : {wwDBGrid1->itemDelegate(), static_cast<QAbstractItemDelegate *>(LcPerkiraan),
+                                      static_cast<QAbstractItemDelegate *>(LcNamaPerkiraan)})
+        connect(d, &QAbstractItemDelegate::closeEditor, this,
+                [this, lanjut](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                    if (hint != QAbstractItemDelegate::SubmitModelCache) return;
+                    QTimer::singleShot(0, this, [this, lanjut] { lanjut(wwDBGrid1->currentIndex()); });
+                });
     auto *k = new EntryKeys(this);
     k->bindButton(Qt::Key_F9, btnSimpan);
     k->bindButton(Qt::Key_F10, btnKeluar);

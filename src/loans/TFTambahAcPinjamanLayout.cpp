@@ -72,6 +72,8 @@ void TFTambahAcPinjaman::bangun() {
     dbNoreg->setToolTip(QStringLiteral("F2"));
     btnNoreg = new QToolButton(panel);
     btnNoreg->setText(QStringLiteral("..."));
+    // F2 opens the list; Enter goes from the member number to the next field.
+    btnNoreg->setFocusPolicy(Qt::NoFocus);
     auto *reg = new QWidget(panel);
     auto *gl = new QHBoxLayout(reg);
     gl->setContentsMargins(0, 0, 0, 0);

@@ -1,7 +1,9 @@
 #include "loans/TFTransaksiPinjaman.h"
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +42,13 @@ TFTransaksiPinjaman::TFTransaksiPinjaman(QWidget *parent) : QWidget(parent), atu
     keys_->bind(Qt::Key_F10, [this] { btnKeluarClick(); });
     connect(btnNorek, &QToolButton::clicked, this, [this] { dbNorek_pinjCustomDlg(); });
     connect(dbNorek_pinj, &QLineEdit::editingFinished, this, [this] { dbNorek_pinjExit(); });
-    connect(dbSandi_trans, qOverload<int>(&QComboBox::activated), this, [this] { dbSandi_transExit(); });
+    // Up and Down on the closed list only move the choice (the list sends
+    // "activated" for them too); Enter, or a pick from the opened list, takes it.
+    dbSandi_trans->installEventFilter(this);
+    connect(dbSandi_trans, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (!sandiPanah_) dbSandi_transExit();
+    });
+    EntryKeys::onEnter(dbSandi_trans, [this] { dbSandi_transExit(); });
     connect(dbAngs_ke1, &QLineEdit::editingFinished, this, [this] { dbAngs_ke1Exit(); });
     connect(dbAngs_Bunga, &QLineEdit::editingFinished, this, [this] { dbAngs_BungaExit(); });
     connect(wwDBEdit9, &QLineEdit::editingFinished, this, [this] { wwDBEdit9Exit(); });
@@ -196,6 +204,18 @@ void TFTransaksiPinjaman::RefreshDetil() {
     const int ke = angka(dbAngs_ke1);
     for (int r = 0; r < QDetil->rowCount(); ++r)
         if (QDetil->item(r, 0)->text().toInt() == ke) GridDetil->selectRow(r);
+}
+
+bool TFTransaksiPinjaman::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == dbSandi_trans && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+        sandiPanah_ = event->type() == QEvent::KeyPress && !dbSandi_trans->view()->isVisible() && [event] {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            const int key = k->key();
+            return !(k->modifiers() & Qt::AltModifier)
+                   && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
+                       || key == Qt::Key_Home || key == Qt::Key_End);
+        }();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFTransaksiPinjaman::dbSandi_transExit() {

@@ -83,6 +83,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void bangun();
@@ -102,4 +103,5 @@ private:
     QString prefix_;
     EntryKeys *keys_ = nullptr;
     bool shown_ = false;
+    bool sandiPanah_ = false;   // the last key on the code list moved its choice
 };

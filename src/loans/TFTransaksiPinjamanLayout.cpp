@@ -45,6 +45,8 @@ void TFTransaksiPinjaman::bangun() {
     dbNorek_pinj->setFixedWidth(110);
     btnNorek = new QToolButton(panel);
     btnNorek->setText(QStringLiteral("..."));
+    // F1 opens the list; Enter goes from the account number to the next field.
+    btnNorek->setFocusPolicy(Qt::NoFocus);
     btnNorek->setToolTip(QStringLiteral("List Pinjaman (F1)"));
     auto *rek = new QHBoxLayout;
     rek->addWidget(dbNorek_pinj);

@@ -12,13 +12,33 @@ AmountField::AmountField(int decimals, QWidget *parent) : QLineEdit(parent), dec
     connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
     connect(this, &QLineEdit::editingFinished, this, [this] {
         if (!edited_) return;
-        if (auto v = parse(text())) setValue(*v);  // what is no amount stays as typed
+        if (auto v = ketikan(nullptr)) setValue(*v);  // what is no amount stays as typed
     });
 }
 
 std::optional<Currency> AmountField::value() const {
     if (!edited_) return value_;
-    return parse(text());
+    return ketikan(nullptr);
+}
+
+std::optional<Currency> AmountField::ketikan(QString *pesan) const {
+    auto v = Currency::parseTyped(text(), pesan);
+    // The field shows only its own decimals: "5,5" in a whole-rupiah field
+    // would be shown as 6 and kept as 5,5. Such a text is refused, not rounded.
+    const QString t = text().trimmed();
+    const int comma = t.indexOf(',');
+    QString fp = comma < 0 ? QString() : t.mid(comma + 1);
+    while (fp.endsWith('0')) fp.chop(1);
+    if (v && fp.size() > decimals_) {
+        if (pesan)
+            *pesan = decimals_ == 0 ? QStringLiteral("Pengisian data salah ..!\n\"%1\": ketik tanpa angka di belakang koma.")
+                                          .arg(text())
+                                    : QStringLiteral("Pengisian data salah ..!\n\"%1\": paling banyak %2 angka di belakang koma.")
+                                          .arg(text())
+                                          .arg(decimals_);
+        return std::nullopt;
+    }
+    return v;
 }
 
 void AmountField::setValue(const Currency &v) {
@@ -33,7 +53,7 @@ std::optional<Currency> AmountField::parse(const QString &text) { return Currenc
 bool AmountField::terimaKetikan() {
     if (!edited_) return true;
     QString pesan;
-    if (auto v = Currency::parseTyped(text(), &pesan)) {
+    if (auto v = ketikan(&pesan)) {
         setValue(*v);
         return true;
     }

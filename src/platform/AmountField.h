@@ -35,6 +35,9 @@ protected:
 
 private:
     void tahanFokus();
+    // The typed text as a value; nothing, with the message, when it is no
+    // amount or has more decimals than the field shows.
+    std::optional<Currency> ketikan(QString *pesan) const;
     int decimals_;
     Currency value_;
     bool edited_ = false;

@@ -1,5 +1,6 @@
 #include "platform/EntryKeys.h"
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -116,8 +117,15 @@ bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
     // Enter stays a new line in a text area and presses a push button; a
     // check box or radio button is a field like the others.
     if (enter && (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))) return false;
+    // The editor of a grid cell: the grid ends the edit and moves between its
+    // cells itself.
+    for (QWidget *p = w->parentWidget(); p && p != window_; p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(p)) return false;
     if (enter && qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w))
         return false;
     moveLater(w, !enter);
-    return false;
+    // Esc in a field only steps back: let through, it would also reach a
+    // dialog window, which closes on Esc and loses every value typed. An open
+    // drop-down list (a window of its own) still closes on Esc.
+    return !enter && w->window() == window_->window();
 }

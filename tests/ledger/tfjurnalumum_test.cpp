@@ -311,3 +311,36 @@ TEST_F(JurnalUmumWindow, AVoucherChangedElsewhereIsReadAgain) {
     EXPECT_EQ(gridText(), "52001:BEBAN ATK:9,00: | 11001:KAS BESAR::9,00 | :::");
     EXPECT_EQ(Db::money(Db::scalar(db(), "SELECT SUM(Debet) FROM tjurnal")).toSql(), "7");
 }
+
+// The lines typed as the clerk types them: the code, Enter, the amount, Enter.
+// Enter in a cell being typed used to carry the focus out of the grid, so the
+// amount typed next was lost. Now it goes on to the next cell to type in.
+TEST_F(JurnalUmumWindow, EnterInATypedCellGoesOnToTheNextCell) {
+    nomor("JU-KETIK");
+    utama->activateWindow();
+    QApplication::processEvents();
+    w->wwDBGrid1->setFocus();
+    w->wwDBGrid1->setCurrentCell(0, TFJurnalUmumEdit::KolKode);
+    auto ketik = [this](const char *text) {
+        QApplication::processEvents();
+        QWidget *f = QApplication::focusWidget();
+        ASSERT_TRUE(f && (f == w->wwDBGrid1 || w->wwDBGrid1->isAncestorOf(f)))
+            << "focus on " << (f ? f->metaObject()->className() : "nothing") << " before " << text;
+        QTest::keyClicks(f, QString::fromLatin1(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    ketik("52001");
+    EXPECT_EQ(w->wwDBGrid1->currentColumn(), int(TFJurnalUmumEdit::KolDebet));
+    ketik("150000");
+    EXPECT_EQ(w->wwDBGrid1->currentColumn(), int(TFJurnalUmumEdit::KolKredit));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(w->wwDBGrid1->currentRow(), 1);
+    ketik("11001");
+    ketik("");
+    ketik("150000");
+    EXPECT_EQ(gridText(), "52001:BEBAN ATK:150.000,00: | 11001:KAS BESAR::150.000,00 | :::");
+}

@@ -3,6 +3,7 @@
 // asks for an agreement number, the save takes the next serial (on the
 // window's prefix, whatever another window set since), and a refusal names
 // the field.
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
@@ -118,4 +119,39 @@ TEST_F(BukaWindow, TheMembersPhoto) {
     w->OpenAnggota();
     EXPECT_TRUE(w->lblFoto->pixmap().isNull());
     EXPECT_TRUE(w->rbPerempuan->isChecked());
+}
+
+// A clerk opens an account with the keyboard alone: Enter from the member
+// number goes on to the agreement number (not to the list button beside the
+// member field, where every key typed after it was lost), and each value typed
+// is what is stored.
+TEST_F(BukaWindow, EnterThroughEveryFieldKeepsWhatWasTyped) {
+    utama->activateWindow();
+    w->dbProduk->setFocus();
+    QTest::keyClick(w->dbProduk, Qt::Key_Down);
+    QTest::keyClick(w->dbProduk, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(w->dbProduk->currentData().toString(), "03");
+    auto ketik = [](QWidget *expected, const char *text) {
+        QApplication::processEvents();
+        QWidget *f = QApplication::focusWidget();
+        ASSERT_EQ(f, expected) << "focus on " << (f ? f->objectName().toStdString() : "nothing") << " instead of "
+                               << expected->objectName().toStdString();
+        QTest::keyClicks(f, QString::fromLatin1(text));
+        QTest::keyClick(f, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    ketik(w->dbNoreg, "2");
+    EXPECT_EQ(w->lblNama->text(), "BUDI SANTOSO");
+    ketik(w->dbNo_pk, "PK/7/2026");
+    ketik(w->dbPlafon, "5000000");
+    ketik(w->dbBunga, "1,25");
+    ketik(w->dbJW, "12");
+    ketik(w->dbTgl_buka, "15012026");
+    EXPECT_EQ(w->dbTgl_JTempo->text(), "15/01/2027");
+    answer({Yes});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?"}));
+    EXPECT_EQ(rows("SELECT CONCAT_WS('|', ANGGOTA_ID, NO_PK, PLAFON, JW, BUNGA, TGL_BUKA) FROM tp_pinj_m"),
+              QStringList({"00002|PK/7/2026|5000000.0000|12|15.0000|2026-01-15 00:00:00"}));
 }

@@ -2,6 +2,7 @@
 // menu, the account field, the code, the range, F9 and the questions; the
 // receipt previewed after the commit (its text against a fixture); the
 // undo; and the window's own account whatever the main window's prefix.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -241,4 +242,32 @@ TEST_F(TransaksiWindow, AnAmountThatIsNoAmountStopsTheSave) {
     ASSERT_EQ(Dialogs::Script::texts().size(), 1);
     EXPECT_FALSE(Dialogs::Script::texts().first().contains("Simpan Data"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_mutasi"), 1);
+}
+
+// The cashier picks the code with the arrow keys: each arrow only moves the
+// choice (the first one used to take the first code and jump to its amounts,
+// so the second arrow landed in an amount field), and Enter takes the code.
+TEST_F(TransaksiWindow, ArrowKeysMoveTheCodeAndEnterTakesIt) {
+    masuk(a, QDate(2026, 12, 1));
+    sandi("31");
+    answer({Yes});
+    QTest::keyClick(w, Qt::Key_F9);
+    Dialogs::Script::clear();
+    masuk(a, QDate(2027, 1, 1));
+    utama->activateWindow();
+    w->dbSandi_trans->setFocus();
+    w->dbSandi_trans->setCurrentIndex(0);
+    const int angsuran = w->dbSandi_trans->findData(QStringLiteral("32"));
+    ASSERT_GT(angsuran, 1);
+    for (int i = 0; i < angsuran; ++i) {
+        QTest::keyClick(w->dbSandi_trans, Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w->dbSandi_trans) << "after arrow " << i + 1;
+    }
+    EXPECT_FALSE(w->FgRealisasi->isVisible());
+    QTest::keyClick(w->dbSandi_trans, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w->sandiDipilih(), "32");
+    EXPECT_TRUE(w->FgAngsuran->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->dbAngs_ke);
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,4 +123,28 @@ TEST(EntryKeys, AfterKeyRunsOnceTheFieldHasTakenTheKey) {
     settle();
     ASSERT_EQ(seen.size(), 1);
     EXPECT_NE(seen[0], QDate(2025, 3, 1));
+}
+
+// In a window that is a dialog, Esc in a field steps back and nothing more:
+// it used to reach the dialog too, which closed and lost what was typed.
+TEST(EntryKeys, EscInADialogStepsBackWithoutClosingIt) {
+    QDialog d;
+    auto *l = new QVBoxLayout(&d);
+    auto *a = new QLineEdit(&d), *b = new QLineEdit(&d);
+    l->addWidget(a);
+    l->addWidget(b);
+    new EntryKeys(&d);
+    int rejected = 0;
+    QObject::connect(&d, &QDialog::rejected, [&] { ++rejected; });
+    d.show();
+    QApplication::setActiveWindow(&d);
+    b->setFocus();
+    settle();
+    QTest::keyClicks(b, "BLT-0001");
+    QTest::keyClick(b, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(rejected, 0);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(a->hasFocus());
+    EXPECT_EQ(b->text(), "BLT-0001");
 }

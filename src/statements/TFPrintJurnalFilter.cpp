@@ -1,0 +1,223 @@
+#include "statements/TFPrintJurnalFilter.h"
+#include <QComboBox>
+#include <QGridLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "app/Laporan.h"
+#include "app/Umum.h"
+#include "app/dm.h"
+#include "statements/JurnalDaftarPanel.h"
+#include "ledger/LedgerUi.h"
+#include "platform/EntryKeys.h"
+#include "platform/JagaDb.h"
+#include "platform/WindowStyle.h"
+#include "platform/report/LayoutBuilder.h"
+
+namespace {
+// Columns of the print, mm from the left margin.
+constexpr double xTgl = 0, xBukti = 22, xKet = 52, xDebet = 114, xKredit = 144, xPst = 174, wAmt = 29;
+}  // namespace
+
+rpt::Layout TFPrintJurnalFilter::layoutBawaan() {
+    rpt::LayoutBuilder b(QStringLiteral("LapJurnalFilter"), QStringLiteral("Jurnal"));
+    const rpt::HeadingNames n = rpt::HeadingNames::reportBuilder();
+    rpt::BandBuilder top = b.heading(n, QStringLiteral("ppHeaderBand1"));
+    const double w = b.contentWidth();
+    top.height(34);
+    top.label(QStringLiteral("ppKategori"), QString(), 0, 28.5, w, 5, rpt::Align::Center);
+    rpt::FontSpec tebal{{}, 0, true};
+
+    rpt::BandBuilder h = b.band(rpt::BandKind::ColumnHeader, QStringLiteral("ppColumnHeaderBand1"), 7);
+    h.hline(0, 0.3, w, 0.3);
+    h.hline(0, 6.7, w, 0.3);
+    struct {
+        const char *name, *text;
+        double x, w;
+        rpt::Align a;
+    } cols[] = {{"hdrTanggal", "TANGGAL", xTgl, 21, rpt::Align::Left},
+                {"hdrNoBukti", "NO BUKTI", xBukti, 29, rpt::Align::Left},
+                {"hdrKeterangan", "KETERANGAN", xKet, 61, rpt::Align::Left},
+                {"hdrDebet", "DEBET", xDebet, wAmt, rpt::Align::Right},
+                {"hdrKredit", "KREDIT", xKredit, wAmt, rpt::Align::Right},
+                {"hdrPst", "PST", xPst, w - xPst, rpt::Align::Center}};
+    for (const auto &c : cols)
+        h.label(QString::fromLatin1(c.name), QString::fromLatin1(c.text), c.x, 1, c.w, 5, c.a).font = tebal;
+
+    b.group(QStringLiteral("grpBukti"), {QStringLiteral("voucher")});
+    rpt::BandBuilder g = b.groupHeader(QStringLiteral("grpBukti"), QStringLiteral("ppGroupHeaderBand1"), 5);
+    g.field(QStringLiteral("tanggal"), QStringLiteral("tanggal"), xTgl, 0, 21, 5, rpt::Date).font = tebal;
+    g.field(QStringLiteral("no_bukti"), QStringLiteral("no_bukti"), xBukti, 0, 29, 5).font = tebal;
+    g.field(QStringLiteral("keterangan"), QStringLiteral("keterangan"), xKet, 0, w - xKet, 5).font = tebal;
+
+    rpt::BandBuilder d = b.band(rpt::BandKind::Detail, QStringLiteral("ppDetailBand1"), 4.5);
+    d.field(QStringLiteral("kode_perk"), QStringLiteral("kode_perk"), xBukti, 0, 29, 4.5);
+    d.field(QStringLiteral("nama_perk"), QStringLiteral("nama_perk"), xKet, 0, 61, 4.5);
+    d.field(QStringLiteral("debet"), QStringLiteral("debet"), xDebet, 0, wAmt, 4.5, rpt::Money, rpt::Align::Right);
+    d.field(QStringLiteral("kredit"), QStringLiteral("kredit"), xKredit, 0, wAmt, 4.5, rpt::Money, rpt::Align::Right);
+    d.field(QStringLiteral("pst"), QStringLiteral("pst"), xPst, 0, w - xPst, 4.5, {}, rpt::Align::Center);
+
+    rpt::BandBuilder s = b.band(rpt::BandKind::Summary, QStringLiteral("ppSummaryBand1"), 8);
+    s.hline(0, 0.5, w, 0.3);
+    s.label(QStringLiteral("ppBalance"), QString(), xKet, 1.5, 61, 5, rpt::Align::Right).font = tebal;
+    s.label(QStringLiteral("ppJumlahDebet"), QString(), xDebet, 1.5, wAmt, 5, rpt::Align::Right).font = tebal;
+    s.label(QStringLiteral("ppJumlahKredit"), QString(), xKredit, 1.5, wAmt, 5, rpt::Align::Right).font = tebal;
+    b.signature(QStringLiteral("ppSummaryBand1"), n, QStringLiteral("ppChildBand1"));
+    b.footer(QStringLiteral("ppFooterBand1"));
+    return b.take();
+}
+
+TFPrintJurnalFilter::TFPrintJurnalFilter(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FPrintJurnalFilter"));
+    setWindowTitle(QStringLiteral("Jurnal"));
+    const QDate hariIni = tanggalKerja();
+
+    auto *top = new QWidget(this);
+    auto *tl = new QGridLayout(top);
+    tl->addWidget(new QLabel(QStringLiteral("Tanggal Awal"), top), 0, 0);
+    dbTanggal = LedgerUi::tanggal(top, QStringLiteral("dbTanggal"), hariIni);
+    tl->addWidget(dbTanggal, 0, 1);
+    tl->addWidget(new QLabel(QStringLiteral("Tanggal Akhir"), top), 0, 2);
+    dbTanggal1 = LedgerUi::tanggal(top, QStringLiteral("dbTanggal1"), hariIni);
+    tl->addWidget(dbTanggal1, 0, 3);
+    tl->addWidget(new QLabel(QStringLiteral("Kategori"), top), 1, 0);
+    dbKategori = new QComboBox(top);
+    dbKategori->setObjectName(QStringLiteral("dbKategori"));
+    for (auto k : {JurnalFilter::Kategori::SudahDiposting, JurnalFilter::Kategori::BelumDiposting,
+                   JurnalFilter::Kategori::Seluruh})
+        dbKategori->addItem(JurnalFilter::teksKategori(k), int(k));
+    dbKategori->setCurrentIndex(2);
+    tl->addWidget(dbKategori, 1, 1);
+    btnOK = WindowStyle::button(top, QStringLiteral("btnOK"), QStringLiteral("Display"));
+    tl->addWidget(btnOK, 1, 2);
+    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    tl->addWidget(btnFilter, 1, 3);
+    tl->setColumnStretch(4, 1);
+
+    panel = new JurnalDaftarPanel({QStringLiteral("TANGGAL"), QStringLiteral("NO BUKTI"), QStringLiteral("SND"),
+                                 QStringLiteral("NOREK SIMP"), QStringLiteral("NOREK PINJ"), QStringLiteral("NOREK DEP"),
+                                 QStringLiteral("KETERANGAN")},
+                                false, JurnalDaftarPanel::Detil::Jurnal, this);
+
+    auto *bottom = new QWidget(this);
+    auto *bl = new QHBoxLayout(bottom);
+    btnDesign = WindowStyle::button(bottom, QStringLiteral("btnDesign"), QStringLiteral("&Design"));
+    btnCetak = WindowStyle::button(bottom, QStringLiteral("btnCetak"), QStringLiteral("F9 - Cetak"));
+    btnKeluar = WindowStyle::button(bottom, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
+    bl->addWidget(btnDesign);
+    bl->addStretch(1);
+    bl->addWidget(btnCetak);
+    bl->addWidget(btnKeluar);
+
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(top);
+    l->addWidget(panel, 1);
+    l->addWidget(bottom);
+
+    connect(btnOK, &QPushButton::clicked, this, &TFPrintJurnalFilter::btnOKClick);
+    connect(btnFilter, &QPushButton::clicked, this, &TFPrintJurnalFilter::btnFilterClick);
+    connect(btnCetak, &QPushButton::clicked, this, &TFPrintJurnalFilter::btnCetakClick);
+    connect(btnDesign, &QPushButton::clicked, this, &TFPrintJurnalFilter::btnDesignClick);
+    connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(panel, &JurnalDaftarPanel::voucherChosen, this, &TFPrintJurnalFilter::TampilDetil);
+    connect(panel->gridMaster->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &cur) {
+                if (cur.isValid()) TampilDetil(panel->proxy()->mapToSource(cur).row());
+            });
+    auto *k = new EntryKeys(this);
+    k->bindButton(Qt::Key_F9, btnCetak);
+    k->bindButton(Qt::Key_F10, btnKeluar);
+    FormShow();
+}
+
+void TFPrintJurnalFilter::FormShow() {
+    Laporan::muatLayout(ppReport1, QStringLiteral("LapJurnalFilter"), layoutBawaan());
+    btnDesign->setVisible(Laporan::bolehDesain());
+    dbTanggal->setFocus();
+}
+
+JurnalFilter::Kategori TFPrintJurnalFilter::kategori() const {
+    return JurnalFilter::Kategori(dbKategori->currentData().toInt());
+}
+
+void TFPrintJurnalFilter::RefreshGrid() {
+    panel->clearFilter();
+    awal_ = dbTanggal->date();
+    akhir_ = dbTanggal1->date();
+    kategori_ = kategori();
+    if (!jagaDb([&] { list_ = JurnalFilter::daftar(Dmodul()->dbVyx(), awal_, akhir_, kategori_); })) list_.clear();
+    QList<QStringList> rows;
+    for (const JurnalFilterVoucher &v : list_)
+        rows << QStringList{FormatTanggal(v.tanggal, QStringLiteral("dd/mm/yyyy")), v.noBukti, v.sandiTransId,
+                            v.norekSimp, v.norekPinj, v.norekDep, v.keterangan};
+    panel->clearLines();
+    panel->setVouchers(rows);
+    if (!list_.isEmpty()) TampilDetil(panel->currentRow());
+}
+
+void TFPrintJurnalFilter::btnOKClick() {
+    RefreshGrid();
+    panel->gridMaster->setFocus();
+}
+
+void TFPrintJurnalFilter::btnFilterClick() {
+    panel->btnFilterClick();
+    const int r = panel->currentRow();
+    if (r >= 0) TampilDetil(r);
+    else panel->clearLines();
+}
+
+void TFPrintJurnalFilter::TampilDetil(int row) {
+    if (row < 0 || row >= list_.size()) return;
+    jagaDb([&] { panel->showLines(JurnalFilter::baris(Dmodul()->dbVyx(), list_[row].tanggal, list_[row].noBukti)); });
+}
+
+QList<JurnalFilterVoucher> TFPrintJurnalFilter::shownVouchers() const {
+    QList<JurnalFilterVoucher> out;
+    for (int r : panel->shownRows())
+        if (r >= 0 && r < list_.size()) out << list_[r];
+    return out;
+}
+
+bool TFPrintJurnalFilter::siapkanLaporan() {
+    const QList<JurnalFilterVoucher> v = shownVouchers();
+    QList<JurnalFilterBaris> baris;
+    if (!jagaDb([&] { baris = JurnalFilter::barisCetak(Dmodul()->dbVyx(), v); })) return false;
+    Laporan::isiKop(ppReport1);
+    Laporan::isiTandaTangan(ppReport1, tanggalKerja(), QStringLiteral("JbtJurnal"), QStringLiteral("NmJurnal"));
+    ppReport1.setLabel(QStringLiteral("ppJudul"), QStringLiteral("JURNAL"));
+    // Before the first "Display" the dates of the fields stand for the period.
+    const QDate awal = awal_.isValid() ? awal_ : dbTanggal->date();
+    const QDate akhir = akhir_.isValid() ? akhir_ : dbTanggal1->date();
+    ppReport1.setLabel(QStringLiteral("ppTanggal"), Laporan::periode(awal, akhir));
+    const JurnalFilter::Kategori k = awal_.isValid() ? kategori_ : kategori();
+    ppReport1.setLabel(QStringLiteral("ppKategori"), QStringLiteral("Kategori: ") + JurnalFilter::teksKategori(k));
+    const JurnalFilter::Jumlah j = JurnalFilter::jumlah(v);
+    ppReport1.setLabel(QStringLiteral("ppJumlahDebet"), FormatAngka(j.debet));
+    ppReport1.setLabel(QStringLiteral("ppJumlahKredit"), FormatAngka(j.kredit));
+    ppReport1.setLabel(QStringLiteral("ppBalance"), j.teks());
+    auto rows = std::make_shared<rpt::MemoryRowSource>(
+        QStringList{QStringLiteral("voucher"), QStringLiteral("tanggal"), QStringLiteral("no_bukti"),
+                    QStringLiteral("keterangan"), QStringLiteral("kode_perk"), QStringLiteral("nama_perk"),
+                    QStringLiteral("debet"), QStringLiteral("kredit"), QStringLiteral("pst")});
+    for (const JurnalFilterBaris &b : baris) {
+        const JurnalFilterVoucher &h = v[b.voucher];
+        rows->addRow({b.voucher, h.tanggal, h.noBukti, h.keterangan, b.baris.kodePerk, b.baris.namaPerk,
+                      QVariant::fromValue(b.baris.debet), QVariant::fromValue(b.baris.kredit), b.baris.pst});
+    }
+    ppReport1.setData(rows);
+    return true;
+}
+
+void TFPrintJurnalFilter::btnCetakClick() {
+    Laporan::CetakGuard guard(btnCetak);
+    if (!siapkanLaporan()) return;
+    Laporan::pratinjau(this, ppReport1);
+}
+
+void TFPrintJurnalFilter::btnDesignClick() {
+    if (!Laporan::bolehDesain()) return;
+    Laporan::desain(this, ppReport1);
+}
