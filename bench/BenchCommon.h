@@ -24,6 +24,9 @@ inline double peakMb() {
     return u.ru_maxrss / 1024.0;
 }
 
+// A serial as five digits, "00042".
+inline QString lima(int i) { return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')); }
+
 inline bool large(int argc, char **argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--large") == 0) return true;

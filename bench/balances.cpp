@@ -4,13 +4,13 @@
 // over the same lines, side by side in one run (median of several rounds).
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
+#include "BenchJurnal.h"
 #include "ledger/BalanceBuilder.h"
 #include "platform/Db.h"
 #include "statements/NeracaSaldo.h"
@@ -56,56 +56,11 @@ void isiBagan(QSqlDatabase db) {
     }
 }
 
-// The secondary indexes of the journal, dropped for the load and built
-// again afterwards (one sorted build per index instead of a million inserts).
-QStringList lepasIndeks(QSqlDatabase db) {
-    QSqlQuery q = Db::exec(db, "SHOW CREATE TABLE tjurnal");
-    q.next();
-    QStringList keys, drops;
-    for (const QString &line : q.value(1).toString().split('\n')) {
-        QString t = line.trimmed();
-        if (!t.startsWith(QLatin1String("KEY "))) continue;
-        if (t.endsWith(',')) t.chop(1);
-        keys << QStringLiteral("ADD ") + t;
-        drops << QStringLiteral("DROP KEY ") + t.section(' ', 1, 1);
-    }
-    Db::exec(db, "ALTER TABLE tjurnal " + drops.join(", "));
-    return keys;
-}
-
-// A million lines over two years, written as multi-row inserts in one
-// transaction.
+// A million lines over two years.
 void isiJurnal(QSqlDatabase db) {
-    const QStringList indeks = lepasIndeks(db);
-    QRandomGenerator rng(20261221);
     const QDate awal(kTahun - 1, 1, 1);
     const int hari = int(awal.daysTo(QDate(kTahun, 12, 31))) + 1;
-    Db::exec(db, "SET unique_checks = 0");
-    Db::Transaction t(db);
-    const int perInsert = 5000;
-    QString head = "INSERT INTO tjurnal (Jns_Jurnal, Tanggal, No_bukti, Row_id, Tgl_validasi, Tahun, Keterangan,"
-                   " Kode_perk, Nama_perk, Debet, Kredit, Pst, Tgl_Edit, User, Status_Val) VALUES ";
-    for (int done = 0; done < kLines; done += perInsert) {
-        QString sql = head;
-        sql.reserve(perInsert * 160);
-        for (int i = 0; i < perInsert; ++i) {
-            QDate d = awal.addDays(rng.bounded(hari));
-            QString tgl = d.toString(Qt::ISODate);
-            qint64 raw = rng.bounded(1, 50000000);   // up to 5.000,0000 in 1/10000
-            QString jumlah = QString::number(raw / 10000) + '.' + QString::number(raw % 10000).rightJustified(4, '0');
-            bool debet = rng.bounded(2) == 0;
-            if (i) sql += ',';
-            sql += QStringLiteral("('JU','%1','B%2',%3,'%1',%4,'bench','%5','',%6,%7,1,'%1 10:00:00','bench','1')")
-                       .arg(tgl).arg((done + i) / 2).arg(i % 2 + 1).arg(d.year())
-                       .arg(kodeSub(int(rng.bounded(kAccounts))))
-                       .arg(debet ? jumlah : QStringLiteral("0"), debet ? QStringLiteral("0") : jumlah);
-        }
-        Db::exec(db, sql);
-    }
-    t.commit();
-    Db::exec(db, "SET unique_checks = 1");
-    Db::exec(db, "ALTER TABLE tjurnal " + indeks.join(", "));
-    Db::exec(db, "ANALYZE TABLE tjurnal");
+    Bench::isiJurnal(db, {20261221, awal, hari, kLines, kAccounts, kodeSub});
 }
 
 double median(std::vector<double> v) {

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include "BenchApp.h"
+#include "BenchCommon.h"
 #include "app/dm.h"
 #include "deposits/ProsesSimpBerjangka.h"
 #include "support/TestDb.h"
@@ -23,11 +25,8 @@ const int kRounds = 5;
 const QDate kBunga(2026, 10, 21);
 const QDateTime kSekarang(QDate(2026, 12, 21), QTime(14, 5, 0));
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-QString lima(int i) { return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')); }
+using Bench::lima;
+using Bench::median;
 
 void fill(QSqlDatabase db) {
     Db::Transaction t(db);
@@ -157,11 +156,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TDmodul dm;
-    QString e = dm.connectTo(TestDb::settings());
-    if (!e.isEmpty()) {
-        std::fprintf(stderr, "deposit-payout: %s\n", qPrintable(e));
-        return 1;
-    }
+    if (!Bench::sambung(dm, "deposit-payout")) return 1;
     QSqlDatabase db = dm.dbVyx();
     try {
         fill(db);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include "BenchCommon.h"
 #include "app/dm.h"
 #include "loans/JadwalAngsuran.h"
 #include "loans/TransaksiPinjaman.h"
@@ -31,14 +32,11 @@ const int kPerRound = 500;       // 10,000 instalments per side
 const int kLongRounds = 15;
 const QDate kBuka(2026, 1, 5);
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-QString nomor(int i) { return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')); }
+using Bench::lima;
+using Bench::median;
 // Kind "F" loans are product 03, kind "M" product 04: the 12-month loans by
 // turns, the long loans (from 5001 on) all of kind "M".
-QString norek(int i) { return (i % 2 && i <= 5000 ? QStringLiteral("0301.") : QStringLiteral("0401.")) + nomor(i); }
+QString norek(int i) { return (i % 2 && i <= 5000 ? QStringLiteral("0301.") : QStringLiteral("0401.")) + lima(i); }
 
 void die(const char *what) {
     std::fprintf(stderr, "loan-save: %s\n", what);
@@ -52,9 +50,9 @@ void buka(QSqlDatabase db, int from, int to, int jw, const char *plafon) {
                                    " JW, TGL_JTEMPO, PLAFON, BUNGA, BUNGA_BLN, BAKI_DEBET) VALUES ");
         for (int i = start; i <= std::min(to, start + 499); ++i) {
             const QString sep = i == start ? QString() : QStringLiteral(",");
-            m += sep + QStringLiteral("('%1', 'ANGGOTA %1', 'JL. MERDEKA %2')").arg(nomor(i % 100000)).arg(i);
+            m += sep + QStringLiteral("('%1', 'ANGGOTA %1', 'JL. MERDEKA %2')").arg(lima(i % 100000)).arg(i);
             p += sep + QStringLiteral("('%1', '%2', '%3', 'PJ', 1, 'B', '2026-01-05', %4, '%5', %6, 24, 2, %6)")
-                           .arg(norek(i), norek(i).left(4), nomor(i % 100000)).arg(jw)
+                           .arg(norek(i), norek(i).left(4), lima(i % 100000)).arg(jw)
                            .arg(kBuka.addMonths(jw).toString(QStringLiteral("yyyy-MM-dd")), QLatin1String(plafon));
         }
         Db::exec(db, m);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cstdio>
 #include <vector>
+#include "BenchApp.h"
 #include "BenchCommon.h"
 #include "app/dm.h"
 #include "master/ListAnggota.h"
@@ -116,11 +117,7 @@ int main(int argc, char **argv) {
                                   "INSERT IGNORE INTO tm_area (area_id, area) VALUES ('01','KOTA'),('02','DESA'),"
                                   "('03','KABUPATEN'),('04','PESISIR'),('05','PEGUNUNGAN');"));
     TDmodul dm;
-    QString e = dm.connectTo(TestDb::settings());
-    if (!e.isEmpty()) {
-        std::fprintf(stderr, "member-search: %s\n", qPrintable(e));
-        return 1;
-    }
+    if (!Bench::sambung(dm, "member-search")) return 1;
     // What the user stops at while typing: a name from its start, a part
     // from inside one, whole names that few members share.
     const QStringList texts = {"SI", "SIT", "SITI", "SITI R", "SITI RAHAYU", "SITI RAHAYU K",

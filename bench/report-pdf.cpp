@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include "BenchCommon.h"
 #include "platform/Currency.h"
 #include "platform/report/Format.h"
 #include "platform/report/LayoutBuilder.h"
@@ -157,10 +158,7 @@ double referenceRun(const rpt::Layout &layout, const rpt::RowSource &rows, const
     return t.nsecsElapsed() / 1e6;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using Bench::median;
 
 }  // namespace
 

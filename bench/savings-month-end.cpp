@@ -18,6 +18,8 @@
 #include <random>
 #include <sys/resource.h>
 #include <vector>
+#include "BenchApp.h"
+#include "BenchCommon.h"
 #include "app/dm.h"
 #include "savings/TutupBukuTabungan.h"
 #include "support/TestDb.h"
@@ -27,12 +29,9 @@ const int kAccounts = 100000;
 const int kRounds = 3;
 const QDate kAkhir(2026, 11, 30);
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using Bench::lima;
+using Bench::median;
 
-QString lima(int i) { return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')); }
 // The program's accounts are "0101.nnnnn", the reference's "0102.nnnnn",
 // with the same members' names and the same movements.
 QString norek(int side, int i) { return QStringLiteral("010%1.").arg(side + 1) + lima(i); }
@@ -237,11 +236,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TDmodul dm;
-    QString e = dm.connectTo(TestDb::settings());
-    if (!e.isEmpty()) {
-        std::fprintf(stderr, "savings-month-end: %s\n", qPrintable(e));
-        return 1;
-    }
+    if (!Bench::sambung(dm, "savings-month-end")) return 1;
     QSqlDatabase db = dm.dbVyx();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Both sides' work tables stay in memory rather than in the server's

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include "BenchCommon.h"
 #include "savings/TransaksiTabungan.h"
 #include "support/TestDb.h"
 
@@ -26,10 +27,7 @@ namespace {
 const int kRounds = 15;
 const QDate kTanggal(2026, 12, 21);
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using Bench::median;
 
 [[noreturn]] void gagal(const QString &m) {
     std::fprintf(stderr, "savings-save: %s\n", qPrintable(m));

@@ -7,12 +7,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
+#include "BenchJurnal.h"
 #include "ledger/AkhirTahun.h"
 #include "platform/Db.h"
 #include "support/TestDb.h"
@@ -61,42 +61,9 @@ void isiBagan(QSqlDatabase db) {
                  " ketsub, sub) VALUES " + rows.join(','));
 }
 
-// The journal's secondary indexes are dropped for the load and built again.
+// A year of lines on the sub-accounts.
 void isiJurnal(QSqlDatabase db) {
-    QSqlQuery q = Db::exec(db, "SHOW CREATE TABLE tjurnal");
-    q.next();
-    QStringList keys, drops;
-    for (const QString &line : q.value(1).toString().split('\n')) {
-        QString t = line.trimmed();
-        if (!t.startsWith(QLatin1String("KEY "))) continue;
-        if (t.endsWith(',')) t.chop(1);
-        keys << QStringLiteral("ADD ") + t;
-        drops << QStringLiteral("DROP KEY ") + t.section(' ', 1, 1);
-    }
-    Db::exec(db, "ALTER TABLE tjurnal " + drops.join(", "));
-    QRandomGenerator rng(20251231);
-    const QDate awal(kTahun, 1, 1);
-    Db::Transaction t(db);
-    const int perInsert = 5000;
-    for (int done = 0; done < kLines; done += perInsert) {
-        QString sql = "INSERT INTO tjurnal (Jns_Jurnal, Tanggal, No_bukti, Row_id, Tgl_validasi, Tahun, Keterangan,"
-                      " Kode_perk, Nama_perk, Debet, Kredit, Pst, Tgl_Edit, User, Status_Val) VALUES ";
-        for (int i = 0; i < perInsert; ++i) {
-            const QString tgl = awal.addDays(rng.bounded(365)).toString(Qt::ISODate);
-            const qint64 raw = rng.bounded(1, 50000000);
-            const QString jumlah = QString::number(raw / 10000) + '.' + QString::number(raw % 10000).rightJustified(4, '0');
-            const bool debet = rng.bounded(2) == 0;
-            if (i) sql += ',';
-            sql += QStringLiteral("('JU','%1','B%2',%3,'%1',%4,'bench','%5','',%6,%7,1,'%1 10:00:00','bench','1')")
-                       .arg(tgl).arg((done + i) / 2).arg(i % 2 + 1).arg(kTahun)
-                       .arg(kodeSub(int(rng.bounded(kAccounts))))
-                       .arg(debet ? jumlah : QStringLiteral("0"), debet ? QStringLiteral("0") : jumlah);
-        }
-        Db::exec(db, sql);
-    }
-    t.commit();
-    Db::exec(db, "ALTER TABLE tjurnal " + keys.join(", "));
-    Db::exec(db, "ANALYZE TABLE tjurnal");
+    Bench::isiJurnal(db, {20251231, QDate(kTahun, 1, 1), 365, kLines, kAccounts, kodeSub});
 }
 
 // The bare closing: what a competent engineer writes for the same result.

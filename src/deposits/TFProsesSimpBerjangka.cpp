@@ -160,20 +160,26 @@ QList<BarisJatuhTempo> TFProsesPerpanjanganDep::baris() const {
     return l;
 }
 
+QList<BarisJatuhTempo> TFProsesPerpanjanganDep::barisDisetujui(const QString &pertanyaan) const {
+    const QList<BarisJatuhTempo> l = baris();
+    if (l.isEmpty()) {
+        Dialogs::warning(PindahBukuBunga::tidakAdaData());
+        return {};
+    }
+    if (auto t = PerpanjanganDep::periksa(l)) {
+        Dialogs::warning(*t);
+        return {};
+    }
+    if (!Dialogs::confirm(pertanyaan)) return {};
+    return l;
+}
+
 void TFProsesPerpanjanganDep::btnProsesClick() {
     if (batal_) return;
     // A rate being typed is taken as typed: moving off the cell commits it.
     grid->setCurrentIndex(QModelIndex());
-    const QList<BarisJatuhTempo> l = baris();
-    if (l.isEmpty()) {
-        Dialogs::warning(PindahBukuBunga::tidakAdaData());
-        return;
-    }
-    if (auto t = PerpanjanganDep::periksa(l)) {
-        Dialogs::warning(*t);
-        return;
-    }
-    if (!Dialogs::confirm(QStringLiteral("Yakin Proses Perpanjangan Simpanan Berjangka ..?"))) return;
+    const QList<BarisJatuhTempo> l = barisDisetujui(QStringLiteral("Yakin Proses Perpanjangan Simpanan Berjangka ..?"));
+    if (l.isEmpty()) return;
     jagaDb([&] {
         tunjukkan(aturan_.proses(l).dilewati);
     });
@@ -182,16 +188,8 @@ void TFProsesPerpanjanganDep::btnProsesClick() {
 
 void TFProsesPerpanjanganDep::btnProsesBatalClick() {
     if (!batal_ || !Dmodul()->isSuperUser()) return;
-    const QList<BarisJatuhTempo> l = baris();
-    if (l.isEmpty()) {
-        Dialogs::warning(PindahBukuBunga::tidakAdaData());
-        return;
-    }
-    if (auto t = PerpanjanganDep::periksa(l)) {
-        Dialogs::warning(*t);
-        return;
-    }
-    if (!Dialogs::confirm(QStringLiteral("Yakin Proses Batal Perpanjangan Simpanan Berjangka ..?"))) return;
+    const QList<BarisJatuhTempo> l = barisDisetujui(QStringLiteral("Yakin Proses Batal Perpanjangan Simpanan Berjangka ..?"));
+    if (l.isEmpty()) return;
     jagaDb([&] {
         tunjukkan(aturan_.batal(l).dilewati);
     });

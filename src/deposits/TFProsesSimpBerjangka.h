@@ -61,6 +61,9 @@ protected:
     void prosesBatal() override { btnProsesBatalClick(); }
 private:
     void isi(const QList<BarisJatuhTempo> &rows);
+    // The grid's rows once they pass the checks and the user says yes to the
+    // question; empty otherwise (the reason already shown).
+    QList<BarisJatuhTempo> barisDisetujui(const QString &pertanyaan) const;
     PerpanjanganDep aturan_;
     QList<BarisJatuhTempo> rows_;
 };

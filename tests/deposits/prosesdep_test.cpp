@@ -25,6 +25,19 @@ protected:
         r.tahunKerja = 2026;
         return r;
     }
+    // A cash deposit into a savings account by the cashier.
+    static PermintaanTabungan setoran(const QString &norek, const QDateTime &tgl, const char *jumlah, const char *userName) {
+        PermintaanTabungan r;
+        r.tglTrans = tgl;
+        r.tglEdit = tgl;
+        r.norek = norek;
+        r.sandi = "01";
+        r.jumlah = rp(jumlah);
+        r.tglKerja = QDate(2026, 12, 21);
+        r.userId = "kasir";
+        r.userName = userName;
+        return r;
+    }
     HasilProses bayarOk(const QDate &awal, const QDate &akhir) {
         PindahBukuBunga p = payout();
         if (auto t = p.periksa(awal, akhir)) {
@@ -161,16 +174,8 @@ TEST_F(ProsesDeposito, CancellationAndUndoOfABookedMonth) {
     // A savings credit after which the account moved cannot go.
     TransaksiTabungan tab(db());
     tab.muatPengaturan(utama->ProdukTabungan, utama->PrefixRekTabungan);
-    PermintaanTabungan setor;
-    setor.tglTrans = QDateTime(QDate(2026, 10, 21), QTime(15, 0));
-    setor.tglEdit = setor.tglTrans;
-    setor.norek = simp;
-    setor.sandi = "01";
-    setor.jumlah = rp("10000");
-    setor.tglKerja = QDate(2026, 12, 21);
-    setor.userId = "kasir";
-    setor.userName = "Kasir Satu";
-    ASSERT_TRUE(std::holds_alternative<HasilSimpanTabungan>(tab.simpan(setor)));
+    ASSERT_TRUE(std::holds_alternative<HasilSimpanTabungan>(
+        tab.simpan(setoran(simp, QDateTime(QDate(2026, 10, 21), QTime(15, 0)), "10000", "Kasir Satu"))));
     EXPECT_EQ(p.periksaBatal(QDate(2026, 10, 21), QDate(2026, 10, 31)),
               "No. Rek. Tabungan " + simp + " a.n SITI AMINAH, Transaksi Terakhir Tanggal: 21/10/2026 Bukan Dari Proses Bunga Simp. "
               "Berjangka ..!");
@@ -299,15 +304,7 @@ TEST_F(ProsesDeposito, PayingOutDuringSavingsSaves) {
                 TransaksiTabungan t(c);
                 t.muatPengaturan(produk, prefix);
                 for (int k = 0; k < 10; ++k) {
-                    PermintaanTabungan r;
-                    r.tglTrans = QDateTime(QDate(2026, 12, 1), QTime(9, 0));
-                    r.tglEdit = r.tglTrans;
-                    r.norek = s;
-                    r.sandi = "01";
-                    r.jumlah = rp("5000");
-                    r.tglKerja = QDate(2026, 12, 21);
-                    r.userId = "kasir";
-                    r.userName = "Kasir";
+                    const auto r = setoran(s, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), "5000", "Kasir");
                     if (!std::holds_alternative<HasilSimpanTabungan>(t.simpan(r))) ++failures;
                 }
             }
