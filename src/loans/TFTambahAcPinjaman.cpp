@@ -218,6 +218,9 @@ void TFTambahAcPinjaman::dbNoregExit() {
     }
     dbNoreg->setText(PembukaanPinjaman::padNoreg(dbNoreg->text()));
     OpenAnggota();
+    // A number is drawn once per new account: leaving the member field again
+    // keeps the number shown (or typed) instead of using up another one.
+    if (!dbNo_pk->text().trimmed().isEmpty()) return;
     jagaDb([&] {
         dbNo_pk->setText(aturan_.nomorPK(tanggalKerja()));
     });

@@ -56,6 +56,9 @@ TEST_F(BukaWindow, OpensAnAccountOnTheWindowsOwnPrefix) {
     EXPECT_EQ(w->dbNoreg->text(), "00001");
     EXPECT_EQ(w->lblNama->text(), "SITI AMINAH");
     EXPECT_EQ(w->dbNo_pk->text(), "PJ26000001");
+    // Leaving the member field again keeps the number: none is used up.
+    w->dbNoregExit();
+    EXPECT_EQ(w->dbNo_pk->text(), "PJ26000001");
     w->dbPlafon->setValue(rp("2000000"));
     w->dbTgl_buka->setDate(QDate(2026, 1, 31));
     w->dbJW->setText("1");
