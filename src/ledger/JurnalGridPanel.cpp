@@ -8,100 +8,25 @@
 #include "platform/JagaDb.h"
 #include "platform/Modal.h"
 
-namespace {
-QTableView *grid(QWidget *parent) {
-    auto *v = new QTableView(parent);
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setAlternatingRowColors(true);
-    v->setSortingEnabled(true);
-    v->verticalHeader()->setDefaultSectionSize(22);
-    v->verticalHeader()->hide();
-    v->horizontalHeader()->setStretchLastSection(true);
-    v->horizontalHeader()->setSortIndicatorShown(true);
-    return v;
-}
-
-QStandardItem *item(const QString &text, bool right = false) {
-    auto *i = new QStandardItem(text);
-    i->setEditable(false);
-    if (right) i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return i;
-}
-
-// Amount cells sort by value, not by text.
-QStandardItem *amount(const Currency &c) {
-    auto *i = item(FormatAngka(c), true);
-    i->setData(QVariant::fromValue<qlonglong>(c.raw()), Qt::UserRole + 1);
-    return i;
-}
-}  // namespace
-
-JurnalGridPanel::JurnalGridPanel(Detil detil, QWidget *parent) : QWidget(parent), detilKind_(detil) {
+JurnalGridPanel::JurnalGridPanel(Detil detil, QWidget *parent) : QWidget(parent) {
     master_ = new PagedQueryModel(this);
     master_->setObjectName(QStringLiteral("master"));
     master_->setCheckHandler([this](int row, bool on) { daftar_->centang(idOf(row), on); });
-    gridMaster = grid(this);
+    gridMaster = JurnalBarisGrid::tabel(this);
     gridMaster->setObjectName(QStringLiteral("gridMaster"));
     gridMaster->setSortingEnabled(false);   // the order is the server's
     gridMaster->setModel(master_);
     connect(gridMaster->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { sortBy(s); });
 
-    detil_ = new QStandardItemModel(this);
-    if (detil == Detil::Validasi)
-        detil_->setHorizontalHeaderLabels({QStringLiteral("TANGGAL"), QStringLiteral("KODE_PERK"),
-                                           QStringLiteral("NAMA_PERK"), QStringLiteral("DEBET"),
-                                           QStringLiteral("KREDIT")});
-    else
-        detil_->setHorizontalHeaderLabels({QStringLiteral("KODE_PERK"), QStringLiteral("NAMA_PERK"),
-                                           QStringLiteral("DEBET"), QStringLiteral("KREDIT"), QStringLiteral("PST")});
-    detilProxy_ = new QSortFilterProxyModel(this);
-    detilProxy_->setSourceModel(detil_);
-    detilProxy_->setSortRole(Qt::UserRole + 1);
-    GDetil = grid(this);
-    GDetil->setObjectName(QStringLiteral("GDetil"));
-    GDetil->setModel(detilProxy_);
-    GDetil->sortByColumn(-1, Qt::AscendingOrder);
-    {
-        // The account name takes the room; amounts keep a width for large sums.
-        const int nama = detil == Detil::Validasi ? 2 : 1;
-        QHeaderView *h = GDetil->horizontalHeader();
-        h->setStretchLastSection(false);
-        h->setSectionResizeMode(nama, QHeaderView::Stretch);
-        h->resizeSection(nama - 1, 100);
-        h->resizeSection(nama + 1, 140);
-        h->resizeSection(nama + 2, 140);
-        if (detil == Detil::Validasi) h->resizeSection(0, 100);
-        else h->resizeSection(4, 50);
-    }
-
-    auto *foot = new QWidget(this);
-    auto *fl = new QHBoxLayout(foot);
-    fl->setContentsMargins(0, 0, 0, 0);
-    fl->addStretch(1);
-    fl->addWidget(new QLabel(QStringLiteral("Jumlah Debet :"), foot));
-    lblJumlahDebet = new QLabel(FormatAngka({}), foot);
-    lblJumlahDebet->setObjectName(QStringLiteral("lblJumlahDebet"));
-    lblJumlahDebet->setMinimumWidth(130);
-    lblJumlahDebet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblJumlahDebet->setFrameShape(QFrame::StyledPanel);
-    fl->addWidget(lblJumlahDebet);
-    fl->addSpacing(12);
-    fl->addWidget(new QLabel(QStringLiteral("Jumlah Kredit :"), foot));
-    lblJumlahKredit = new QLabel(FormatAngka({}), foot);
-    lblJumlahKredit->setObjectName(QStringLiteral("lblJumlahKredit"));
-    lblJumlahKredit->setMinimumWidth(130);
-    lblJumlahKredit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblJumlahKredit->setFrameShape(QFrame::StyledPanel);
-    fl->addWidget(lblJumlahKredit);
-    foot->setVisible(detil == Detil::Validasi);
+    baris_ = new JurnalBarisGrid(detil, this);
+    GDetil = baris_->GDetil;
+    lblJumlahDebet = baris_->lblJumlahDebet;
+    lblJumlahKredit = baris_->lblJumlahKredit;
 
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(gridMaster, 3);
-    l->addWidget(GDetil, 2);
-    l->addWidget(foot);
+    l->addWidget(baris_, 2);
 
     connect(gridMaster, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         if (i.isValid()) emit voucherChosen(i.row());
@@ -210,31 +135,4 @@ void JurnalGridPanel::setFilter(const FilterKriteria &kriteria) {
     refresh();
 }
 
-void JurnalGridPanel::showLines(const JurnalBarisList &lines) {
-    detil_->removeRows(0, detil_->rowCount());
-    for (const JurnalBaris &b : lines.baris) {
-        QList<QStandardItem *> items;
-        if (detilKind_ == Detil::Validasi) {
-            auto *t = item(FormatTanggal(b.tanggal, QStringLiteral("dd/mm/yyyy")));
-            t->setData(b.tanggal, Qt::UserRole + 1);
-            items << t;
-        }
-        auto *k = item(b.kodePerk);
-        k->setData(b.kodePerk, Qt::UserRole + 1);
-        auto *n = item(b.namaPerk);
-        n->setData(b.namaPerk, Qt::UserRole + 1);
-        items << k << n << amount(b.debet) << amount(b.kredit);
-        if (detilKind_ == Detil::Posting) {
-            auto *p = item(QString::number(b.pst));
-            p->setData(b.pst, Qt::UserRole + 1);
-            items << p;
-        }
-        detil_->appendRow(items);
-    }
-    debet_ = lines.jumlahDebet;
-    kredit_ = lines.jumlahKredit;
-    lblJumlahDebet->setText(FormatAngka(debet_));
-    lblJumlahKredit->setText(FormatAngka(kredit_));
-}
 
-void JurnalGridPanel::clearLines() { showLines({}); }

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QWidget>
 #include "ledger/DaftarVoucher.h"
+#include "ledger/JurnalBarisGrid.h"
 #include "ledger/JurnalProses.h"
 #include "platform/FilterDialog.h"
 #include "platform/PagedQueryModel.h"
@@ -21,7 +22,7 @@ class QTableView;
 class JurnalGridPanel : public QWidget {
     Q_OBJECT
 public:
-    enum class Detil { Validasi, Posting };
+    using Detil = JurnalBarisGrid::Detil;
     explicit JurnalGridPanel(Detil detil, QWidget *parent = nullptr);
 
     // The list the grid shows (its columns, ticks and runs); not owned.
@@ -47,17 +48,17 @@ public:
     void clearFilter() { filter_ = {}; }
     const FilterKriteria &filter() const { return filter_; }
 
-    void showLines(const JurnalBarisList &lines);
-    void clearLines();
-    const Currency &jumlahDebet() const { return debet_; }
-    const Currency &jumlahKredit() const { return kredit_; }
+    void showLines(const JurnalBarisList &lines) { baris_->showLines(lines); }
+    void clearLines() { baris_->clearLines(); }
+    const Currency &jumlahDebet() const { return baris_->jumlahDebet(); }
+    const Currency &jumlahKredit() const { return baris_->jumlahKredit(); }
 
     QTableView *gridMaster = nullptr;
     QTableView *GDetil = nullptr;
     QLabel *lblJumlahDebet = nullptr;
     QLabel *lblJumlahKredit = nullptr;
     PagedQueryModel *masterModel() const { return master_; }
-    QStandardItemModel *detilModel() const { return detil_; }
+    QStandardItemModel *detilModel() const { return baris_->model(); }
 
 signals:
     // The user asked for the lines of a voucher (double-click, space).
@@ -71,11 +72,8 @@ private:
 
     DaftarVoucher *daftar_ = nullptr;
     PagedQueryModel *master_ = nullptr;
-    QStandardItemModel *detil_ = nullptr;
-    QSortFilterProxyModel *detilProxy_ = nullptr;
+    JurnalBarisGrid *baris_ = nullptr;
     FilterKriteria filter_;
-    Detil detilKind_;
     QString sortField_;            // empty: the list's own order
     bool sortDesc_ = false;
-    Currency debet_, kredit_;
 };

@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QWidget>
 #include <functional>
+#include "ledger/JurnalBarisGrid.h"
 #include "ledger/JurnalProses.h"
 #include "platform/FilterDialog.h"
 
@@ -36,7 +37,7 @@ class JurnalDaftarPanel : public QWidget {
 public:
     // The lines below: Validasi with their date, Posting with their posting
     // flag, Jurnal with both.
-    enum class Detil { Validasi, Posting, Jurnal };
+    using Detil = JurnalBarisGrid::Detil;
     // checkColumn: the first column is the tick box "VALIDASI".
     JurnalDaftarPanel(const QStringList &masterTitles, bool checkColumn, Detil detil, QWidget *parent = nullptr);
 
@@ -63,17 +64,17 @@ public:
     void clearFilter() { setFilter({}); }
     const FilterKriteria &filter() const { return filter_; }
 
-    void showLines(const JurnalBarisList &lines);
-    void clearLines();
-    const Currency &jumlahDebet() const { return debet_; }
-    const Currency &jumlahKredit() const { return kredit_; }
+    void showLines(const JurnalBarisList &lines) { baris_->showLines(lines); }
+    void clearLines() { baris_->clearLines(); }
+    const Currency &jumlahDebet() const { return baris_->jumlahDebet(); }
+    const Currency &jumlahKredit() const { return baris_->jumlahKredit(); }
 
     QTableView *gridMaster = nullptr;
     QTableView *GDetil = nullptr;
     QLabel *lblJumlahDebet = nullptr;
     QLabel *lblJumlahKredit = nullptr;
     ListFilterProxy *proxy() const { return proxy_; }
-    QStandardItemModel *detilModel() const { return detil_; }
+    QStandardItemModel *detilModel() const { return baris_->model(); }
 
 signals:
     // The user asked for the lines of a voucher (double-click, space).
@@ -85,11 +86,8 @@ protected:
 private:
     QStandardItemModel *master_ = nullptr;
     ListFilterProxy *proxy_ = nullptr;
-    QStandardItemModel *detil_ = nullptr;
-    QSortFilterProxyModel *detilProxy_ = nullptr;
+    JurnalBarisGrid *baris_ = nullptr;
     bool check_ = false;
     QStringList titles_;
     FilterKriteria filter_;
-    Detil detilKind_;
-    Currency debet_, kredit_;
 };
