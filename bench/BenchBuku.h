@@ -17,7 +17,7 @@
 namespace Bench::Buku {
 
 constexpr int kAkun = 500;
-constexpr int kBaris = 1000000;
+constexpr int kBaris = 1000000;   // the large cooperative's: ten times as many
 constexpr int kTahun = 2026;
 
 // 50 groups of 10 sub-accounts: "110" .. "590" (classes 1 to 5, nine groups
@@ -61,8 +61,8 @@ inline void isiBagan(QSqlDatabase db) {
 }
 
 // A year of lines over the sub-accounts.
-inline void isiJurnal(QSqlDatabase db) {
-    Bench::isiJurnal(db, {20261226, QDate(kTahun, 1, 1), QDate(kTahun, 1, 1).daysInYear(), kBaris, kAkun, kodeSub});
+inline void isiJurnal(QSqlDatabase db, int baris) {
+    Bench::isiJurnal(db, {20261226, QDate(kTahun, 1, 1), QDate(kTahun, 1, 1).daysInYear(), baris, kAkun, kodeSub});
 }
 
 // Statements the server has run so far, every connection (the benchmark's

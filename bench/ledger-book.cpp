@@ -47,6 +47,7 @@ struct Akun {
 };
 struct Hasil {
     int halaman = 0;
+    double baca = 0, susun = 0;   // ms: the rows read, the pages laid out
     QList<Akun> akun;
     qint64 pernyataan = 0;
 };
@@ -63,12 +64,14 @@ double program(QSqlDatabase db, const QString &pdf, Hasil *out) {
     t.start();
     const BukuBesar::Kriteria k = kriteria();
     const QList<BukuBesarBaris> rows = BukuBesar::rekap(db, k);
+    out->baca = t.nsecsElapsed() / 1e6;
     TFQrPrintRekapBukuBesar page;
     const Laporan::TandaTangan tt = Laporan::bacaTandaTangan(QStringLiteral("JbtBukuBesar"), QStringLiteral("NmBukuBesar"));
     page.setTandaTangan(Laporan::tempatTanggal(tt.kota, kCetak), tt.jabatan, tt.nama);
     page.setJudul(QStringLiteral("BUKU BESAR"), Laporan::periode(k.awal, k.akhir));
     page.setRows(rows);
     const rpt::Document d = page.render();
+    out->susun = t.nsecsElapsed() / 1e6 - out->baca;
     if (!d.writePdf(pdf)) throw std::runtime_error("the engine's PDF could not be written");
     const double ms = t.nsecsElapsed() / 1e6;
     out->pernyataan = pernyataan(db) - awal - 1;
@@ -200,6 +203,7 @@ double referensi(QSqlDatabase db, const rpt::Layout &layout, const QString &pdf,
     t.start();
     const BukuBesar::Kriteria k = kriteria();
     const QList<Buku> buku = baca(db, k);
+    out->baca = t.nsecsElapsed() / 1e6;
 
     auto band = [&](const char *name) { return layout.band(QLatin1String(name)); };
     const rpt::Band *kop = band("PageHeaderBand"), *kepala = band("GroupHeaderBand1"), *baris = band("DetailBand"),
@@ -320,12 +324,14 @@ int main(int argc, char **argv) {
     const std::shared_ptr<Sesi> sesi = sesiProgram();
     sesi->NamaPerusahaan = kPerusahaan;
     QTemporaryDir dir;
+    // The large cooperative's journal on request.
+    const int baris = Bench::large(argc, argv) ? 10 * kBaris : kBaris;
     try {
         QElapsedTimer t;
         t.start();
         isiBagan(db);
-        isiJurnal(db);
-        std::printf("ledger-book: %d journal lines of %d on %d sub-accounts loaded in %.1f s\n", kBaris, kTahun, kAkun,
+        isiJurnal(db, baris);
+        std::printf("ledger-book: %d journal lines of %d on %d sub-accounts loaded in %.1f s\n", baris, kTahun, kAkun,
                     t.elapsed() / 1000.0);
         rpt::Layout layout = TFQrPrintRekapBukuBesar().QRepMasterPrint.layout();
         Hasil kami, acuan;
@@ -339,7 +345,9 @@ int main(int argc, char **argv) {
             ours.push_back(program(db, dir.filePath(QStringLiteral("engine.pdf")), &kami));
             ref.push_back(referensi(db, layout, dir.filePath(QStringLiteral("ref.pdf")), &acuan));
             banding(kami, acuan);
-            std::printf("ledger-book round %d: program %.0f ms, plain %.0f ms\n", i + 1, ours.back(), ref.back());
+            std::printf("ledger-book round %d: program %.0f ms (rows %.0f ms, layout %.0f ms, PDF %.0f ms), plain %.0f ms (GROUP BYs %.0f ms)\n",
+                        i + 1, ours.back(), kami.baca, kami.susun, ours.back() - kami.baca - kami.susun, ref.back(),
+                        acuan.baca);
         }
         const double o = Bench::median(ours), r = Bench::median(ref);
         std::printf("ledger-book: %d pages, %d accounts; program median %.0f ms (%lld statements per run), two GROUP BYs"
@@ -349,9 +357,11 @@ int main(int argc, char **argv) {
         std::printf("ledger-book: ratio %.2f (target <= 3)\n", o / r);
     } catch (const DbError &e) {
         std::fprintf(stderr, "ledger-book: %s\n%s\n", qPrintable(e.message()), qPrintable(e.sql().left(400)));
+        TestDb::drop();
         return 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "ledger-book: %s\n", e.what());
+        TestDb::drop();
         return 1;
     }
     TestDb::drop();

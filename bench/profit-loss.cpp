@@ -131,12 +131,14 @@ int main(int argc, char **argv) {
     QSqlDatabase db = dm.dbVyx();
     const std::shared_ptr<Sesi> sesi = sesiProgram();
     sesi->NamaPerusahaan = QStringLiteral("KOPERASI SIMPAN PINJAM SEJAHTERA");
+    // The large cooperative's journal on request.
+    const int baris = Bench::large(argc, argv) ? 10 * kBaris : kBaris;
     try {
         QElapsedTimer t;
         t.start();
         isiBagan(db);
-        isiJurnal(db);
-        std::printf("profit-loss: %d journal lines of %d on %d sub-accounts loaded in %.1f s\n", kBaris, kTahun, kAkun,
+        isiJurnal(db, baris);
+        std::printf("profit-loss: %d journal lines of %d on %d sub-accounts loaded in %.1f s\n", baris, kTahun, kAkun,
                     t.elapsed() / 1000.0);
         rpt::Document d;
         Jumlah j;
@@ -157,9 +159,11 @@ int main(int argc, char **argv) {
         std::printf("profit-loss: ratio %.2f (target <= 2)\n", o / r);
     } catch (const DbError &e) {
         std::fprintf(stderr, "profit-loss: %s\n%s\n", qPrintable(e.message()), qPrintable(e.sql().left(400)));
+        TestDb::drop();
         return 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "profit-loss: %s\n", e.what());
+        TestDb::drop();
         return 1;
     }
     TestDb::drop();

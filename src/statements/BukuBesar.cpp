@@ -28,13 +28,15 @@ QList<BukuBesarBaris> rekap(QSqlDatabase db, const Kriteria &k) {
     isiSaldoAwal(db, k.awal);
     QSqlQuery q = Db::exec(
         db,
-        QStringLiteral("SELECT b.kode_perk, b.nama_perk, b.dk, b.saldo_kemarin, j.tanggal, j.d, j.k,"
-                       " (SELECT x.no_bukti FROM tjurnal x WHERE x.kode_perk = b.kode_perk AND x.tanggal = j.tanggal"
-                       "  ORDER BY x.jurnal_id LIMIT 1)"
+        // The day's voucher is that of its first line: its id comes from the
+        // same pass as the sums (the journal index holds it), then one
+        // lookup by key per day, not a search of the day's lines.
+        QStringLiteral("SELECT b.kode_perk, b.nama_perk, b.dk, b.saldo_kemarin, j.tanggal, j.d, j.k, x.no_bukti"
                        " FROM bukubesarawal b LEFT JOIN"
-                       " (SELECT kode_perk, tanggal, SUM(debet) d, SUM(kredit) k FROM tjurnal"
+                       " (SELECT kode_perk, tanggal, SUM(debet) d, SUM(kredit) k, MIN(jurnal_id) pertama FROM tjurnal"
                        "  WHERE tanggal BETWEEN ? AND ? AND kode_perk BETWEEN ? AND ? GROUP BY kode_perk, tanggal) j"
                        " ON j.kode_perk = b.kode_perk"
+                       " LEFT JOIN tjurnal x ON x.jurnal_id = j.pertama"
                        " WHERE b.neraca = 2 AND b.kode_perk BETWEEN ? AND ?"
                        " ORDER BY b.kode_perk, j.tanggal"),
         {Db::date(k.awal), Db::date(k.akhir), k.perk1, k.perk2, k.perk1, k.perk2});
