@@ -8,6 +8,8 @@
 // at the foot of a page after which it goes on, its totals at the end.
 // Several rounds each, side by side; the medians are compared. After each
 // run both must have made the same pages and the same totals per account.
+// The large cooperative's journal (--large or KOPERASI_BENCH_LARGE=1): ten
+// million lines.
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>

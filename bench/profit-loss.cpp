@@ -8,6 +8,8 @@
 // over the same lines. Several rounds each, side by side; the medians are
 // compared. After each run every amount on the pages must equal the one
 // computed from the GROUP BY.
+// The large cooperative's journal (--large or KOPERASI_BENCH_LARGE=1): ten
+// million lines.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
