@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
@@ -354,8 +355,10 @@ int main(int argc, char **argv) {
         const double o = Bench::median(ours), r = Bench::median(ref);
         std::printf("ledger-book: %d pages, %d accounts; program median %.0f ms (%lld statements per run), two GROUP BYs"
                     " and QPainter median %.0f ms (%lld statements); pages and every account's totals equal;"
-                    " peak %.0f MB\n",
-                    kami.halaman, int(kami.akun.size()), o, kami.pernyataan, r, acuan.pernyataan, Bench::peakMb());
+                    " PDF files %.1f MB and %.1f MB; peak %.0f MB\n",
+                    kami.halaman, int(kami.akun.size()), o, kami.pernyataan, r, acuan.pernyataan,
+                    QFileInfo(dir.filePath(QStringLiteral("engine.pdf"))).size() / 1048576.0,
+                    QFileInfo(dir.filePath(QStringLiteral("ref.pdf"))).size() / 1048576.0, Bench::peakMb());
         std::printf("ledger-book: ratio %.2f (target <= 3)\n", o / r);
     } catch (const DbError &e) {
         std::fprintf(stderr, "ledger-book: %s\n%s\n", qPrintable(e.message()), qPrintable(e.sql().left(400)));
