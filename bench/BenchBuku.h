@@ -60,9 +60,11 @@ inline void isiBagan(QSqlDatabase db) {
                  " ketsub, sub) VALUES " + rows.join(','));
 }
 
-// A year of lines over the sub-accounts.
+// A year of lines over the sub-accounts, on a connection without a read
+// timeout (the journal's indexes over ten million lines take minutes).
 inline void isiJurnal(QSqlDatabase db, int baris) {
-    Bench::isiJurnal(db, {20261226, QDate(kTahun, 1, 1), QDate(kTahun, 1, 1).daysInYear(), baris, kAkun, kodeSub});
+    Db::BatchConnection c(db);
+    Bench::isiJurnal(c.db(), {20261226, QDate(kTahun, 1, 1), QDate(kTahun, 1, 1).daysInYear(), baris, kAkun, kodeSub});
 }
 
 // Statements the server has run so far, every connection (the benchmark's
