@@ -69,6 +69,7 @@
 #include "loans/TFKartuPinjaman.h"
 #include "loans/TFLaporanPinjaman.h"
 #include "loans/TFPrintDaftarTagihanPinj.h"
+#include "loans/TFPrintPK.h"
 
 void registerWindows(TFUtama *u) {
     // ---- administration ----
@@ -149,4 +150,5 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintJatuhTempoPinj>("JatuhTempoPinjaman1", "Jatuh Tempo Pinjaman");
     u->modal<TFPrintPinjamanAnggota>("PinjamanAnggota1", "Pinjaman Anggota");
     u->modal<TFPrintDaftarTagihanPinj>("DaftarTagihanPinjaman1", "Daftar Tagihan Harian");
+    u->modal<TFPrintPK>("CetakPK1", "Cetak PK/Cetak Perjanjian Kredit");
 }

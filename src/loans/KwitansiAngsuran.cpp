@@ -86,6 +86,17 @@ rpt::Layout tataLetak() {
     return b.layout();
 }
 
+rpt::Layout tataLetakUlang() {
+    rpt::Layout l = tataLetak();
+    rpt::Band &h = l.bands.first();
+    h.element(QStringLiteral("ppKanan5"))->text = QStringLiteral("Plafon");
+    // Where the receipt is paid: fixed text, a site's own layout file says its own.
+    rpt::BandBuilder b(&l, 0);
+    b.label(QStringLiteral("ppLokasi"), QStringLiteral("Tempat Pembayaran : Kantor Koperasi"), 110, 0,
+            l.page.contentWidth() - 110, 5, rpt::Align::Right);
+    return l;
+}
+
 rpt::Report laporan(const KwitansiPinjaman &k, rpt::Layout layout) {
     auto rows = std::make_shared<rpt::MemoryRowSource>(QStringList{
         "Nama", "Alamat", "Anggota_id", "Tgl_trans", "Angs_ke", "Angs_pokok", "Angs_bunga", "Biaya_denda",
