@@ -310,3 +310,24 @@ TEST_F(CetakPKWindow, AMissingLayoutIsSaidAndTheWindowStaysOpen) {
         EXPECT_EQ(cetak(w).pageCount(), 2);
     });
 }
+
+// "Design PK" is for whoever may open the window: a user whose level lost
+// the item (the menu not yet reloaded) neither sees it nor opens the editor
+// by pressing it.
+TEST_F(CetakPKWindow, DesignPKFollowsTheRightToTheWindow) {
+    utama->setAllowedItems({});
+    TFPrintPK w;
+    w.show();
+    EXPECT_FALSE(w.XPButton1->isVisible());
+    w.XPButton1Click();   // an editor would be an unexpected modal window
+    // F8 prints the chosen loan.
+    w.pilihRekening(a);
+    rpt::Document doc;
+    onModal([&](QDialog *d) {
+        if (auto *p = qobject_cast<rpt::PreviewDialog *>(d)) doc = p->document();
+        return 0;
+    });
+    QTest::keyClick(&w, Qt::Key_F8);
+    EXPECT_EQ(doc.pageCount(), 2);
+    EXPECT_TRUE(modalQueue.empty());
+}

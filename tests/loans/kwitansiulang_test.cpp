@@ -3,6 +3,7 @@
 // loan's read from the schedule at the time of printing), the amount in
 // words with " Rupiah"; and the window opened by "&Cetak Ulang".
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include "loans/KwitansiAngsuran.h"
@@ -92,7 +93,10 @@ TEST_F(KwitansiUlangTest, TheReprintLaysOutEachKindAndCode) {
         const TanggalKwitansi tg = k.tanggal(c.norek)[c.ke];
         auto r = k.kwitansi(c.norek, tg.tglTrans, tg.noNota, "KOPERASI MAJU", "Jl. Raya 1");
         ASSERT_TRUE(r.has_value());
-        const QStringList lines = KwitansiAngsuran::laporan(*r, KwitansiAngsuran::tataLetakUlang()).render().lines(0);
+        const rpt::Document d = KwitansiAngsuran::laporan(*r, KwitansiAngsuran::tataLetakUlang()).render();
+        if (c.norek == flat && qEnvironmentVariableIsSet("KOPERASI_SCREENSHOTS"))
+            d.writePdf(QDir(qEnvironmentVariable("KOPERASI_SCREENSHOTS")).filePath("KwitansiUlang.pdf"));
+        const QStringList lines = d.lines(0);
         const QString semua = lines.join('\n');
         ASSERT_GE(lines.size(), 4);
         EXPECT_EQ(lines[0], "KOPERASI MAJU  Tempat Pembayaran : Kantor Koperasi");
