@@ -147,6 +147,11 @@ struct KwitansiPinjaman {
     QString labelSisa;         // "Sisa Pokok+Bunga" / "Sisa Pokok"
     Currency sisa;
     QString terbilang, catatan1, catatan2;
+    // The reprint's print row also names the account and its product's
+    // kind, and what remains by the schedule as agreed (a declining loan:
+    // the movement's principal), for a site's own layout file.
+    QString norek, jnsPinj;
+    Currency sisaPinjaman;
 };
 
 struct HasilHapus {

@@ -81,18 +81,21 @@ TEST_F(KwitansiUlangTest, TheReprintLaysOutEachKindAndCode) {
         QString norek;
         int ke;
         const char *sisa, *plafon;
+        const char *sisaPinjaman;   // the print row's: as agreed at that movement
     } cases[] = {
-        {"flat instalment, rows open", flat, 0, "Sisa Pokok+Bunga  706.650", "Plafon  1.000.000"},
-        {"flat instalment, paid off since", lunas, 0, "Sisa Pokok+Bunga  0", "Plafon  600.000"},
-        {"flat payoff", lunas, 1, "Sisa Pokok+Bunga  0", "Plafon  600.000"},
-        {"declining instalment", menurun, 0, "Sisa Pokok  800.000", "Plafon  1.200.000"},
-        {"declining payoff", menurun, 1, "Sisa Pokok  0", "Plafon  1.200.000"},
+        {"flat instalment, rows open", flat, 0, "Sisa Pokok+Bunga  706.650", "Plafon  1.000.000", "706650"},
+        {"flat instalment, paid off since", lunas, 0, "Sisa Pokok+Bunga  0", "Plafon  600.000", "424000"},
+        {"flat payoff", lunas, 1, "Sisa Pokok+Bunga  0", "Plafon  600.000", "0"},
+        {"declining instalment", menurun, 0, "Sisa Pokok  800.000", "Plafon  1.200.000", "800000"},
+        {"declining payoff", menurun, 1, "Sisa Pokok  0", "Plafon  1.200.000", "0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const TanggalKwitansi tg = k.tanggal(c.norek)[c.ke];
         auto r = k.kwitansi(c.norek, tg.tglTrans, tg.noNota, "KOPERASI MAJU", "Jl. Raya 1");
         ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->sisaPinjaman, rp(c.sisaPinjaman));
+        EXPECT_EQ(r->norek, c.norek);
         const rpt::Document d = KwitansiAngsuran::laporan(*r, KwitansiAngsuran::tataLetakUlang()).render();
         if (c.norek == flat && qEnvironmentVariableIsSet("KOPERASI_SCREENSHOTS"))
             d.writePdf(QDir(qEnvironmentVariable("KOPERASI_SCREENSHOTS")).filePath("KwitansiUlang.pdf"));
