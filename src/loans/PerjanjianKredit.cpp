@@ -113,9 +113,9 @@ public:
         b_.label(nama(), caption, indent, y, KolomNilai - 4 - indent, Baris);
         b_.label(nama(), QStringLiteral(":"), KolomNilai - 3, y, 3, Baris);
         rpt::Element *e = nullptr;
-        if (mask == rpt::Money || mask == QLatin1String("#,##0.00")) {
+        if (mask == Uang) {
             b_.label(nama(), QStringLiteral("Rp"), KolomNilai, y, 8, Baris);
-            e = &b_.field(nama(), column, KolomNilai + 8, y, 38, Baris, QStringLiteral("#,##0.00"), Align::Right);
+            e = &b_.field(nama(), column, KolomNilai + 8, y, 38, Baris, Uang, Align::Right);
         } else {
             // A text of several lines starts level with its caption.
             const double turun = height > Baris ? 0.75 : 0;
@@ -154,6 +154,7 @@ public:
 
     static constexpr double Baris = 5.5;
     static constexpr double KolomNilai = 62;
+    static inline const QString Uang = QStringLiteral("#,##0.00");
 
 private:
     rpt::BandBuilder b_;
@@ -174,7 +175,9 @@ void kop(Penulis &p, const char *s, double w) {
     p.y = 17;
 }
 
-// Place and date, then two signatures side by side.
+// Place and date, then two signatures side by side. A name or title that
+// begins with "=" is a column of the record ("=NamaCust"), any other fixed
+// text.
 void tandaTangan(Penulis &p, const char *s, double w, const QString &kiriAtas, const QString &kiriJudul,
                  const QString &kiriNama, const QString &kiriJabatan, const QString &kananJudul,
                  const QString &kananNama, bool meterai) {
@@ -220,7 +223,7 @@ rpt::Layout PerjanjianKredit::tataLetak() {
     lb.a4().margins(20, 12.7, 20, 12.7);
     lb.font(QStringLiteral("DejaVu Sans"), 9.5);
     const double w = lb.contentWidth();
-    const QString uang = QStringLiteral("#,##0.00");
+    const QString uang = Penulis::Uang;
     const QString tanggal = QStringLiteral("dd mmmm yyyy");
 
     // The application fills the first page; the agreement does not fit
