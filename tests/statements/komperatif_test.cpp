@@ -5,8 +5,11 @@
 // same subtotal, surplus or total), under this year's names. The window is
 // offered and runs only while its option is "Y", a failed run leaves no
 // transaction open, and two workstations printing at once each get their
-// own statement.
+// own statement. Its layout and those of the journal listing, the
+// subsidiary ledger and the changes in equity ship as files.
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,7 +18,11 @@
 #include "platform/DatePicker.h"
 #include "platform/Screenshot.h"
 #include "platform/report/Preview.h"
+#include "platform/report/LayoutStore.h"
 #include "statements/NeracaKomperatif.h"
+#include "statements/TFPrintBukuBesarFilter.h"
+#include "statements/TFPrintJurnalFilter.h"
+#include "statements/TFPrintPerubahanModal.h"
 #include "statements/TFPrintNeracaKomperatif.h"
 #include "support/AppFixture.h"
 
@@ -317,4 +324,68 @@ TEST_F(KomperatifTest, TwoWorkstationsPrintingAtOnceEachGetTheirOwnStatement) {
         EXPECT_EQ(hasil[0], komperatif);
         EXPECT_EQ(hasil[1], neraca);
     }
+}
+
+// The four layouts ship as files in the program's Report folder; a copy in
+// the start folder's report folder replaces one, an unreadable copy is
+// reported and the shipped layout prints, and without the shipped file
+// nothing loads.
+TEST_F(KomperatifTest, ShippedLayoutsAndTheStartFoldersCopies) {
+    const QString program = QCoreApplication::applicationDirPath();
+    QTemporaryDir leer;
+    for (const char *n : {"LapJurnalFilter", "LapBukuBesarFilter", "LapNeracaKomperatif", "LapPerubahanModal"}) {
+        SCOPED_TRACE(n);
+        const QString nama = QString::fromLatin1(n);
+        ASSERT_FALSE(rpt::LayoutStore::findShipped(program, nama).isEmpty());
+        const rpt::Layout l = rpt::LayoutStore::loadShipped(leer.path(), program, nama);
+        EXPECT_EQ(l.name, nama);
+        EXPECT_TRUE(l.sourcePath.isEmpty());   // a designed copy goes to the start folder
+        EXPECT_FALSE(l.bandsOf(rpt::BandKind::Detail).isEmpty());
+        try {
+            rpt::LayoutStore::loadShipped(leer.path(), leer.path(), nama);
+            ADD_FAILURE() << "loaded without the shipped file";
+        } catch (const rpt::LayoutError &e) {
+            EXPECT_TRUE(e.message().contains("tidak ditemukan di")) << e.message().toStdString();
+        }
+    }
+
+    loginKomperatif(true);
+    QTemporaryDir start;
+    utama->FolderProgram = start.path();
+    QDir(start.path()).mkpath("report");
+    rpt::Layout salinan = rpt::LayoutStore::loadShipped(leer.path(), program, "LapNeracaKomperatif");
+    ASSERT_TRUE(salinan.element("hdrNamaA"));
+    salinan.element("hdrNamaA")->text = QStringLiteral("URAIAN AKTIVA");
+    salinan.save(start.filePath("report/LapNeracaKomperatif.json"));
+    EXPECT_TRUE(cetak().text().contains("URAIAN AKTIVA"));
+
+    QFile rusak(start.filePath("report/LapNeracaKomperatif.json"));
+    ASSERT_TRUE(rusak.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    rusak.write("{\"format\": \"koperasi-layout\", \"bands\": [");
+    rusak.close();
+    Dialogs::Script::clear();
+    const rpt::Document doc = cetak();
+    EXPECT_TRUE(Dialogs::Script::last().endsWith("Layout bawaan yang dipakai.")) << Dialogs::Script::last().toStdString();
+    EXPECT_TRUE(doc.text().contains("NAMA PERKIRAAN"));
+    EXPECT_FALSE(doc.text().contains("URAIAN AKTIVA"));
+}
+
+TEST_F(KomperatifTest, DesignIsForSuperusersOnlyAndCheckedAgainWhenPressed) {
+    loginKomperatif(true, false);
+    utama->CetakPerubahanModal = "Y";
+    TFPrintNeracaKomperatif k;
+    TFPrintPerubahanModal m;
+    TFPrintJurnalFilter j;
+    TFPrintBukuBesarFilter b;
+    EXPECT_FALSE(k.btnDesign->isVisibleTo(&k));
+    EXPECT_FALSE(m.btnDesign->isVisibleTo(&m));
+    EXPECT_FALSE(j.btnDesign->isVisibleTo(&j));
+    EXPECT_FALSE(b.btnDesign->isVisibleTo(&b));
+    // Refused again in the handlers: no designer opens (it would be an
+    // unscripted modal window).
+    k.btnDesignClick();
+    m.btnDesignClick();
+    j.btnDesignClick();
+    b.btnDesignClick();
+    EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
 }
