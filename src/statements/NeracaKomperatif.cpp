@@ -1,5 +1,6 @@
 #include "statements/NeracaKomperatif.h"
 #include <QHash>
+#include <algorithm>
 #include "app/Umum.h"
 #include "ledger/BalanceBuilder.h"
 #include "ledger/LedgerWorkLock.h"
@@ -162,6 +163,12 @@ Currency NeracaKomperatif::ProsesNeracaKomperatif(const QDate &tanggal) {
 
 NeracaKomperatifHasil NeracaKomperatif::proses(const QDate &tanggal) {
     if (!tanggal.isValid()) throw DbError(QStringLiteral("Tanggal tidak valid ..!"));
+    // The run writes the saldo column of two years of the chart, which a
+    // chart save may hold: on a deadlock the whole run goes again.
+    return Db::retryOnDeadlock([&] { return prosesSekali(tanggal); });
+}
+
+NeracaKomperatifHasil NeracaKomperatif::prosesSekali(const QDate &tanggal) {
     NeracaKomperatifHasil out;
     NeracaHasil &h = out.neraca;
     h.tanggal = tanggal;

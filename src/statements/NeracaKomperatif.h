@@ -45,5 +45,6 @@ public:
     static QString tanggalLalu(int tahun);
 
 private:
+    NeracaKomperatifHasil prosesSekali(const QDate &tanggal);
     QSqlDatabase db_;
 };
