@@ -143,6 +143,10 @@ bool muatLayoutTerpasang(rpt::Report &report, const QString &nama) {
     }
 }
 
+bool layoutSiap(rpt::Report &report, const QString &nama) {
+    return !report.layout().bands.isEmpty() || muatLayoutTerpasang(report, nama);
+}
+
 void desain(QWidget *parent, rpt::Report &report, bool wajib, bool semuaUser) {
     if (!bolehDesain(semuaUser)) return;
     const QString start = startFolder();

@@ -83,6 +83,9 @@ bool muatLayoutWajib(rpt::Report &report, const QString &nama);
 // be read is reported and the shipped layout prints). Without the shipped
 // file: the message is shown and false returned; nothing prints.
 bool muatLayoutTerpasang(rpt::Report &report, const QString &nama);
+// Before a print: true when the report has its layout, else tries the
+// shipped one again (its message shown again when it is still missing).
+bool layoutSiap(rpt::Report &report, const QString &nama);
 
 // Opens the layout editor on the report (checks the right again). Saves go
 // to the file of the rule the layout follows.

@@ -119,7 +119,7 @@ TFPrintBukuBesarFilter::~TFPrintBukuBesarFilter() {
 }
 
 void TFPrintBukuBesarFilter::FormShow() {
-    layoutAda_ = Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapBukuBesarFilter"));
+    Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapBukuBesarFilter"));
     BukuBesar::Pindahan p{QStringLiteral("grpPerk"), QStringLiteral("ppDetailBand1"),
                           QStringLiteral("ppGroupHeaderBand1"), QStringLiteral("ppKetA"), QStringLiteral("ppxSaldo"),
                           QStringLiteral("ppxDebet"), QStringLiteral("ppxKredit"), QStringLiteral("ppFooterBand1"),
@@ -208,6 +208,7 @@ void TFPrintBukuBesarFilter::siapkanLaporan() {
 
 void TFPrintBukuBesarFilter::btnCetakClick() {
     if (!btnCetak->isEnabled()) return;
+    if (!Laporan::layoutSiap(ppReport1, QStringLiteral("LapBukuBesarFilter"))) return;
     Laporan::CetakGuard guard(btnCetak);
     siapkanLaporan();
     Laporan::pratinjau(this, ppReport1);

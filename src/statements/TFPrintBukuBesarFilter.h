@@ -54,7 +54,6 @@ public:
     int shownCount() const;
 
 private:
-    bool layoutAda_ = false;   // the shipped layout was found
     QList<BukuBesarBaris> rows_;
     QDate awal_, akhir_;
     SqlRowsModel *perkiraan_ = nullptr;

@@ -79,7 +79,7 @@ TFPrintJurnalFilter::TFPrintJurnalFilter(QWidget *parent) : QWidget(parent) {
 }
 
 void TFPrintJurnalFilter::FormShow() {
-    layoutAda_ = Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapJurnalFilter"));
+    Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapJurnalFilter"));
     btnDesign->setVisible(Laporan::bolehDesain());
     dbTanggal->setFocus();
 }
@@ -158,8 +158,7 @@ bool TFPrintJurnalFilter::siapkanLaporan() {
 }
 
 void TFPrintJurnalFilter::btnCetakClick() {
-    if (!layoutAda_ && !(layoutAda_ = Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapJurnalFilter"))))
-        return;
+    if (!Laporan::layoutSiap(ppReport1, QStringLiteral("LapJurnalFilter"))) return;
     Laporan::CetakGuard guard(btnCetak);
     if (!siapkanLaporan()) return;
     Laporan::pratinjau(this, ppReport1);

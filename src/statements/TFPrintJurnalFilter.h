@@ -44,7 +44,6 @@ public:
     rpt::Report ppReport1;
 
 private:
-    bool layoutAda_ = false;   // the shipped layout was found
     QList<JurnalFilterVoucher> list_;
     // The dates and category the list was read with (the print's period).
     QDate awal_, akhir_;

@@ -58,7 +58,7 @@ TFPrintNeracaKomperatif::TFPrintNeracaKomperatif(QWidget *parent) : QDialog(pare
 
 void TFPrintNeracaKomperatif::FormShow() {
     dbTanggal->setDate(tanggalKerja());
-    layoutAda_ = Laporan::muatLayoutTerpasang(ppReport1, kLayout);
+    Laporan::muatLayoutTerpasang(ppReport1, kLayout);
     btnDesign->setVisible(Laporan::bolehDesain());
     jagaDb([&] { isiPenandatangan(); });
     dbTanggal->setFocus();
@@ -118,7 +118,7 @@ void TFPrintNeracaKomperatif::siapkanLaporan() {
 
 void TFPrintNeracaKomperatif::btnCetakClick() {
     if (!boleh()) return;
-    if (!layoutAda_ && !(layoutAda_ = Laporan::muatLayoutTerpasang(ppReport1, kLayout))) return;
+    if (!Laporan::layoutSiap(ppReport1, kLayout)) return;
     const int tahun = dbTanggal->date().year();
     QSqlDatabase db = Dmodul()->dbMydac();
     if (!jagaDb([&] {

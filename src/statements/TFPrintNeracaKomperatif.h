@@ -39,5 +39,4 @@ public:
 private:
     void isiPenandatangan();
     NeracaKomperatifHasil hasil_;
-    bool layoutAda_ = false;
 };

@@ -54,7 +54,7 @@ TFPrintPerubahanModal::TFPrintPerubahanModal(QWidget *parent) : QDialog(parent) 
 
 void TFPrintPerubahanModal::FormShow() {
     jagaDb([&] { dbPeriode->setDate(PerubahanModal::periodeAwal(Dmodul()->dbMydac(), tanggalKerja().year())); });
-    layoutAda_ = Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapPerubahanModal"));
+    Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapPerubahanModal"));
     btnDesign->setVisible(Laporan::bolehDesain());
     dbPeriode->setFocus();
 }
@@ -80,8 +80,7 @@ void TFPrintPerubahanModal::siapkanLaporan(const PerubahanModalHasil &h) {
 
 void TFPrintPerubahanModal::btnCetakClick() {
     if (!boleh()) return;
-    if (!layoutAda_ && !(layoutAda_ = Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapPerubahanModal"))))
-        return;
+    if (!Laporan::layoutSiap(ppReport1, QStringLiteral("LapPerubahanModal"))) return;
     Laporan::CetakGuard guard(btnCetak);
     PerubahanModalHasil h;
     if (!jagaDb([&] { h = PerubahanModal::hitung(Dmodul()->dbMydac(), dbPeriode->date()); })) return;

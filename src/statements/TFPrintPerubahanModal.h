@@ -28,7 +28,4 @@ public:
     QPushButton *btnKeluar = nullptr;
     QPushButton *btnDesign = nullptr;
     rpt::Report ppReport1;
-
-private:
-    bool layoutAda_ = false;   // the shipped layout was found
 };

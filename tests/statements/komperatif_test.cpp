@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "app/Laporan.h"
 #include "ledger/LedgerTestData.h"
 #include "ledger/LedgerWorkLock.h"
 #include "platform/DatePicker.h"
@@ -348,6 +349,15 @@ TEST_F(KomperatifTest, ShippedLayoutsAndTheStartFoldersCopies) {
             EXPECT_TRUE(e.message().contains("tidak ditemukan di")) << e.message().toStdString();
         }
     }
+
+    // A window whose layout is not shipped: said when it opens and again at
+    // each print, and nothing prints.
+    rpt::Report r;
+    EXPECT_FALSE(Laporan::muatLayoutTerpasang(r, "LapTidakAda"));
+    EXPECT_EQ(Dialogs::Script::last(), QStringLiteral("Layout laporan \"LapTidakAda.json\" tidak ditemukan di %1.")
+                                           .arg(QDir(program).filePath("Report")));
+    EXPECT_FALSE(Laporan::layoutSiap(r, "LapTidakAda"));
+    EXPECT_EQ(Dialogs::Script::texts().size(), 2);
 
     loginKomperatif(true);
     QTemporaryDir start;
