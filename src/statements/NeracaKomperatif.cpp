@@ -8,13 +8,6 @@
 
 namespace {
 
-// "D" gives +1 (opening + debits - credits), "K" -1, anything else 0.
-int sisi(const QString &dk) {
-    if (dk.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0) return 1;
-    if (dk.compare(QLatin1String("K"), Qt::CaseInsensitive) == 0) return -1;
-    return 0;
-}
-
 Currency arah(int f, const Currency &c) { return f < 0 ? -c : f > 0 ? c : Currency(); }
 
 struct SaldoLalu {
@@ -90,7 +83,9 @@ Currency NeracaKomperatif::ProsesNeracaKomperatif(const QDate &tanggal) {
         QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT kode_perk, neraca, dk, saldo_awal FROM mperkiraan"
                                                    " WHERE tahun = ? ORDER BY kode_perk"),
                                {lalu});
-        while (q.next()) akun.append({q.value(0).toString(), q.value(1).toInt(), sisi(q.value(2).toString()), q.value(3)});
+        while (q.next())
+            akun.append({q.value(0).toString(), q.value(1).toInt(), BalanceBuilder::sisi(q.value(2).toString()),
+                         q.value(3)});
     }
     // Detail accounts their own balance, groups the sum of their detail
     // accounts, other accounts their own (0), classes the sum of their groups.
