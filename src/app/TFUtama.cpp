@@ -304,10 +304,10 @@ void TFUtama::BukaMenu() {
                     case MenuTable::Hak::EditPinjaman: BolehEditPinjaman = true; break;
                     case MenuTable::Hak::EditSimpBerjangka: BolehEditSimpBerjangka = true; break;
                     case MenuTable::Hak::IfNeracaKomperatif:
-                        if (CetakNeracaKomperatif == QLatin1String("Y")) granted.insert(r.item);
+                        if (sesi().cetakNeracaKomperatif()) granted.insert(r.item);
                         break;
                     case MenuTable::Hak::IfPerubahanModal:
-                        if (CetakPerubahanModal == QLatin1String("Y")) granted.insert(r.item);
+                        if (sesi().cetakPerubahanModal()) granted.insert(r.item);
                         break;
                     }
                 }

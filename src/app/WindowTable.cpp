@@ -33,6 +33,7 @@
 #include "statements/TFPrintBukuBesarFilter.h"
 #include "statements/TFPrintJurnalFilter.h"
 #include "statements/TFPrintNeraca.h"
+#include "statements/TFPrintNeracaKomperatif.h"
 #include "statements/TFPrintNeracaSaldo.h"
 #include "statements/TFPrintPerkiraan.h"
 #include "statements/TFPrintPerubahanModal.h"
@@ -109,6 +110,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFFormatRugiLaba>("FormatRugiLaba1");
     u->modal<TFPrintRincianNeraca>("RincianNeraca1", "Cetak Rincian Neraca");
     u->modal<TFPrintRinRugiLaba>("RincianRugiLaba1", "Cetak Rincian Laba Rugi");
+    u->modal<TFPrintNeracaKomperatif>("NeracaKomperatif1", "Cetak Neraca Komperatif");
     u->modal<TFPrintPerubahanModal>("PerubahanModal1", "Cetak Laporan Perubahan Modal /Cetak Laporan Perubahan Modal");
     u->modal<TFlapSHUJasaUsaha>("PerhitunganSHU1", "Pendapatan SHU Jasa Usaha");
     u->modal<TFLapRugilabaperPeriode>("RugiLabaPerperiode1", "Cetak Rincian Laba Rugi Per Periode");
