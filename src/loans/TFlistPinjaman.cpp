@@ -1,6 +1,7 @@
 #include "loans/TFlistPinjaman.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,12 +37,23 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
         QStyledItemDelegate::initStyleOption(o, i);
-        if (!WarnaPinjaman::lewatTempo(*list_, i.row(), QDateTime::currentDateTime())) return;
+        if (!WarnaPinjaman::lewatTempo(*list_, i.row(), sekarang())) return;
         o->backgroundBrush = QColor(255, 255, 179);
         o->palette.setColor(QPalette::HighlightedText, Qt::red);
     }
 private:
+    // The clock is read at most once a second, not for every cell painted
+    // or measured: each reading looks up the time zone file again.
+    QDateTime sekarang() const {
+        if (!jam_.isValid() || jam_.elapsed() > 1000) {
+            sekarang_ = QDateTime::currentDateTime();
+            jam_.start();
+        }
+        return sekarang_;
+    }
     TFlist *list_;
+    mutable QDateTime sekarang_;
+    mutable QElapsedTimer jam_;
 };
 }  // namespace
 
