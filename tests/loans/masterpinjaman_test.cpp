@@ -334,16 +334,18 @@ protected:
 
 TEST_F(MasterPinjamanBesar, EveryOrderShowsThePlainRowsAndNoMessage) {
     // The shared model alone, with its first-page walk: the bound stops the
-    // sort that an order over two tables needs, and the pages sort instead.
+    // sort that an order by an expression needs ("Sort aborted", an error,
+    // where the order is the first table's), and the pages sort instead.
     {
         PagedQueryModel m;
         m.setQuery(db(),
-                   "SELECT a.norek_pinj AS NOREK_PINJ, b.nama FROM tp_pinj_m a JOIN tm_anggota b"
-                   " ON b.anggota_id = a.anggota_id WHERE " + SqlLike::condition("b.nama"),
-                   {{"nama"}, {"NOREK_PINJ"}}, {SqlLike::contains("SITI")});
+                   "SELECT a.norek_pinj AS NOREK_PINJ, right(a.norek_pinj, 5) AS NOREK, b.nama FROM tp_pinj_m a"
+                   " JOIN tm_anggota b ON b.anggota_id = a.anggota_id WHERE " + SqlLike::condition("b.nama"),
+                   {{"NOREK"}, {"NOREK_PINJ"}}, {SqlLike::contains("SITI")});
         EXPECT_TRUE(m.sortsMatches());
         int n = 0;
-        const QStringList want = plain(SqlLike::condition("b.nama"), "b.nama, a.norek_pinj", "SITI", &n);
+        const QStringList want =
+            plain(SqlLike::condition("b.nama"), "right(a.norek_pinj, 5), a.norek_pinj", "SITI", &n);
         QStringList got;
         for (int r = 0; r < want.size(); ++r) got << m.value(r, "NOREK_PINJ").toString();
         EXPECT_EQ(got, want);
