@@ -1,6 +1,7 @@
 #include "loans/TFlistPinjaman.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,14 +15,7 @@
 namespace {
 PickColumn kolom(const char *field, const char *title, int width, const char *expr = "",
                  PickFormat f = PickFormat::Text, bool visible = true) {
-    PickColumn c;
-    c.field = QLatin1String(field);
-    c.title = QLatin1String(title);
-    c.width = width;
-    c.expr = QLatin1String(expr);
-    c.format = f;
-    c.visible = visible;
-    return c;
+    return kolomPinjaman(QLatin1String(field), QLatin1String(title), width, QLatin1String(expr), f, visible);
 }
 
 // The columns both lists share, from the opening date on.
@@ -43,14 +37,42 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
         QStyledItemDelegate::initStyleOption(o, i);
-        if (!WarnaPinjaman::lewatTempo(*list_, i.row(), QDateTime::currentDateTime())) return;
+        if (!WarnaPinjaman::lewatTempo(*list_, i.row(), sekarang())) return;
         o->backgroundBrush = QColor(255, 255, 179);
         o->palette.setColor(QPalette::HighlightedText, Qt::red);
     }
 private:
+    // The clock is read at most once a second, not for every cell painted
+    // or measured: each reading looks up the time zone file again.
+    QDateTime sekarang() const {
+        if (!jam_.isValid() || jam_.elapsed() > 1000) {
+            sekarang_ = QDateTime::currentDateTime();
+            jam_.start();
+        }
+        return sekarang_;
+    }
     TFlist *list_;
+    mutable QDateTime sekarang_;
+    mutable QElapsedTimer jam_;
 };
 }  // namespace
+
+PickColumn kolomPinjaman(const QString &field, const QString &title, int width, const QString &expr, PickFormat f,
+                         bool visible) {
+    PickColumn c;
+    c.field = field;
+    c.title = title;
+    c.width = width;
+    c.expr = expr;
+    c.format = f;
+    c.visible = visible;
+    // Only the account number and the member number have an index of
+    // tp_pinj_m that gives their order with the account number behind it;
+    // every other order is a sort of the matches.
+    c.indexed = expr.compare(QLatin1String("a.norek_pinj"), Qt::CaseInsensitive) == 0 ||
+                expr.compare(QLatin1String("a.anggota_id"), Qt::CaseInsensitive) == 0;
+    return c;
+}
 
 namespace WarnaPinjaman {
 bool lewatTempo(const TFlist &list, int row, const QDateTime &now) {

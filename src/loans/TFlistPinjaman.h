@@ -11,6 +11,10 @@
 class QCheckBox;
 class QComboBox;
 
+// A column of the loan lists over tp_pinj_m a joined with tm_anggota b.
+PickColumn kolomPinjaman(const QString &field, const QString &title, int width, const QString &expr,
+                         PickFormat f = PickFormat::Text, bool visible = true);
+
 // Both lists paint the loans past their due date light yellow, and the
 // text of such a row's selected cell red.
 namespace WarnaPinjaman {

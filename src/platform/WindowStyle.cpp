@@ -114,6 +114,11 @@ void ukurKolom(QTableView *g) {
     if (!g || g->property("kop_ukurKolom").toBool()) return;
     g->setProperty("kop_ukurKolom", true);
     g->horizontalHeader()->setStretchLastSection(true);
+    // The fit looks at the rows in view and those next to them, 50 in all
+    // (the header's default is 1000): a list read a page at a time would
+    // otherwise fetch five pages from the server, and lay out every cell of
+    // a thousand rows, at every search.
+    g->horizontalHeader()->setResizeContentsPrecision(50);
     auto ukur = [g] {
         QHeaderView *h = g->horizontalHeader();
         if (!g->model() || h->sectionResizeMode(0) != QHeaderView::Interactive) return;
