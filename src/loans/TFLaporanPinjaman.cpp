@@ -168,6 +168,8 @@ TFPrintMutasiHarianPinjaman::TFPrintMutasiHarianPinjaman(QWidget *parent)
         prefix = new QLabel(pnlIsi);
         nomor = new QLineEdit(pnlIsi);
         nomor->setMaxLength(5);
+        // Room for the five digits (the layout would squeeze it to three).
+        nomor->setMinimumWidth(nomor->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
         h->addWidget(produk);
         h->addWidget(prefix);
         h->addWidget(nomor);

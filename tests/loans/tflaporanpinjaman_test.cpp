@@ -18,6 +18,7 @@
 #include "loans/TFlistPinjaman.h"
 #include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
+#include "platform/Screenshot.h"
 #include "platform/report/Preview.h"
 
 class TFLaporanPinjamanTest : public LaporanPinjamanApp {
@@ -203,6 +204,7 @@ TEST_F(TFLaporanPinjamanTest, RangeFieldsPickWithF1AndF2) {
         pilih("NOREK_PINJ", "00002", &serials, judul);
         QTest::keyClick(w->dbNorek_pinj2, Qt::Key_F2);
         EXPECT_EQ(w->dbNorek_pinj2->text(), "00002");
+        saveScreenshot(w, "mutasi-harian-pinjaman");
     }, false);
 
     rpt::Document doc;
@@ -226,6 +228,7 @@ TEST_F(TFLaporanPinjamanTest, RangeFieldsPickWithF1AndF2) {
         EXPECT_EQ(w->dbanggota_id2->text(), "00003");
         w->cbBakiDebet->setChecked(false);
         w->cbStatusAnggota->setChecked(false);   // 00002 is not jab_id 1
+        saveScreenshot(w, "pinjaman-anggota");
         onModal([&](QDialog *p) {
             if (auto *v = qobject_cast<rpt::PreviewDialog *>(p)) doc = v->document();
             return int(QDialog::Accepted);
