@@ -127,6 +127,7 @@ TEST_F(TFLaporanPinjamanTest, LoansDueLoanListAndLoansPerMember) {
     });
     all = doc.lines(0).join('\n');
     EXPECT_TRUE(all.contains("LAPORAN PINJAMAN\nFAKULTAS TEKNIK\n")) << all.toStdString();
+    EXPECT_TRUE(doc.warnings.isEmpty()) << doc.warnings.join('\n').toStdString();
     EXPECT_TRUE(all.contains("SITI AMINAH")) << all.toStdString();
     doc = lewat("LapDaftarPinjaman1", [](QDialog *d) {
         auto *w = qobject_cast<TFPrintDaftarPinjaman *>(d);
