@@ -3,6 +3,8 @@
 // "Display" of each report through the rules the windows call, against one
 // set-based  SELECT norek_pinj, SUM(CASE ...) ... GROUP BY norek_pinj  over
 // the same rows through the Qt driver, side by side (median of rounds).
+// After every round the two sides' figures are compared loan by loan
+// (untimed): the ageing's four bands, the collectability's five classes.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
