@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include "app/dm.h"
+#include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/JagaDb.h"
 
@@ -149,3 +150,11 @@ void TFlistPinjamanAll::cbJnsPinjamanClick() {
 }
 
 void TFlistPinjamanAll::dbJnsPinjamanCloseUp() { cariLagi(); }
+
+QString TFlistPinjaman::sqlProduk(const QString &produkCabang, bool urutSerial) {
+    return QStringLiteral("select right(a.norek_pinj, 5) as NOREK_PINJ, a.TGL_BUKA, a.tgl_jtempo,"
+                          " a.anggota_id, b.nama, b.alamat, a.PLAFON, a.baki_debet, a.Pokok_byr,"
+                          " a.bunga_byr, a.ao from tp_pinj_m a join tm_anggota b"
+                          " on b.anggota_id = a.anggota_id where a.produk_id = %1 order by %2")
+        .arg(Db::quote(produkCabang), urutSerial ? QStringLiteral("right(a.norek_pinj, 5)") : QStringLiteral("nama"));
+}

@@ -28,6 +28,9 @@ class TFlistPinjaman : public TFlist {
 public:
     explicit TFlistPinjaman(QWidget *owner = nullptr);
     QString PrefixProduk;   // set by the callers; the list does not use it
+    // SqlList of the loans of one product and branch (`produkCabang`, the
+    // loans' Produk_id) with their members, by member name or by serial.
+    static QString sqlProduk(const QString &produkCabang, bool urutSerial = false);
 };
 
 class TFlistPinjamanAll : public TFlist {
