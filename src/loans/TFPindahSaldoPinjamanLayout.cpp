@@ -22,9 +22,9 @@ void TFPindahSaldoPinjaman::bangun() {
     akun = new TFTambahAcPinjaman(this, false, true);
     root->addWidget(akun);
 
-    panelBawah = new QFrame(this);
+    // Below the member's data, beside the account fields.
+    panelBawah = new QFrame(akun);
     panelBawah->setObjectName(QStringLiteral("panelBawah"));
-    WindowStyle::entryPanel(panelBawah);
     auto *g = new QGridLayout(panelBawah);
     lblTgl_Trans = new QLabel(QStringLiteral("Tanggal Saldo"), panelBawah);
     dbTgl_Trans = new DatePicker(panelBawah);
@@ -48,13 +48,13 @@ void TFPindahSaldoPinjaman::bangun() {
     auto uang = [this](const char *name) {
         auto *f = new AmountField(0, FgAngsuran);
         f->setObjectName(QLatin1String(name));
-        f->setFixedWidth(140);
+        f->setFixedWidth(100);
         return f;
     };
     auto label = [this](const char *name) {
         auto *l = new QLabel(FgAngsuran);
         l->setObjectName(QLatin1String(name));
-        l->setMinimumWidth(120);
+        l->setMinimumWidth(70);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
@@ -73,29 +73,29 @@ void TFPindahSaldoPinjaman::bangun() {
     lblMLebihBunga = label("lblMLebihBunga");
     lblMTunggPokok = label("lblMTunggPokok");
     lblMTunggBunga = label("lblMTunggBunga");
-    int row = 0;
-    auto baris = [&](const char *kiri, QWidget *w, const char *kanan, QWidget *hasil) {
-        a->addWidget(new QLabel(QLatin1String(kiri), FgAngsuran), row, 0);
-        a->addWidget(w, row, 1, Qt::AlignLeft);
-        if (kanan) {
-            a->addWidget(new QLabel(QLatin1String(kanan), FgAngsuran), row, 2);
-            a->addWidget(hasil, row, 3);
-        }
-        ++row;
+    // Two pairs a row: what was paid and what it leaves, then what the
+    // save found.
+    auto pasang = [&](int row, int col, const char *caption, QWidget *w) {
+        a->addWidget(new QLabel(QLatin1String(caption), FgAngsuran), row, col);
+        a->addWidget(w, row, col + 1, Qt::AlignLeft);
     };
-    a->addWidget(new QLabel(QStringLiteral("Angsuran Ke"), FgAngsuran), row, 0);
-    a->addLayout(rentang, row++, 1);
-    baris("Angsuran Pokok", dbAngs_pokok, "Pokok yg Lebih", lblMLebihPokok);
-    baris("Angsuran Bunga", dbAngs_Bunga, "Bunga yg Lebih", lblMLebihBunga);
-    baris("Total Angsuran", dbTotal_angs, "Tunggakan Pokok", lblMTunggPokok);
-    baris("Baki Debet", dbBaki_debet, "Tunggakan Bunga", lblMTunggBunga);
+    a->addWidget(new QLabel(QStringLiteral("Angsuran Ke"), FgAngsuran), 0, 0);
+    a->addLayout(rentang, 0, 1, 1, 3);
+    pasang(1, 0, "Angsuran Pokok", dbAngs_pokok);
+    pasang(1, 2, "Total Angsuran", dbTotal_angs);
+    pasang(2, 0, "Angsuran Bunga", dbAngs_Bunga);
+    pasang(2, 2, "Baki Debet", dbBaki_debet);
+    pasang(3, 0, "Pokok yg Lebih", lblMLebihPokok);
+    pasang(3, 2, "Bunga yg Lebih", lblMLebihBunga);
+    pasang(4, 0, "Tunggakan Pokok", lblMTunggPokok);
+    pasang(4, 2, "Tunggakan Bunga", lblMTunggBunga);
     a->setColumnStretch(4, 1);
     g->addWidget(FgAngsuran, 1, 0, 1, 4);
     g->setColumnStretch(3, 1);
     dbNo_Nota = new QLineEdit(panelBawah);
     dbNo_Nota->setObjectName(QStringLiteral("dbNo_Nota"));
     dbNo_Nota->hide();
-    root->addWidget(panelBawah);
+    akun->kanan->insertWidget(1, panelBawah);
 
     GridDetil = new QTableView(this);
     GridDetil->setObjectName(QStringLiteral("GridDetil"));
@@ -106,6 +106,7 @@ void TFPindahSaldoPinjaman::bangun() {
                                        QStringLiteral("Total\nBunga"), QStringLiteral("Byr")});
     GridDetil->setModel(QDetil);
     WindowStyle::grid(GridDetil);
+    GridDetil->setMinimumHeight(140);
     root->addWidget(GridDetil, 1);
 
     auto *bar = new QFrame(this);

@@ -25,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 class TFTambahAcPinjaman : public QWidget {
     Q_OBJECT
@@ -46,6 +47,9 @@ public:
     QLabel *lblNama = nullptr, *lblAlamat = nullptr, *lblTelp = nullptr, *lblArea = nullptr, *lblFoto = nullptr;
     QRadioButton *rbLaki = nullptr, *rbPerempuan = nullptr;
     QPushButton *btnSimpan = nullptr, *btnKeluar = nullptr, *btnHapus = nullptr;
+    // The column of the member's data: an embedding window adds its own
+    // panel below it (before the closing stretch).
+    QVBoxLayout *kanan = nullptr;
 
     void FormShow();
     void SetProduk();
