@@ -5,6 +5,7 @@
 // set only when the interest field was left, so amounts changed after it
 // were saved with stale ones; the instalment kept no before-images, so the
 // loan window's undo could not put its rows back.
+#include <atomic>
 #include <functional>
 #include "app/Umum.h"
 #include "loans/PindahSaldoFixture.h"
@@ -227,4 +228,31 @@ TEST_F(PindahSaldo, AFailedSaveLeavesNothing) {
     EXPECT_EQ(rows("SELECT CONCAT_WS('|', kunci, nilai) FROM tm_nomor_urut ORDER BY kunci"), nomor);
     // The same loan saves once the fault is gone, under the first serial.
     EXPECT_EQ(simpanOk(saldo(akun(), QDate(2026, 6, 15), 1, 5, "500000", "120000")).norek, "0301.00001");
+}
+
+// Two workstations entering loans of one prefix at once (one of them also
+// opening new accounts there): every save lands under a serial of its own,
+// with receipt numbers of its own.
+TEST_F(PindahSaldo, TwoWorkstationsEnteringLoansOfOnePrefixAtOnce) {
+    const int each = 8;
+    std::atomic<int> failures{0};
+    Workstations::bersamaan([&](int i, QSqlDatabase c) {
+        PindahSaldoPinjaman p(c);
+        p.muatPengaturan();
+        for (int k = 0; k < each; ++k) {
+            try {
+                const auto h = p.simpan(saldo(akun(), QDate(2026, 6, 15), 1, 5, "500000", "120000"));
+                if (!std::holds_alternative<HasilPindahSaldo>(h)) ++failures;
+                if (i == 1 && !std::holds_alternative<QString>(p.pembukaan().simpan(akun()))) ++failures;
+            } catch (const DbError &) {
+                ++failures;
+            }
+        }
+    });
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_m"), 3 * each);
+    EXPECT_EQ(rows("SELECT MAX(NOREK_PINJ) FROM tp_pinj_m"), QStringList({"0301.00024"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_mutasi"), 4 * each);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT NO_NOTA) FROM tp_pinj_mutasi"), 4 * each);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_d"), 12 * 2 * each);
 }
