@@ -64,6 +64,7 @@
 // ---- loans includes ----
 #include "loans/TFMasterPinjaman.h"
 #include "loans/TFPerpanjanganPinjaman.h"
+#include "loans/TFPindahSaldoPinjaman.h"
 #include "loans/TFTambahAcPinjaman.h"
 #include "loans/TFTransaksiPinjaman.h"
 #include "loans/TFLapAnalisaPinjaman.h"
@@ -143,6 +144,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
     u->mdi<TFMasterPinjaman>("MasterPinjaman1", "Edit");
     u->mdi<TFPerpanjanganPinjaman>("PerpanjanganPinjaman1");
+    u->mdi<TFPindahSaldoPinjaman>("PindahSaldoPinjaman1", "Tambah");
     u->modal<TFPrintPosisiHutangPeriode>("SisaPembayaran1", "Laporan Sisa Pinjaman");
     u->modal<TFLapUmurPiutang>("NominatifPinjaman1", "Laporan Umur Piutang");
     u->mdi<TFLapKolektabilitasPinjaman>("KolektabilitasPinjaman1");

@@ -183,6 +183,11 @@ public:
     static MutasiPinjaman hitung(const RekeningPinjaman &rek, PeranSandi peran, const PermintaanPinjaman &r,
                                  const HarapanPinjaman &harapan);
 
+    // What a saved instalment m of the request r brings to the schedule of
+    // rek (the account as it was before the payment).
+    static PembayaranJadwal pembayaran(const RekeningPinjaman &rek, const MutasiPinjaman &m,
+                                       const PermintaanPinjaman &r);
+
     // The penalty of the range's last row for a payment on tanggal.
     DendaPinjaman cekDenda(const RekeningPinjaman &rek, int sampai, const QDate &tanggal,
                            const Currency &totalAngs) const;
