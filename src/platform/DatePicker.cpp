@@ -150,6 +150,13 @@ void DatePicker::keyPressEvent(QKeyEvent *e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
+    // A date shown for reading only (the working date of a transaction)
+    // stays as it is: no key steps it, clears it or types over it.
+    if (isReadOnly()) {
+        if (key == Qt::Key_Up || key == Qt::Key_Down) e->accept();
+        else QLineEdit::keyPressEvent(e);
+        return;
+    }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && !diketik_ && date_.isValid()) {
         const int step = key == Qt::Key_Up ? 1 : -1;
         const QDate d = format_ == QLatin1String("yyyy") ? date_.addYears(step) : date_.addDays(step);
@@ -196,6 +203,7 @@ void DatePicker::setCalendarPopup(bool on) {
     if (on && !kalender_) {
         kalender_ = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
         kalender_->setToolTip(QStringLiteral("Kalender"));
+        kalender_->setVisible(!isReadOnly());
         connect(kalender_, &QAction::triggered, this, &DatePicker::bukaKalender);
     } else if (!on && kalender_) {
         removeAction(kalender_);
@@ -204,7 +212,13 @@ void DatePicker::setCalendarPopup(bool on) {
     }
 }
 
+void DatePicker::changeEvent(QEvent *e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange && kalender_) kalender_->setVisible(!isReadOnly());
+}
+
 void DatePicker::bukaKalender() {
+    if (isReadOnly()) return;
     auto *popup = new QFrame(this, Qt::Popup);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setFrameShape(QFrame::Box);

@@ -6,7 +6,8 @@
 // message and keeps the focus: a typed date is never swapped for another
 // silently. A year typed with one or two digits is taken from 1950 on: 50 to
 // 99 are 1950 to 1999, 00 to 49 are 2000 to 2049. Where the field allows it,
-// an empty field is "no date" (the zero date, an invalid QDate).
+// an empty field is "no date" (the zero date, an invalid QDate). A read-only
+// field shows its date and keeps it: no key or calendar changes it.
 #include <QDate>
 #include <QLineEdit>
 
@@ -55,6 +56,7 @@ protected:
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     QDate dariTeks(const QString &text) const;
