@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -114,15 +115,23 @@ bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
     // The key reaches the filter once for the field that has the focus and
     // again for each parent it travels on to: move once, for the focus.
     if (w != QApplication::focusWidget() && QApplication::focusWidget()) return false;
-    // Enter stays a new line in a text area and presses a push button; a
+    // Enter stays a new line in a text area and presses a button; a
     // check box or radio button is a field like the others.
     if (enter && (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))) return false;
     // The editor of a grid cell: the grid ends the edit and moves between its
     // cells itself.
     for (QWidget *p = w->parentWidget(); p && p != window_; p = p->parentWidget())
         if (qobject_cast<QAbstractItemView *>(p)) return false;
-    if (enter && qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w))
-        return false;
+    if (enter && qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w)) {
+        // A button that is no dialog's default ignores Enter by itself: the
+        // clerk who reached it with Enter presses it with Enter.
+        auto *b = static_cast<QAbstractButton *>(w);
+        auto *p = qobject_cast<QPushButton *>(b);
+        if (p && (p->autoDefault() || p->isDefault())) return false;
+        if (ke->isAutoRepeat()) return true;
+        if (b->isEnabled()) b->click();
+        return true;
+    }
     moveLater(w, !enter);
     // Esc in a field only steps back: let through, it would also reach a
     // dialog window, which closes on Esc and loses every value typed. An open

@@ -148,3 +148,50 @@ TEST(EntryKeys, EscInADialogStepsBackWithoutClosingIt) {
     EXPECT_TRUE(a->hasFocus());
     EXPECT_EQ(b->text(), "BLT-0001");
 }
+
+// A clerk who reaches a button with Enter (the "Display" beside two dates)
+// presses it with Enter; the buttons of the windows ignore Enter by
+// themselves (they are no dialog's default), so Enter stopped there. A
+// button that presses itself on Enter is pressed once, not twice; a
+// disabled one not at all.
+TEST(EntryKeys, EnterOnAButtonPressesItOnce) {
+    QWidget w;
+    auto *l = new QVBoxLayout(&w);
+    auto *awal = new DatePicker(&w), *akhir = new DatePicker(&w);
+    auto *display = new QPushButton("Display", &w);
+    display->setAutoDefault(false);
+    auto *ok = new QPushButton("OK", &w);
+    ok->setAutoDefault(true);
+    for (QWidget *x : {static_cast<QWidget *>(awal), static_cast<QWidget *>(akhir), static_cast<QWidget *>(display),
+                       static_cast<QWidget *>(ok)})
+        l->addWidget(x);
+    int shown = 0, oked = 0;
+    QObject::connect(display, &QPushButton::clicked, [&] { ++shown; });
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++oked; });
+    new EntryKeys(&w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    awal->setFocus();
+    settle();
+    for (QWidget *f : {static_cast<QWidget *>(awal), static_cast<QWidget *>(akhir)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        EXPECT_NE(QApplication::focusWidget(), f);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), display);
+    QTest::keyClick(display, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(oked, 0);
+    ok->setFocus();
+    settle();
+    QTest::keyClick(ok, Qt::Key_Enter);
+    settle();
+    EXPECT_EQ(oked, 1);
+    EXPECT_EQ(shown, 1);
+    display->setFocus();
+    display->setEnabled(false);
+    QTest::keyClick(display, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(shown, 1);
+}
