@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include "platform/DatePicker.h"
 
 EntryKeys::EntryKeys(QWidget *window) : QObject(window), window_(window) {
     // Application-wide filter, narrowed to the events of this window's widgets.
@@ -84,6 +86,22 @@ bool EntryKeys::isPartOfField(QWidget *w) {
 }
 
 bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusIn) {
+        // A field the window puts the focus in (the first field when it
+        // opens, a field after a refusal) shows its value selected, as one
+        // reached by Enter does: what the clerk types then replaces the value
+        // instead of joining it. Coming back from a message box to a field
+        // already being typed in keeps the cursor where it was.
+        auto *e = qobject_cast<QLineEdit *>(watched);
+        if (!e || !window_->isAncestorOf(e)) return false;
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+        const bool first = !e->property("kop_pernahFokus").toBool();
+        e->setProperty("kop_pernahFokus", true);
+        if ((why == Qt::OtherFocusReason || (why == Qt::ActiveWindowFocusReason && first)) && !e->isReadOnly() &&
+            !qobject_cast<DatePicker *>(e))
+            e->selectAll();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || (w != window_ && !window_->isAncestorOf(w))) return false;

@@ -195,3 +195,35 @@ TEST(EntryKeys, EnterOnAButtonPressesItOnce) {
     settle();
     EXPECT_EQ(shown, 1);
 }
+
+// A window that puts the focus in a field itself (when it opens, after a
+// refusal) showed the value with the cursor after it: "5" typed over the
+// shown margin 2 became 25. Such a field shows its value selected, as a
+// field reached by Enter does; a click still places the cursor.
+TEST(EntryKeys, AFieldFocusedByTheWindowHasItsValueSelected) {
+    QWidget w;
+    auto *l = new QVBoxLayout(&w);
+    auto *atas = new QLineEdit("2", &w), *kiri = new QLineEdit("3", &w);
+    auto *tanggal = new DatePicker(&w);
+    l->addWidget(atas);
+    l->addWidget(kiri);
+    l->addWidget(tanggal);
+    new EntryKeys(&w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    atas->setFocus();
+    settle();
+    QTest::keyClicks(atas, "5");
+    EXPECT_EQ(atas->text(), "5");
+    QTest::keyClick(atas, Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(kiri->hasFocus());
+    QTest::keyClicks(kiri, "7");
+    EXPECT_EQ(kiri->text(), "7");
+    // A click puts the cursor where the clerk clicked.
+    QTest::mouseClick(atas, Qt::LeftButton, {}, QPoint(atas->width() - 4, atas->height() / 2));
+    settle();
+    ASSERT_TRUE(atas->hasFocus());
+    QTest::keyClicks(atas, "0");
+    EXPECT_EQ(atas->text(), "50");
+}
