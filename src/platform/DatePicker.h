@@ -30,7 +30,8 @@ public:
     // True while the text typed since the last date taken is no date.
     bool ketikanSalah() const;
 
-    // "dd/MM/yyyy" (the default) or "yyyy" for a year field.
+    // "dd/MM/yyyy" (the default), "MM/yyyy" for a month field ("12/2025",
+    // "122025", "12/25") or "yyyy" for a year field.
     void setDisplayFormat(const QString &format);
     QString displayFormat() const { return format_; }
     void setMinimumDate(const QDate &d) { min_ = d; }

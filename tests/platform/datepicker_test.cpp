@@ -274,3 +274,37 @@ TEST(DatePicker, AReadOnlyDateKeepsItsDate) {
     EXPECT_TRUE(a[0]->isVisible());
     Dialogs::Script::uninstall();
 }
+
+// A month field ("Periode", "mm/yyyy") takes the month typed over the one
+// shown, with or without the separator and with a two-digit year.
+TEST(DatePicker, AMonthFieldTakesTheMonthTyped) {
+    struct Case { const char *typed; QDate date; };
+    const Case cases[] = {
+        {"12/2025", QDate(2025, 12, 21)}, {"122025", QDate(2025, 12, 21)}, {"12/25", QDate(2025, 12, 21)},
+        {"1225", QDate(2025, 12, 21)},    {"2/2026", QDate(2026, 2, 21)},  {"02-26", QDate(2026, 2, 21)},
+        {"13/2026", QDate()},             {"0/2026", QDate()},            {"12/202", QDate()},
+        {"abc", QDate()},
+    };
+    Dialogs::Script::install();
+    for (const Case &c : cases) {
+        Dialogs::Script::clear();
+        Bench b;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&b.w));
+        b.d->setDisplayFormat("MM/yyyy");
+        b.d->setDate(QDate(2026, 3, 21));
+        EXPECT_EQ(b.d->text(), "03/2026");
+        b.before->setFocus();
+        QTest::keyClick(b.before, Qt::Key_Tab);
+        QTest::keyClicks(b.d, c.typed);
+        QTest::keyClick(b.d, Qt::Key_Return);
+        if (c.date.isValid()) {
+            EXPECT_EQ(b.d->date(), c.date) << c.typed;
+            EXPECT_TRUE(Dialogs::Script::shown().empty()) << c.typed;
+        } else {
+            EXPECT_EQ(b.d->text(), QString::fromLatin1(c.typed));
+            ASSERT_EQ(Dialogs::Script::shown().size(), 1u) << c.typed;
+            EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian periode salah ..!")) << c.typed;
+        }
+    }
+    Dialogs::Script::uninstall();
+}
