@@ -106,7 +106,7 @@ TEST_F(LapDepTest, DailyMovementsHoldFullVoucherNumbers) {
         EXPECT_LE(rpt::textWidth(it.font, it.text), it.rect.width() + 0.01) << it.text.toStdString();
         rows += it.text.startsWith("DY0626");
     }
-    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(rows, 3);  // the movements of 0201.00001 to 0201.00003 since June
 }
 
 TEST_F(LapDepTest, PickListNeedsAProductAndDefaultsWithoutASessionPrefix) {
