@@ -142,10 +142,14 @@ bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
         if (qobject_cast<QAbstractItemView *>(p)) return false;
     if (enter && qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w)) {
         // A button that is no dialog's default ignores Enter by itself: the
-        // clerk who reached it with Enter presses it with Enter.
+        // clerk who reached it with Enter presses it with Enter ("Display"
+        // beside the dates). The buttons of the window's button row answer
+        // only to their function keys and clicks, so that Enter walking on
+        // past the last field never runs "Batal", "Hapus" or "Keluar".
         auto *b = static_cast<QAbstractButton *>(w);
         auto *p = qobject_cast<QPushButton *>(b);
         if (p && (p->autoDefault() || p->isDefault())) return false;
+        if (b->property("kop_barisTombol").toBool()) return false;
         if (ke->isAutoRepeat()) return true;
         if (b->isEnabled()) b->click();
         return true;

@@ -49,6 +49,9 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QString &c
     b->setObjectName(objectName);
     b->setMinimumSize(120, 30);
     b->setAutoDefault(false);
+    // Pressed by its function key or a click, never by the Enter that walks
+    // the fields (EntryKeys).
+    b->setProperty("kop_barisTombol", true);
     return b;
 }
 

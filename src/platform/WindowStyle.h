@@ -19,7 +19,7 @@ QFrame *newButtonBar(QWidget *window);
 // The window's parts from top to bottom, edge to edge.
 QVBoxLayout *column(QWidget *window);
 // The one kind of button of a window's button rows: Enter does not press it
-// by default, and it is wide enough for "F9 - &Simpan".
+// (its function key or a click does), and it is wide enough for "F9 - &Simpan".
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption);
 // A button on the bar, right-aligned after those before it.
 QPushButton *addButton(QFrame *bar, const QString &caption);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include "platform/DatePicker.h"
 #include "platform/EntryKeys.h"
+#include "platform/WindowStyle.h"
 
 namespace {
 void settle() {
@@ -194,6 +195,16 @@ TEST(EntryKeys, EnterOnAButtonPressesItOnce) {
     QTest::keyClick(display, Qt::Key_Return);
     settle();
     EXPECT_EQ(shown, 1);
+    // A button of the window's button row waits for its key or a click.
+    auto *batal = WindowStyle::button(&w, "btnBatal", "F7 - &Batal");
+    l->addWidget(batal);
+    int batalkan = 0;
+    QObject::connect(batal, &QPushButton::clicked, [&] { ++batalkan; });
+    batal->setFocus();
+    settle();
+    QTest::keyClick(batal, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(batalkan, 0);
 }
 
 // A window that puts the focus in a field itself (when it opens, after a
