@@ -23,14 +23,14 @@ PickColumn kolom(const char *field, const char *title, int width, const char *ex
 QList<PickColumn> kolomBersama() {
     return {kolom("TGL_BUKA", "TGL PJM", 10, "a.TGL_BUKA", PickFormat::Date),
             kolom("tgl_jtempo", "TGL JT", 10, "a.tgl_jtempo", PickFormat::Date),
-            kolom("anggota_id", "NO~REG.", 7, "a.anggota_id"),
+            kolom("anggota_id", "NO\nREG.", 7, "a.anggota_id"),
             kolom("nama", "NAMA", 25, "b.nama"),
             kolom("alamat", "ALAMAT", 30, "b.alamat"),
             kolom("PLAFON", "PLATFON", 12, "a.PLAFON", PickFormat::Amount),
-            kolom("baki_debet", "BAKI~DEBET", 12, "a.baki_debet", PickFormat::Amount),
-            kolom("Pokok_byr", "BAYAR~POKOK", 12, "a.pokok_byr", PickFormat::Amount),
-            kolom("bunga_byr", "BAYAR~BUNGA", 12, "a.bunga_byr", PickFormat::Amount),
-            kolom("ao", "ACC.~OFFICER", 12, "a.ao")};
+            kolom("baki_debet", "BAKI\nDEBET", 12, "a.baki_debet", PickFormat::Amount),
+            kolom("Pokok_byr", "BAYAR\nPOKOK", 12, "a.pokok_byr", PickFormat::Amount),
+            kolom("bunga_byr", "BAYAR\nBUNGA", 12, "a.bunga_byr", PickFormat::Amount),
+            kolom("ao", "ACC.\nOFFICER", 12, "a.ao")};
 }
 class WarnaTempo : public QStyledItemDelegate {
 public:
@@ -89,7 +89,7 @@ TFlistPinjaman::TFlistPinjaman(QWidget *owner) : TFlist(owner) {
     setWindowTitle(QStringLiteral("List Pinjaman"));
     lblForm->setText(QStringLiteral("Pinjaman Bunga Flat"));
     // A search on the account column looks in the whole account number.
-    setColumns(QList<PickColumn>{kolom("NOREK_PINJ", "NOREK~PINJAMAN", 8, "a.NOREK_PINJ")} + kolomBersama());
+    setColumns(QList<PickColumn>{kolom("NOREK_PINJ", "NOREK\nPINJAMAN", 8, "a.NOREK_PINJ")} + kolomBersama());
     setStartSort(QStringLiteral("nama"));
     setKeyField(QStringLiteral("NOREK_PINJ"));
     setReturnFields(QStringLiteral("NOREK_PINJ"), QStringLiteral("nama"), QStringLiteral("alamat"));
