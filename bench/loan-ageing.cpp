@@ -3,13 +3,19 @@
 // "Display" of each report through the rules the windows call, against one
 // set-based  SELECT norek_pinj, SUM(CASE ...) ... GROUP BY norek_pinj  over
 // the same rows through the Qt driver, side by side (median of rounds).
+// After every round the two sides' figures are compared loan by loan
+// (untimed): the ageing's four bands, the collectability's five classes.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 #include "loans/AnalisaPinjaman.h"
 #include "platform/Db.h"
@@ -85,9 +91,12 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-std::pair<double, double> banding(const std::function<void()> &program, const std::function<void()> &referensi) {
+// Each round runs both sides, then checks (untimed) that they agree.
+std::pair<double, double> banding(const std::function<void()> &program, const std::function<void()> &referensi,
+                                  const std::function<void()> &periksa) {
     program();
     referensi();
+    periksa();
     std::vector<double> a, b;
     for (int i = 0; i < kRounds; ++i) {
         QElapsedTimer t;
@@ -97,13 +106,18 @@ std::pair<double, double> banding(const std::function<void()> &program, const st
         t.restart();
         referensi();
         b.push_back(t.nsecsElapsed() / 1e6);
+        periksa();
     }
     return {median(a), median(b)};
 }
 
-// The bare reference of the ageing: the same four bands, principal and
-// interest, per loan; returns the sum of every band amount.
-Currency umurReferensi(QSqlDatabase db) {
+// One loan's figures as each side gives them, to be compared after a run.
+template <std::size_t N>
+using Hasil = std::vector<std::pair<QString, std::array<Currency, N>>>;
+
+// The bare reference of the ageing: the four bands, principal and interest
+// together, per loan with an unpaid row.
+Hasil<4> umurReferensi(QSqlDatabase db) {
     const BandUmur u = BandUmur::dari(kP1, kP2);
     auto d = [](const QDate &x) { return x.toString(Qt::ISODate); };
     QSqlQuery q = Db::exec(
@@ -116,23 +130,61 @@ Currency umurReferensi(QSqlDatabase db) {
                        " FROM tp_pinj_d d WHERE d.STATUS_ANGS = 0 GROUP BY d.NOREK_PINJ")
             .arg(d(u.sebelum4), d(u.dari3), d(u.sampai3.addDays(1)), d(u.dari2), d(u.sampai2.addDays(1)), d(u.dari1),
                  d(u.sampai1.addDays(1))));
-    Currency s;
-    while (q.next())
-        for (int i = 1; i <= 4; ++i) s += Db::money(q.value(i));
-    return s;
+    Hasil<4> h;
+    while (q.next()) {
+        std::array<Currency, 4> v;
+        for (int i = 0; i < 4; ++i) v[i] = Db::money(q.value(1 + i));
+        h.emplace_back(q.value(0).toString(), v);
+    }
+    return h;
 }
 
-// The bare reference of the collectability: the class counts per loan.
-qint64 kolekReferensi(QSqlDatabase db, const QDate &tanggal) {
-    QSqlQuery q = Db::exec(db,
-                           "SELECT d.NOREK_PINJ,"
-                           " SUM(CASE WHEN DATE(d.TGL_TRANS) <= DATE(DATE_ADD(d.TGL_ANGS, INTERVAL 1 MONTH)) THEN 1 ELSE 0 END),"
-                           " SUM(CASE WHEN DATE(d.TGL_TRANS) > DATE(DATE_ADD(d.TGL_ANGS, INTERVAL 1 MONTH)) THEN 1 ELSE 0 END)"
-                           " FROM tp_pinj_d d WHERE d.STATUS_ANGS = 1 AND DATE(d.TGL_TRANS) <= ? GROUP BY d.NOREK_PINJ",
-                           {Db::date(tanggal)});
-    qint64 n = 0;
-    while (q.next()) n += q.value(1).toLongLong() + q.value(2).toLongLong();
-    return n;
+// The bare reference of the collectability: per loan with a paid row, the
+// rows of each of the five classes, each amount the count times plafon / jw
+// (100.000 for every loan here).
+Hasil<5> kolekReferensi(QSqlDatabase db, const QDate &tanggal) {
+    auto batas = [](int n) { return QStringLiteral("DATE(DATE_ADD(d.TGL_ANGS, INTERVAL %1 MONTH))").arg(n); };
+    const QString t = QStringLiteral("DATE(d.TGL_TRANS)");
+    const QString sql =
+        QStringLiteral("SELECT d.NOREK_PINJ,"
+                       " SUM(CASE WHEN %1 <= %2 THEN 1 ELSE 0 END),"
+                       " SUM(CASE WHEN %1 > %2 AND %1 <= %3 THEN 1 ELSE 0 END),"
+                       " SUM(CASE WHEN %1 > %3 AND %1 <= %4 THEN 1 ELSE 0 END),"
+                       " SUM(CASE WHEN %1 > %4 AND %1 <= %5 THEN 1 ELSE 0 END),"
+                       " SUM(CASE WHEN %1 > %5 THEN 1 ELSE 0 END)"
+                       " FROM tp_pinj_d d WHERE d.STATUS_ANGS = 1 AND d.TGL_TRANS IS NOT NULL AND %1 <= ?"
+                       " GROUP BY d.NOREK_PINJ")
+            .arg(t, batas(1), batas(3), batas(6), batas(12));
+    QSqlQuery q = Db::exec(db, sql, {Db::date(tanggal)});
+    Hasil<5> h;
+    while (q.next()) {
+        std::array<Currency, 5> v;
+        for (int i = 0; i < 5; ++i) v[i] = Currency::fromUnits(100000).mulDiv(q.value(1 + i).toLongLong(), 1);
+        h.emplace_back(q.value(0).toString(), v);
+    }
+    return h;
+}
+
+// The program's figures per loan must be the reference's (a loan the
+// reference does not list has only zeros), and every open loan listed.
+template <std::size_t N>
+void periksa(const char *apa, const Hasil<N> &program, const Hasil<N> &referensi) {
+    if (program.size() != kLoans)
+        throw std::runtime_error(std::string(apa) + ": the program lists " + std::to_string(program.size()) + " loans");
+    QHash<QString, int> ref;
+    for (int i = 0; i < int(referensi.size()); ++i) ref.insert(referensi[i].first, i);
+    int dipakai = 0;
+    for (const auto &[norek, v] : program) {
+        const auto it = ref.constFind(norek);
+        std::array<Currency, N> r{};
+        if (it != ref.cend()) {
+            r = referensi[*it].second;
+            ++dipakai;
+        }
+        if (v != r) throw std::runtime_error(std::string(apa) + " of " + norek.toStdString() + " differs from the reference");
+    }
+    if (dipakai != int(referensi.size()))
+        throw std::runtime_error(std::string(apa) + ": the reference has loans the program does not list");
 }
 
 }  // namespace
@@ -149,35 +201,34 @@ int main(int argc, char **argv) {
                     t.elapsed() / 1000.0);
         AnalisaPinjaman a(db);
 
-        Currency prog, ref;
-        auto [p1, r1] = banding(
-            [&] {
-                prog = Currency();
-                for (const BarisAnalisa &b : a.umurPiutang(kP1, kP2, {})) prog += b.Sisa;
-            },
-            [&] { ref = umurReferensi(db); });
-        if (prog != ref) {
-            std::fprintf(stderr, "loan-ageing: ageing %s, reference %s\n", qPrintable(prog.toSql()), qPrintable(ref.toSql()));
-            return 1;
-        }
+        QList<BarisAnalisa> umur;
+        Hasil<4> umurRef;
+        auto [p1, r1] = banding([&] { umur = a.umurPiutang(kP1, kP2, {}); }, [&] { umurRef = umurReferensi(db); },
+                                [&] {
+                                    Hasil<4> h;
+                                    for (const BarisAnalisa &b : umur)
+                                        h.emplace_back(b.KodeCust, std::array<Currency, 4>{
+                                                                       b.SaldoAwal + b.SaldoAwalBunga,
+                                                                       b.PosisiHutang + b.PinjamanBunga,
+                                                                       b.Pembayaran + b.PembayaranBunga,
+                                                                       b.SOPOKOK + b.SOBUNGA});
+                                    periksa("ageing", h, umurRef);
+                                });
         std::printf("loan-ageing: ageing %.1f ms, reference %.1f ms\n", p1, r1);
 
         const QDate tanggal(2026, 6, 30);
-        Currency kelas;
-        qint64 nRef = 0;
-        auto [p2, r2] = banding(
-            [&] {
-                kelas = Currency();
-                for (const auto &k : a.kolektabilitas(tanggal, {}))
-                    kelas += k.LANCAR + k.DLMPERHATIAN + k.KRGLANCAR + k.DIRAGUKAN + k.MACET;
-            },
-            [&] { nRef = kolekReferensi(db, tanggal); });
-        // Every loan's class amount is 100.000 a row (2.400.000 / 24).
-        if (kelas != Currency::fromUnits(100000).mulDiv(nRef, 1)) {
-            std::fprintf(stderr, "loan-ageing: collectability %s for %lld rows\n", qPrintable(kelas.toSql()),
-                         static_cast<long long>(nRef));
-            return 1;
-        }
+        QList<AnalisaPinjaman::Kolektabilitas> kolek;
+        Hasil<5> kolekRef;
+        auto [p2, r2] = banding([&] { kolek = a.kolektabilitas(tanggal, {}); },
+                                [&] { kolekRef = kolekReferensi(db, tanggal); },
+                                [&] {
+                                    Hasil<5> h;
+                                    for (const auto &k : kolek)
+                                        h.emplace_back(k.NOREK_PINJ, std::array<Currency, 5>{k.LANCAR, k.DLMPERHATIAN,
+                                                                                             k.KRGLANCAR, k.DIRAGUKAN,
+                                                                                             k.MACET});
+                                    periksa("collectability", h, kolekRef);
+                                });
         std::printf("loan-ageing: collectability %.1f ms, reference %.1f ms\n", p2, r2);
         std::printf("loan-ageing-umur: ratio %.2f (target <= 2)\n", p1 / r1);
         std::printf("loan-ageing-kolektabilitas: ratio %.2f (target <= 2)\n", p2 / r2);

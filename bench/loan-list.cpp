@@ -1,11 +1,13 @@
 // loan-list: the search of "Master Pinjaman" as the user types (a name
 // from its start, a part from inside one, a serial), through the window's
-// own model (first page shown, then "Jumlah Record" filled in by its count),
+// own model (the first page, and "Jumlah Record" from its count, counted
+// on a connection of its own alongside the page),
 // against the bare way to show the same screen: the count and the first 200
 // rows of the same joins through the Qt driver. 100,000 loans of 100,000
 // members generated on the server; several rounds, medians side by side;
 // both sides must show the same count and the same first page, and the
-// list must not hold all loans.
+// list must not hold all loans. A message box of the window (a database
+// error) ends the run instead of waiting for a click.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -17,8 +19,10 @@
 #include "BenchCommon.h"
 #include "app/dm.h"
 #include "loans/TFMasterPinjaman.h"
+#include "platform/Dialogs.h"
 #include "platform/PagedQueryModel.h"
 #include "platform/SqlLike.h"
+#include "platform/WindowStyle.h"
 #include "support/TestDb.h"
 
 namespace {
@@ -117,10 +121,22 @@ int main(int argc, char **argv) {
     ft.start();
     fill(dm.dbVyx(), loans);
     std::printf("loan-list: %lld loans generated in %.1f s\n", loans, ft.elapsed() / 1000.0);
+    // A message box (a database error) is recorded, not shown: it ends the
+    // run instead of waiting for a click.
+    Dialogs::Script::install();
+    auto noMessage = [](const char *where) {
+        if (Dialogs::Script::shown().empty()) return true;
+        std::fprintf(stderr, "loan-list: %s: the window says \"%s\"\n", where, qPrintable(Dialogs::Script::last()));
+        return false;
+    };
+    // Styled as the menu opens it (its grid fitted to its rows), at the size
+    // of a maximised window.
     TFMasterPinjaman list;
+    WindowStyle::jendela(&list);
+    list.resize(1280, 720);
     list.show();
     app.processEvents();
-    if (!QTest::qWaitFor([&] { return list.countKnown(); }, 120000)) return 1;
+    if (!noMessage("opening") || !QTest::qWaitFor([&] { return list.countKnown(); }, 120000)) return 1;
     struct Search {
         const char *column, *text, *expr, *order;
     } searches[] = {
@@ -133,16 +149,19 @@ int main(int argc, char **argv) {
         {"NOREK", "01234", "right(a.norek_pinj, 5)", "right(a.norek_pinj, 5), a.norek_pinj"},
     };
     std::vector<double> listAll, bareAll;
+    int held = 0;   // the most rows the list held after any search
     for (int r = 0; r < 5; ++r) {
         double l = 0, b = 0;
         for (const Search &s : searches) {
             if (list.SortFieldName != QLatin1String(s.column)) {
                 list.GridlistTitleButtonClick(QString::fromLatin1(s.column));
-                if (!QTest::qWaitFor([&] { return list.countKnown(); }, 120000)) return 1;
+                if (!noMessage(s.column) || !QTest::qWaitFor([&] { return list.countKnown(); }, 120000)) return 1;
             }
             double ms = 0, bms = 0;
             qint64 n = 0;
             const QStringList mine = viaList(list, QString::fromLatin1(s.text), &ms);
+            if (!noMessage(s.text)) return 1;
+            held = qMax(held, list.Qlist->rowsHeld());
             const QStringList theirs = bare(dm.dbVyx(), QString::fromLatin1(s.expr), QString::fromLatin1(s.order),
                                             QString::fromLatin1(s.text), &n, &bms);
             if (list.recordCount() != n || mine != theirs) {
@@ -157,8 +176,7 @@ int main(int argc, char **argv) {
         listAll.push_back(l);
         bareAll.push_back(b);
     }
-    const int held = list.Qlist->rowsHeld();
-    std::printf("loan-list: every search: list %.1f ms, bare %.1f ms; rows held %d of %lld\n", Bench::median(listAll),
+    std::printf("loan-list: every search: list %.1f ms, bare %.1f ms; at most %d rows held of %lld\n", Bench::median(listAll),
                 Bench::median(bareAll), held, loans);
     if (held >= loans) {
         std::fprintf(stderr, "loan-list: the list read every loan\n");

@@ -759,3 +759,8 @@ CREATE TABLE tjasa (
   SHUTerimaJU DECIMAL(19,4) NOT NULL DEFAULT 0,
   PRIMARY KEY (Anggota_id)
 ) ENGINE=InnoDB;
+
+-- ==== Loan agreement print ====
+-- The loan list of "Cetak PK" opens on the newest opening dates; the
+-- account number makes the order unique for its pages.
+CREATE INDEX ix_tp_pinj_m_tgl_buka ON tp_pinj_m (TGL_BUKA, NOREK_PINJ);

@@ -148,11 +148,11 @@ void TFKonfigurasi::showEvent(QShowEvent *e) {
 }
 
 bool TFKonfigurasi::komperatif() const {
-    return FUtama() && FUtama()->CetakNeracaKomperatif == QLatin1String("Y");
+    return sesiProgram()->cetakNeracaKomperatif();
 }
 
 bool TFKonfigurasi::perubahanModal() const {
-    return FUtama() && FUtama()->CetakPerubahanModal == QLatin1String("Y");
+    return sesiProgram()->cetakPerubahanModal();
 }
 
 void TFKonfigurasi::FormShow() {

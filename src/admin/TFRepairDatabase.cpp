@@ -1,5 +1,6 @@
 #include "admin/TFRepairDatabase.h"
 #include <QFormLayout>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -21,6 +22,8 @@ TFRepairDatabase::TFRepairDatabase(QWidget *parent) : QDialog(parent) {
     memoHasil = new QPlainTextEdit(this);
     memoHasil->setObjectName(QStringLiteral("memoHasil"));
     memoHasil->setReadOnly(true);
+    // The check tool lines its table names and results up in columns.
+    memoHasil->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     f.isi->addRow(memoHasil);
     resize(560, 320);
     connect(btnProses, &QPushButton::clicked, this, &TFRepairDatabase::btnProsesClick);

@@ -129,6 +129,24 @@ bool muatLayoutWajib(rpt::Report &report, const QString &nama) {
     }
 }
 
+bool muatLayoutTerpasang(rpt::Report &report, const QString &nama) {
+    rpt::Layout terpasang;
+    try {
+        report.setLayout(rpt::LayoutStore::loadShipped(startFolder(), QCoreApplication::applicationDirPath(), nama,
+                                                       &terpasang));
+        return true;
+    } catch (const rpt::LayoutError &e) {
+        const bool ada = !terpasang.bands.isEmpty();
+        report.setLayout(terpasang);
+        Dialogs::error(ada ? e.message() + QStringLiteral("\nLayout bawaan yang dipakai.") : e.message());
+        return ada;
+    }
+}
+
+bool layoutSiap(rpt::Report &report, const QString &nama) {
+    return !report.layout().bands.isEmpty() || muatLayoutTerpasang(report, nama);
+}
+
 void desain(QWidget *parent, rpt::Report &report, bool wajib, bool semuaUser) {
     if (!bolehDesain(semuaUser)) return;
     const QString start = startFolder();

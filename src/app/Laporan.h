@@ -78,6 +78,15 @@ bool muatLayout(rpt::Report &report, const QString &nama, const rpt::Layout &baw
 // or unreadable: the message is shown and false returned; nothing prints.
 bool muatLayoutWajib(rpt::Report &report, const QString &nama);
 
+// A layout shipped in the program folder's "Report" folder, replaced by a
+// copy in the start folder's "report" folder when present (one that cannot
+// be read is reported and the shipped layout prints). Without the shipped
+// file: the message is shown and false returned; nothing prints.
+bool muatLayoutTerpasang(rpt::Report &report, const QString &nama);
+// Before a print: true when the report has its layout, else tries the
+// shipped one again (its message shown again when it is still missing).
+bool layoutSiap(rpt::Report &report, const QString &nama);
+
 // Opens the layout editor on the report (checks the right again). Saves go
 // to the file of the rule the layout follows.
 void desain(QWidget *parent, rpt::Report &report, bool wajib = false, bool semuaUser = false);

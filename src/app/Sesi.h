@@ -51,6 +51,10 @@ struct Sesi {
     QString HostSource, DatabaseSource, UserNameSource, HostTarget, DatabaseTarget, UserNameTarget;
 
     bool isSuperUser() const { return pengguna.SuperUser == QLatin1String("Y"); }
+    // The two statements that the configuration file switches on ("Y"):
+    // offered in the menu and run only while on.
+    bool cetakNeracaKomperatif() const { return CetakNeracaKomperatif == QLatin1String("Y"); }
+    bool cetakPerubahanModal() const { return CetakPerubahanModal == QLatin1String("Y"); }
     // The working date as a date (invalid before a login set it).
     QDate tglTransaksi() const { return TglTransaksi.date(); }
     // The working date, or today where none is set yet.

@@ -304,10 +304,10 @@ void TFUtama::BukaMenu() {
                     case MenuTable::Hak::EditPinjaman: BolehEditPinjaman = true; break;
                     case MenuTable::Hak::EditSimpBerjangka: BolehEditSimpBerjangka = true; break;
                     case MenuTable::Hak::IfNeracaKomperatif:
-                        if (CetakNeracaKomperatif == QLatin1String("Y")) granted.insert(r.item);
+                        if (sesi().cetakNeracaKomperatif()) granted.insert(r.item);
                         break;
                     case MenuTable::Hak::IfPerubahanModal:
-                        if (CetakPerubahanModal == QLatin1String("Y")) granted.insert(r.item);
+                        if (sesi().cetakPerubahanModal()) granted.insert(r.item);
                         break;
                     }
                 }
@@ -347,6 +347,7 @@ QString TFUtama::clockText(const QDateTime &now) {
 void TFUtama::Timer1Timer() { setStatusPanel(4, clockText(QDateTime::currentDateTime())); }
 
 void TFUtama::FormShow() {
+    shown_ = true;
     SudahLogin = false;
     BolehEditPinjaman = false;
     FormatTanggal = QStringLiteral("dd/mm/yyyy");
@@ -456,10 +457,7 @@ void TFUtama::layoutPanel() {
 
 void TFUtama::showEvent(QShowEvent *e) {
     QMainWindow::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
+    if (!shown_) FormShow();
     layoutPanel();
 }
 

@@ -127,8 +127,10 @@ public:
     QString statusPanel(int panel) const;
     static QString clockText(const QDateTime &now);
 
-    // Handlers.
+    // Handlers. FormShow runs at the first show (or before it, by whoever
+    // starts the program without showing it), never again by a show.
     void FormShow();
+    bool formShown() const { return shown_; }
     void FormActivate();
     void LogIn1Click();
     void LogOut1Click();

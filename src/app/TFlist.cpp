@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -111,7 +112,7 @@ TFlist::TFlist(QWidget *owner) : QDialog(owner) {
     Gridlist->horizontalHeader()->setMinimumHeight(2 * Gridlist->fontMetrics().height() + 8);
     v->addWidget(Gridlist, 1);
 
-    auto *bottom = new QHBoxLayout;
+    auto *bottom = bottomBar_ = new QHBoxLayout;
     lblJmlRecord = new QLabel(this);
     lblJmlRecord->setObjectName(QStringLiteral("lblJmlRecord"));
     btnKeluar = new QPushButton(QStringLiteral("&Keluar"), this);
@@ -264,7 +265,7 @@ QPair<QString, QString> TFlist::composeStatement(const QStringList &conditions) 
     return {sql, QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") c")};
 }
 
-void TFlist::runQuery(bool withSearch) {
+void TFlist::runQuery(bool withSearch, bool count) {
     QStringList conds;
     QVariantList params;
     if (withSearch) {
@@ -296,7 +297,23 @@ void TFlist::runQuery(bool withSearch) {
     lastSql_ = QStringLiteral("SELECT * FROM (") + stmt + QStringLiteral(") q ORDER BY ") + by.join(QStringLiteral(", "));
     lastParams_ = params;
     countSql_ = countSql;
-    Qlist->setQuery(Dmodul()->dbVyx(), stmt, order, params);
+    // The server counts on the count's connection while this one reads the
+    // first page: the number follows the page closely instead of starting
+    // after it. A first page shorter than a page is every row: that count
+    // is stopped.
+    if (count) {
+        countRetried_ = false;
+        counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
+    }
+    const PickColumn *sortBy = column(SortFieldName);
+    Qlist->setWalkFirst(!sortBy || sortBy->indexed);
+    try {
+        Qlist->setQuery(Dmodul()->dbVyx(), stmt, order, params);
+    } catch (...) {
+        counter_->cancel();
+        throw;
+    }
+    if (Qlist->totalKnown()) counter_->cancel();
     withSearch_ = withSearch;
     applySortIndicator();
     if (Qlist->total() > 0) Gridlist->setCurrentIndex(Qlist->index(0, 0));
@@ -306,8 +323,8 @@ void TFlist::RefreshGrid() {
     pauseTimer->stop();
     searchField_ = SortFieldName;
     searchText_ = editCari->text();
-    runQuery(true);
-    startCount();
+    runQuery(true, true);
+    showCount(Qlist->totalKnown());
 }
 
 void TFlist::startCount() {
@@ -341,8 +358,51 @@ void TFlist::restorePanel() {
 }
 
 void TFlist::done(int r) {
+    // A master list edits the row that Enter or a double click chose.
+    if (master_.edit && r == Accepted) {
+        master_.edit();
+        return;
+    }
     restorePanel();
     QDialog::done(r);
+    if (!master_.edit) return;
+    if (auto *sw = qobject_cast<QMdiSubWindow *>(parentWidget())) sw->close();
+    else close();
+}
+
+void TFlist::setMasterActions(const MasterActions &actions) {
+    master_ = actions;
+    setModal(false);
+    btnEdit = new QPushButton(QStringLiteral("F7 - &Edit"), this);
+    btnHapus = new QPushButton(QStringLiteral("F8 - &Hapus"), this);
+    btnExport = new QPushButton(QStringLiteral("F9 - E&xport"), this);
+    btnKeluar->setText(QStringLiteral("F10 - &Keluar"));
+    for (QPushButton *b : {btnEdit, btnHapus, btnExport}) {
+        b->setAutoDefault(false);
+        bottomBar_->insertWidget(bottomBar_->indexOf(btnKeluar), b);
+    }
+    connect(btnEdit, &QPushButton::clicked, this, [this] { master_.edit(); });
+    connect(btnHapus, &QPushButton::clicked, this, [this] { master_.hapus(); });
+    connect(btnExport, &QPushButton::clicked, this, [this] { master_.ekspor(); });
+}
+
+void TFlist::keyPressEvent(QKeyEvent *e) {
+    if (master_.edit) {
+        switch (e->key()) {
+        case Qt::Key_F7: master_.edit(); return;
+        case Qt::Key_F8: master_.hapus(); return;
+        case Qt::Key_F9: master_.ekspor(); return;
+        case Qt::Key_F10: done(Rejected); return;
+        default: break;
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
+
+QString TFlist::nilai(const QString &field) const {
+    const QModelIndex cur = Gridlist->currentIndex();
+    if (!cur.isValid() || cur.row() >= Qlist->total()) return {};
+    return Qlist->value(cur.row(), field).toString();
 }
 
 void TFlist::applySortIndicator() {
@@ -411,8 +471,8 @@ void TFlist::btnCariClick() {
     if (Modal::runModal(&dlg) != QDialog::Accepted) return;
     Filter = dlg.kriteria();
     jagaDb([&] {
-        runQuery(withSearch_);
-        startCount();
+        runQuery(withSearch_, true);
+        showCount(Qlist->totalKnown());
     });
 }
 

@@ -38,8 +38,8 @@
 // Typing searches after a short pause (JedaCari): a keystroke within it
 // starts the pause again, so only the text the user stopped at is searched.
 // The first page shows as soon as it is read; "Jumlah Record : " is filled
-// in when the count, run on a connection of its own, is known. The next
-// keystroke stops a count still running.
+// in when the count, run on a connection of its own while the first page
+// is read, is known. The next keystroke stops a count still running.
 #include <QDate>
 #include <QDialog>
 #include <QList>
@@ -47,6 +47,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 #include "platform/FilterDialog.h"
 #include "platform/PagedQueryModel.h"
 
@@ -69,6 +70,10 @@ struct PickColumn {
     PickFormat format = PickFormat::Text;
     bool sortable = true;          // false: a click on its title does nothing
     bool visible = true;           // hidden columns still hand back values
+    // False where no index gives the order by this column and the key (an
+    // expression, a column of a joined table): its pages sort the matches
+    // at once instead of first trying to walk an index.
+    bool indexed = true;
 };
 
 class TFlist : public QDialog {
@@ -131,7 +136,23 @@ public:
 
     void done(int r) override;
 
+    // A master list (setMasterActions): its buttons, and the current row's
+    // value of a column, empty without a row.
+    QPushButton *btnEdit = nullptr, *btnHapus = nullptr, *btnExport = nullptr;
+    QString nilai(const QString &field) const;
+
 protected:
+    // Makes the list a master list, an MDI window over the accounts:
+    // "F7 - &Edit", "F8 - &Hapus" and "F9 - E&xport" in front of the close
+    // button, which becomes "F10 - &Keluar"; the keys F7 to F10; Enter or a
+    // double click on a row edits it and the window stays; closing closes
+    // its MDI frame too. The handlers are the window's own.
+    struct MasterActions {
+        std::function<void()> edit, hapus, ekspor;
+    };
+    void setMasterActions(const MasterActions &actions);
+    void keyPressEvent(QKeyEvent *e) override;
+
     // --- Described by the derived list, in its constructor --------------
     void setColumns(const QList<PickColumn> &columns);
     // The column the list starts sorted and searched by (default "nama").
@@ -173,12 +194,15 @@ private:
     QString searchExpr(const QString &field) const;
     // The row statement (without its order) and the count statement.
     QPair<QString, QString> composeStatement(const QStringList &conditions) const;
-    void runQuery(bool withSearch);
+    // count: the rows are counted alongside the first page.
+    void runQuery(bool withSearch, bool count = false);
     void startCount();
     void showCount(bool known);
     void restorePanel();
     void applySortIndicator();
 
+    QHBoxLayout *bottomBar_ = nullptr;
+    MasterActions master_;
     QList<PickColumn> columns_;
     QString startSort_ = QStringLiteral("nama");
     QString startOrder_;

@@ -33,6 +33,7 @@
 #include "statements/TFPrintBukuBesarFilter.h"
 #include "statements/TFPrintJurnalFilter.h"
 #include "statements/TFPrintNeraca.h"
+#include "statements/TFPrintNeracaKomperatif.h"
 #include "statements/TFPrintNeracaSaldo.h"
 #include "statements/TFPrintPerkiraan.h"
 #include "statements/TFPrintPerubahanModal.h"
@@ -63,12 +64,14 @@
 // ---- loans includes ----
 #include "loans/TFMasterPinjaman.h"
 #include "loans/TFPerpanjanganPinjaman.h"
+#include "loans/TFPindahSaldoPinjaman.h"
 #include "loans/TFTambahAcPinjaman.h"
 #include "loans/TFTransaksiPinjaman.h"
 #include "loans/TFLapAnalisaPinjaman.h"
 #include "loans/TFKartuPinjaman.h"
 #include "loans/TFLaporanPinjaman.h"
 #include "loans/TFPrintDaftarTagihanPinj.h"
+#include "loans/TFPrintPK.h"
 
 void registerWindows(TFUtama *u) {
     // ---- administration ----
@@ -108,6 +111,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFFormatRugiLaba>("FormatRugiLaba1");
     u->modal<TFPrintRincianNeraca>("RincianNeraca1", "Cetak Rincian Neraca");
     u->modal<TFPrintRinRugiLaba>("RincianRugiLaba1", "Cetak Rincian Laba Rugi");
+    u->modal<TFPrintNeracaKomperatif>("NeracaKomperatif1", "Cetak Neraca Komperatif");
     u->modal<TFPrintPerubahanModal>("PerubahanModal1", "Cetak Laporan Perubahan Modal /Cetak Laporan Perubahan Modal");
     u->modal<TFlapSHUJasaUsaha>("PerhitunganSHU1", "Pendapatan SHU Jasa Usaha");
     u->modal<TFLapRugilabaperPeriode>("RugiLabaPerperiode1", "Cetak Rincian Laba Rugi Per Periode");
@@ -140,6 +144,7 @@ void registerWindows(TFUtama *u) {
     u->mdi<TFTransaksiPinjaman>("TransaksiPinjaman1");
     u->mdi<TFMasterPinjaman>("MasterPinjaman1", "Edit");
     u->mdi<TFPerpanjanganPinjaman>("PerpanjanganPinjaman1");
+    u->mdi<TFPindahSaldoPinjaman>("PindahSaldoPinjaman1", "Tambah");
     u->modal<TFPrintPosisiHutangPeriode>("SisaPembayaran1", "Laporan Sisa Pinjaman");
     u->modal<TFLapUmurPiutang>("NominatifPinjaman1", "Laporan Umur Piutang");
     u->mdi<TFLapKolektabilitasPinjaman>("KolektabilitasPinjaman1");
@@ -149,4 +154,5 @@ void registerWindows(TFUtama *u) {
     u->modal<TFPrintJatuhTempoPinj>("JatuhTempoPinjaman1", "Jatuh Tempo Pinjaman");
     u->modal<TFPrintPinjamanAnggota>("PinjamanAnggota1", "Pinjaman Anggota");
     u->modal<TFPrintDaftarTagihanPinj>("DaftarTagihanPinjaman1", "Daftar Tagihan Harian");
+    u->modal<TFPrintPK>("CetakPK1", "Cetak PK/Cetak Perjanjian Kredit");
 }

@@ -187,14 +187,16 @@ rpt::Layout TFKartuSimpBerjangka::layout() {
         t.label(QStringLiteral("cap_") + QString::fromLatin1(e.name), QString::fromLatin1(e.caption), e.x, e.y, 28, 5);
         t.label(QString::fromLatin1(e.name), QString(), e.x + 30, e.y, 60, 5);
     }
-    rpt::Table tb = b.table({{QStringLiteral("NO."), QStringLiteral("nomor"), 12, {}, Align::Right},
-                             {QStringLiteral("TGL BUNGA"), QStringLiteral("tgl_bunga"), 24, rpt::Date, Align::Center},
-                             {QStringLiteral("NO NOTA"), QStringLiteral("no_nota"), 30},
-                             {QStringLiteral("BUNGA"), QStringLiteral("bunga"), 26, rpt::Whole, Align::Right},
-                             {QStringLiteral("PAJAK"), QStringLiteral("pajak"), 22, rpt::Whole, Align::Right},
-                             {QStringLiteral("BUNGA NET"), QStringLiteral("bunga_net"), 26, rpt::Whole, Align::Right},
-                             {QStringLiteral("TGL REALISASI"), QStringLiteral("tgl_realisasi"), 26, rpt::Date, Align::Center},
-                             {QStringLiteral("STAFF ID"), QStringLiteral("staff_id"), 18}});
+    // Each column as wide as its title, an amount of nine digits, a voucher
+    // number or a user's name ("Administrator") needs: 184 mm in all.
+    rpt::Table tb = b.table({{QStringLiteral("NO."), QStringLiteral("nomor"), 9, {}, Align::Right},
+                             {QStringLiteral("TGL BUNGA"), QStringLiteral("tgl_bunga"), 23, rpt::Date, Align::Center},
+                             {QStringLiteral("NO NOTA"), QStringLiteral("no_nota"), 29},
+                             {QStringLiteral("BUNGA"), QStringLiteral("bunga"), 23, rpt::Whole, Align::Right},
+                             {QStringLiteral("PAJAK"), QStringLiteral("pajak"), 19, rpt::Whole, Align::Right},
+                             {QStringLiteral("BUNGA NET"), QStringLiteral("bunga_net"), 23, rpt::Whole, Align::Right},
+                             {QStringLiteral("TGL REALISASI"), QStringLiteral("tgl_realisasi"), 29, rpt::Date, Align::Center},
+                             {QStringLiteral("STAFF ID"), QStringLiteral("staff_id"), 29}});
     b.totals(b.band(rpt::BandKind::Summary, QStringLiteral("ppSummaryBand1"), 8), tb, QStringLiteral("TOTAL"),
              {QStringLiteral("bunga"), QStringLiteral("pajak"), QStringLiteral("bunga_net")});
     b.footer(QStringLiteral("ppFooterBand1"));

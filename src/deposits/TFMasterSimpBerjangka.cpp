@@ -1,10 +1,4 @@
 #include "deposits/TFMasterSimpBerjangka.h"
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMdiSubWindow>
-#include <QPushButton>
-#include <QTableView>
 #include "app/TFUtama.h"
 #include "app/dm.h"
 #include "deposits/RekeningSimpBerjangka.h"
@@ -17,47 +11,7 @@
 TFMasterSimpBerjangka::TFMasterSimpBerjangka(QWidget *parent) : TFlistSimpBerjangkaAll(parent, true) {
     setObjectName(QStringLiteral("FMasterSimpBerjangka"));
     setWindowTitle(QStringLiteral("Master Simpanan Berjangka"));
-    setModal(false);
-    auto *bar = qobject_cast<QHBoxLayout *>(btnKeluar->parentWidget()->layout()->itemAt(
-        btnKeluar->parentWidget()->layout()->count() - 1)->layout());
-    btnEdit = new QPushButton(QStringLiteral("F7 - &Edit"), this);
-    btnHapus = new QPushButton(QStringLiteral("F8 - &Hapus"), this);
-    btnExport = new QPushButton(QStringLiteral("F9 - E&xport"), this);
-    btnKeluar->setText(QStringLiteral("F10 - &Keluar"));
-    for (QPushButton *b : {btnEdit, btnHapus, btnExport}) {
-        b->setAutoDefault(false);
-        if (bar) bar->insertWidget(bar->indexOf(btnKeluar), b);
-    }
-    connect(btnEdit, &QPushButton::clicked, this, [this] { btnEditClick(); });
-    connect(btnHapus, &QPushButton::clicked, this, [this] { btnHapusClick(); });
-    connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
-}
-
-void TFMasterSimpBerjangka::keyPressEvent(QKeyEvent *e) {
-    switch (e->key()) {
-    case Qt::Key_F7: btnEditClick(); return;
-    case Qt::Key_F8: btnHapusClick(); return;
-    case Qt::Key_F9: btnExportClick(); return;
-    case Qt::Key_F10: done(Rejected); return;
-    default: TFlistSimpBerjangkaAll::keyPressEvent(e);
-    }
-}
-
-void TFMasterSimpBerjangka::done(int r) {
-    // Enter or a double-click on a row edits it; the window stays.
-    if (r == Accepted) {
-        btnEditClick();
-        return;
-    }
-    TFlistSimpBerjangkaAll::done(r);
-    if (auto *sw = qobject_cast<QMdiSubWindow *>(parentWidget())) sw->close();
-    else close();
-}
-
-QString TFMasterSimpBerjangka::nilai(const QString &field) const {
-    const QModelIndex cur = Gridlist->currentIndex();
-    if (!cur.isValid() || cur.row() >= Qlist->total()) return {};
-    return Qlist->value(cur.row(), field).toString();
+    setMasterActions({[this] { btnEditClick(); }, [this] { btnHapusClick(); }, [this] { btnExportClick(); }});
 }
 
 void TFMasterSimpBerjangka::btnEditClick() {

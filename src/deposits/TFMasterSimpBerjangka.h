@@ -8,13 +8,7 @@ class TFMasterSimpBerjangka : public TFlistSimpBerjangkaAll {
     Q_OBJECT
 public:
     explicit TFMasterSimpBerjangka(QWidget *parent = nullptr);
-    QPushButton *btnEdit = nullptr, *btnHapus = nullptr, *btnExport = nullptr;
     void btnEditClick();
     void btnHapusClick();
     void btnExportClick();
-    // The current row's value of a column, empty without a row.
-    QString nilai(const QString &field) const;
-    void done(int r) override;
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
 };

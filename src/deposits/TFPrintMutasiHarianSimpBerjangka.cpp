@@ -59,9 +59,10 @@ rpt::Layout TFPrintMutasiHarianSimpBerjangka::layout() {
     const QString grp = QStringLiteral("grpRek");
     b.group(grp, {QStringLiteral("norek_dep")});
     rpt::Table t = b.table({{QStringLiteral("NO. REK"), QStringLiteral("norek_dep"), 22},
-                            {QStringLiteral("NAMA"), QStringLiteral("nama"), 46},
+                            {QStringLiteral("NAMA"), QStringLiteral("nama"), 43},
                             {QStringLiteral("SANDI"), QStringLiteral("sandi_trans_id"), 12, {}, Align::Center},
-                            {QStringLiteral("NO NOTA"), QStringLiteral("no_nota"), 26},
+                            // A voucher number of a movement: 13 characters ("DY06250200002").
+                            {QStringLiteral("NO NOTA"), QStringLiteral("no_nota"), 29},
                             {QStringLiteral("TANGGAL"), QStringLiteral("tgl_trans"), 22, rpt::Date, Align::Center},
                             {QStringLiteral("KREDIT"), QStringLiteral("kredit"), 28, rpt::Whole, Align::Right},
                             {QStringLiteral("DEBET"), QStringLiteral("debet"), 28, rpt::Whole, Align::Right}});

@@ -208,6 +208,8 @@ TFProsesPindahBuku::TFProsesPindahBuku(QWidget *parent)
     btnView = new QPushButton(QStringLiteral("Lihat Semua"), grpTanggal);
     btnView->setAutoDefault(false);
     static_cast<QHBoxLayout *>(grpTanggal->layout())->insertWidget(5, btnView);
+    // Enter after "Display" reaches the button beside it, not the grid.
+    setTabOrder(btnOK, btnView);
     connect(btnView, &QPushButton::clicked, this, [this] { btnViewClick(); });
     connect(btnBatal, &QPushButton::clicked, this, [this] { btnView->setEnabled(!batal_); });
     setKolom({QStringLiteral("TGL BUNGA"), QStringLiteral("NOREK SIMP\nBERJANGKA"), QStringLiteral("CARA\nBAYAR"),

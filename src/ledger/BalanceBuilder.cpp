@@ -7,13 +7,6 @@
 
 namespace {
 
-// "D" gives +1 (opening + debits - credits), "K" -1, anything else 0.
-int sisi(const QString &dk) {
-    if (dk.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0) return 1;
-    if (dk.compare(QLatin1String("K"), Qt::CaseInsensitive) == 0) return -1;
-    return 0;
-}
-
 Currency operator*(int f, const Currency &c) { return f < 0 ? -c : f > 0 ? c : Currency(); }
 
 struct Saldo {
@@ -45,6 +38,12 @@ void tulisSaldo(QSqlDatabase db, const QString &tabel, const QString &kolom1, co
 }
 
 }  // namespace
+
+int BalanceBuilder::sisi(const QString &dk) {
+    if (dk.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0) return 1;
+    if (dk.compare(QLatin1String("K"), Qt::CaseInsensitive) == 0) return -1;
+    return 0;
+}
 
 // Debits and credits per account of the lines that meet the condition.
 QHash<QString, BalanceBuilder::Mutasi> BalanceBuilder::mutasi(const QString &kondisi, const QVariantList &params) const {

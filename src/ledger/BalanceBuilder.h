@@ -43,6 +43,10 @@ public:
     // from 1 January of its year; the rows of the last fill are updated.
     void HitungSaldoBukuBesar(const QDate &tanggal);
 
+    // The account's normal side as a sign: "D" +1 (opening + debits -
+    // credits), "K" -1, anything else 0 (no balance).
+    static int sisi(const QString &dk);
+
     struct Mutasi {
         Currency debet, kredit;
     };

@@ -85,7 +85,7 @@ JurnalBarisGrid::JurnalBarisGrid(Detil detil, QWidget *parent) : QWidget(parent)
     fl->addWidget(new QLabel(QStringLiteral("Jumlah Kredit :"), foot));
     lblJumlahKredit = jumlah("lblJumlahKredit", foot);
     fl->addWidget(lblJumlahKredit);
-    foot->setVisible(detil == Detil::Validasi);
+    foot->setVisible(detil != Detil::Posting);
 
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);

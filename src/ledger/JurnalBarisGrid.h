@@ -2,7 +2,7 @@
 // The lines of one voucher under a voucher list (journal runs, the journal
 // listing, the subsidiary ledger): account, name, debit, credit, with the
 // line's date (Validasi), its posting flag (Posting) or both (Jurnal), and
-// the debit and credit sums below (Validasi).
+// the debit and credit sums below (Validasi, Jurnal).
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "ledger/TFlistJurnal.h"
-#include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,15 +26,23 @@ TFlistJurnal::TFlistJurnal(QWidget *owner) : TFlist(owner) {
     setKeyField(QStringLiteral("No_bukti"));
     setReturnFields(QStringLiteral("No_bukti"), {}, {}, QStringLiteral("Tanggal"));
 
-    dbTanggal = new QDateEdit(this);
+    // The month typed as the clerk types it ("12/2025", "122025"), over
+    // the month shown.
+    dbTanggal = new DatePicker(this);
     dbTanggal->setObjectName(QStringLiteral("dbTanggal"));
     dbTanggal->setDisplayFormat(QStringLiteral("MM/yyyy"));
     dbTanggal->setDate(QDate::currentDate());
     topBar->insertWidget(0, new QLabel(QStringLiteral("Periode"), this));
     topBar->insertWidget(1, dbTanggal);
     dbTanggal->installEventFilter(this);
-    connect(dbTanggal, &QDateEdit::editingFinished, this, &TFlistJurnal::dbTanggalExit);
+    connect(dbTanggal, &DatePicker::editingFinished, this, &TFlistJurnal::dbTanggalExit);
     resize(760, 460);
+}
+
+TFlistJurnal::~TFlistJurnal() {
+    // Closing the list takes the focus from "Periode": that is no leaving of
+    // the field to read another month in a list being taken down.
+    disconnect(dbTanggal, nullptr, this, nullptr);
 }
 
 void TFlistJurnal::setPeriode(const QDate &d) {
@@ -71,6 +79,8 @@ bool TFlistJurnal::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
         if (watched == dbTanggal && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            // A month that is no month is refused where it was typed.
+            if (!dbTanggal->terimaKetikan()) return true;
             dbTanggalExit();
             editCari->setFocus();
             return true;

@@ -4,17 +4,18 @@
 // date in TanggalPilih. The caller sets the month through setPeriode.
 #include "app/TFlist.h"
 
-class QDateEdit;
+class DatePicker;
 
 class TFlistJurnal : public TFlist {
     Q_OBJECT
 public:
     explicit TFlistJurnal(QWidget *owner = nullptr);
+    ~TFlistJurnal() override;
     void setPeriode(const QDate &d);
     // Leaving "Periode": the list of the new month, unfiltered.
     void dbTanggalExit();
 
-    QDateEdit *dbTanggal = nullptr;
+    DatePicker *dbTanggal = nullptr;
 
 protected:
     Statement statement() const override;

@@ -1,6 +1,10 @@
 #include "loans/AnalisaPinjaman.h"
 #include <QSqlQuery>
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
+#include <type_traits>
+#include <vector>
 #include "platform/Db.h"
 
 namespace {
@@ -9,8 +13,8 @@ void periksaTanggal(const QDate &d) {
     if (!d.isValid()) throw std::invalid_argument("tanggal tidak sah");
 }
 
-// The restrictions of the amounts, appended to the sums' WHERE with their
-// values bound.
+// The restrictions of the amounts, added to the schedule rows' join (so
+// every open loan is still listed), with their values bound.
 QString batasan(const FilterAnalisa &f, QVariantList &p) {
     QString w;
     if (!f.norek.trimmed().isEmpty()) {
@@ -30,18 +34,52 @@ QString antara(const char *kolom, const QDate &a, const QDate &b, QVariantList &
     return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(QLatin1String(kolom));
 }
 
-// The open loans with their members and, joined, the grouped sums `jumlah`
-// (8 amount columns s0..s7) of the loan's schedule rows.
-QList<BarisAnalisa> bacaBaris(QSqlDatabase db, const QString &jumlah, const QVariantList &p) {
+// The rows by opening date (newest first when `turun`), then by loan
+// number; `buka` holds each row's opening date.
+template <class Baris>
+QList<Baris> urutBuka(QList<Baris> rows, const QList<QDate> &buka, bool turun) {
+    const auto norek = [&](int i) -> const QString & {
+        if constexpr (std::is_same_v<Baris, BarisAnalisa>) return rows[i].KodeCust;
+        else return rows[i].NOREK_PINJ;
+    };
+    std::vector<int> urut(rows.size());
+    std::iota(urut.begin(), urut.end(), 0);
+    std::sort(urut.begin(), urut.end(), [&](int a, int b) {
+        if (buka[a] != buka[b]) return turun ? buka[a] > buka[b] : buka[a] < buka[b];
+        return norek(a) < norek(b);
+    });
+    QList<Baris> l;
+    l.reserve(rows.size());
+    for (int i : urut) l << std::move(rows[i]);
+    return l;
+}
+
+// The sum of a schedule column over the rows that meet a condition; NULL
+// (read as 0) when none does. Rows outside the condition add nothing, not
+// a zero, which keeps the server's work per row to the one sum it is in.
+QString jumlahBila(const QString &kondisi, const char *kolom) {
+    return QStringLiteral("SUM(CASE WHEN %1 THEN d.%2 END)").arg(kondisi, QLatin1String(kolom));
+}
+
+// Every open loan with its member and the sums `jumlah` over its schedule
+// rows that meet `syaratBaris`, in one statement: the loans in key order,
+// each joined to its own rows, grouped as they come (no work table on the
+// server). The rows arrive by loan number; they are put in opening-date
+// order here, which costs less than a sort of the grouped rows there.
+// `isi` gets the row and the sums in the order given.
+template <class Isi>
+QList<BarisAnalisa> bacaBaris(QSqlDatabase db, const QStringList &jumlah, const QString &syaratBaris,
+                              const QVariantList &p, Isi isi) {
     const QString sql =
-        QStringLiteral("SELECT m.NOREK_PINJ, a.NAMA, a.ALAMAT, m.NO_PK, m.ANGS_KE, s.NOREK_PINJ,"
-                       " s.s0, s.s1, s.s2, s.s3, s.s4, s.s5, s.s6, s.s7"
+        QStringLiteral("SELECT m.NOREK_PINJ, a.NAMA, a.ALAMAT, m.NO_PK, m.ANGS_KE, m.TGL_BUKA, %1"
                        " FROM tp_pinj_m m LEFT JOIN tm_anggota a ON a.ANGGOTA_ID = m.ANGGOTA_ID"
-                       " LEFT JOIN (%1) s ON s.NOREK_PINJ = m.NOREK_PINJ"
-                       " WHERE m.STATUS_LUNAS = '0' ORDER BY m.TGL_BUKA, m.NOREK_PINJ")
-            .arg(jumlah);
+                       " LEFT JOIN tp_pinj_d d ON d.NOREK_PINJ = m.NOREK_PINJ%2"
+                       " WHERE m.STATUS_LUNAS = '0' GROUP BY m.NOREK_PINJ")
+            .arg(jumlah.join(QStringLiteral(", ")), syaratBaris);
     QSqlQuery q = Db::exec(db, sql, p);
     QList<BarisAnalisa> l;
+    QList<QDate> buka;
+    std::vector<Currency> s(jumlah.size());
     while (q.next()) {
         BarisAnalisa b;
         b.KodeCust = q.value(0).toString();
@@ -49,14 +87,12 @@ QList<BarisAnalisa> bacaBaris(QSqlDatabase db, const QString &jumlah, const QVar
         b.AlamatCust = q.value(2).toString();
         b.No_PK = q.value(3).toString();
         b.Angs_ke = q.value(4).toInt();
-        if (!q.value(5).isNull()) {
-            Currency *f[8] = {&b.SaldoAwal, &b.SaldoAwalBunga, &b.PosisiHutang, &b.PinjamanBunga,
-                              &b.Pembayaran, &b.PembayaranBunga, &b.SOPOKOK, &b.SOBUNGA};
-            for (int i = 0; i < 8; ++i) *f[i] = Db::money(q.value(6 + i));
-        }
+        buka << q.value(5).toDate();
+        for (int i = 0; i < int(s.size()); ++i) s[i] = Db::money(q.value(6 + i));
+        isi(b, s.data());
         l << b;
     }
-    return l;
+    return urutBuka(std::move(l), buka, false);
 }
 
 }  // namespace
@@ -85,30 +121,23 @@ QList<BarisAnalisa> AnalisaPinjaman::posisiHutang(const QDate &p1, const QDate &
     periksaTanggal(p1);
     periksaTanggal(p2);
     QVariantList p;
-    const QString dalam = antara("d.TGL_ANGS", p1, p2, p);
-    const QVariantList pPeriode = p;
-    p.clear();
+    const QString belum = QStringLiteral("d.STATUS_ANGS = 0");
+    const QString bayar = QStringLiteral("d.STATUS_ANGS = 1 AND ") + antara("d.TGL_ANGS", p1, p2, p);
+    p << p.mid(0, 2);
+    const QStringList jumlah{jumlahBila(belum, "POKOK"), jumlahBila(belum, "BUNGA"), jumlahBila(bayar, "POKOK"),
+                             jumlahBila(bayar, "BUNGA")};
+    const QString syarat = batasan(f, p);
     // The period's paid rows appear twice: as the payments and as the
     // "PINJAMAN" columns, which cancel out in the closing balance.
-    const QString bayar = QStringLiteral("SUM(CASE WHEN d.STATUS_ANGS = 1 AND %1 THEN d.%2 ELSE 0 END)");
-    QString jumlah = QStringLiteral("SELECT m.NOREK_PINJ,"
-                                    " SUM(CASE WHEN d.STATUS_ANGS = 0 THEN d.POKOK ELSE 0 END) s0,"
-                                    " SUM(CASE WHEN d.STATUS_ANGS = 0 THEN d.BUNGA ELSE 0 END) s1,")
-                     + bayar.arg(dalam, QStringLiteral("POKOK")) + QStringLiteral(" s2, ")
-                     + bayar.arg(dalam, QStringLiteral("BUNGA")) + QStringLiteral(" s3, ")
-                     + bayar.arg(dalam, QStringLiteral("POKOK")) + QStringLiteral(" s4, ")
-                     + bayar.arg(dalam, QStringLiteral("BUNGA")) + QStringLiteral(" s5, 0 s6, 0 s7")
-                     + QStringLiteral(" FROM tp_pinj_m m JOIN tp_pinj_d d ON d.NOREK_PINJ = m.NOREK_PINJ"
-                                      " WHERE m.STATUS_LUNAS = '0'");
-    for (int i = 0; i < 4; ++i) p << pPeriode;
-    jumlah += batasan(f, p) + QStringLiteral(" GROUP BY m.NOREK_PINJ");
-    QList<BarisAnalisa> l = bacaBaris(db_, jumlah, p);
-    for (BarisAnalisa &b : l) {
+    return bacaBaris(db_, jumlah, syarat, p, [](BarisAnalisa &b, const Currency *s) {
+        b.SaldoAwal = s[0];
+        b.SaldoAwalBunga = s[1];
+        b.PosisiHutang = b.Pembayaran = s[2];
+        b.PinjamanBunga = b.PembayaranBunga = s[3];
         b.SOPOKOK = b.SaldoAwal + b.PosisiHutang - b.Pembayaran;
         b.SOBUNGA = b.SaldoAwalBunga + b.PinjamanBunga - b.PembayaranBunga;
         b.Sisa = b.SOPOKOK + b.SOBUNGA;
-    }
-    return l;
+    });
 }
 
 QList<BarisAnalisa> AnalisaPinjaman::umurPiutang(const QDate &p1, const QDate &p2, const FilterAnalisa &f) const {
@@ -116,14 +145,12 @@ QList<BarisAnalisa> AnalisaPinjaman::umurPiutang(const QDate &p1, const QDate &p
     periksaTanggal(p2);
     const BandUmur u = BandUmur::dari(p1, p2);
     QVariantList p;
-    QString jumlah = QStringLiteral("SELECT m.NOREK_PINJ");
-    int n = 0;
-    // Principal and interest of a band, in the work fields' order s0..s7.
+    // Principal and interest of each band, oldest first: the work fields
+    // SaldoAwal/SaldoAwalBunga .. SOPOKOK/SOBUNGA.
+    QStringList jumlah;
     auto band = [&](const QString &kondisi, const QVariantList &nilai) {
         for (const char *kolom : {"POKOK", "BUNGA"}) {
-            jumlah += QStringLiteral(", SUM(CASE WHEN %1 THEN d.%2 ELSE 0 END) s%3")
-                          .arg(kondisi, QLatin1String(kolom))
-                          .arg(n++);
+            jumlah << jumlahBila(kondisi, kolom);
             p << nilai;
         }
     };
@@ -133,14 +160,15 @@ QList<BarisAnalisa> AnalisaPinjaman::umurPiutang(const QDate &p1, const QDate &p
         const QString k = antara("d.TGL_ANGS", a, z, nilai);
         band(k, nilai);
     }
-    jumlah += QStringLiteral(" FROM tp_pinj_m m JOIN tp_pinj_d d ON d.NOREK_PINJ = m.NOREK_PINJ AND d.STATUS_ANGS = 0"
-                             " WHERE m.STATUS_LUNAS = '0'");
-    jumlah += batasan(f, p) + QStringLiteral(" GROUP BY m.NOREK_PINJ");
-    QList<BarisAnalisa> l = bacaBaris(db_, jumlah, p);
-    for (BarisAnalisa &b : l)
-        b.Sisa = b.SaldoAwal + b.SaldoAwalBunga + b.PosisiHutang + b.PinjamanBunga + b.Pembayaran +
-                 b.PembayaranBunga + b.SOPOKOK + b.SOBUNGA;
-    return l;
+    const QString syarat = QStringLiteral(" AND d.STATUS_ANGS = 0") + batasan(f, p);
+    return bacaBaris(db_, jumlah, syarat, p, [](BarisAnalisa &b, const Currency *s) {
+        Currency *f[8] = {&b.SaldoAwal, &b.SaldoAwalBunga, &b.PosisiHutang, &b.PinjamanBunga,
+                          &b.Pembayaran, &b.PembayaranBunga, &b.SOPOKOK, &b.SOBUNGA};
+        for (int i = 0; i < 8; ++i) {
+            *f[i] = s[i];
+            b.Sisa += s[i];
+        }
+    });
 }
 
 Currency AnalisaPinjaman::nilaiKelas(int jumlahBaris, const Currency &plafon, int jw) {
@@ -152,22 +180,26 @@ Currency AnalisaPinjaman::nilaiKelas(int jumlahBaris, const Currency &plafon, in
 QList<AnalisaPinjaman::Kolektabilitas> AnalisaPinjaman::kolektabilitas(const QDate &tanggal,
                                                                        const FilterKolektabilitas &f) const {
     periksaTanggal(tanggal);
-    QVariantList p{Db::date(tanggal)};
-    // Each paid row's class once (1..5), by the first bound its payment
-    // date is within; dates only, so a payment at 10:30 on the last day of
-    // a class is in it.
-    const QString batas = QStringLiteral(" WHEN DATE(d.TGL_TRANS) <= DATE(DATE_ADD(d.TGL_ANGS, INTERVAL %1 MONTH)) THEN %2");
-    const QString kelas = QStringLiteral("CASE") + batas.arg(1).arg(1) + batas.arg(3).arg(2) + batas.arg(6).arg(3) +
-                          batas.arg(12).arg(4) + QStringLiteral(" ELSE 5 END");
-    QString sql = QStringLiteral("SELECT m.NOREK_PINJ, m.NO_PK, m.TGL_BUKA, a.NAMA, a.ALAMAT, m.ANGS_KE, m.PLAFON, m.JW,"
-                                 " s.k1, s.k2, s.k3, s.k4, s.k5"
-                                 " FROM tp_pinj_m m LEFT JOIN tm_anggota a ON a.ANGGOTA_ID = m.ANGGOTA_ID"
-                                 " LEFT JOIN (SELECT r.NOREK_PINJ, SUM(r.k = 1) k1, SUM(r.k = 2) k2, SUM(r.k = 3) k3,"
-                                 " SUM(r.k = 4) k4, SUM(r.k = 5) k5 FROM (SELECT d.NOREK_PINJ, ")
-                  + kelas +
-                  QStringLiteral(" k FROM tp_pinj_d d WHERE d.STATUS_ANGS = 1 AND d.TGL_TRANS IS NOT NULL"
-                                 " AND DATE(d.TGL_TRANS) <= ?) r GROUP BY r.NOREK_PINJ) s"
-                                 " ON s.NOREK_PINJ = m.NOREK_PINJ WHERE m.STATUS_LUNAS = '0'");
+    // Each paid row's class by the first bound its payment date is within:
+    // the due date moved by whole calendar months on the server, dates
+    // only, so a payment at 10:30 on the last day of a class is in it.
+    const QString bayar = QStringLiteral("DATE(d.TGL_TRANS)");
+    auto batas = [&](int bulan) { return QStringLiteral("DATE(DATE_ADD(d.TGL_ANGS, INTERVAL %1 MONTH))").arg(bulan); };
+    QStringList kelas;
+    const int bulan[] = {1, 3, 6, 12};
+    for (int i = 0; i <= 4; ++i) {
+        QStringList k;
+        if (i > 0) k << bayar + QStringLiteral(" > ") + batas(bulan[i - 1]);
+        if (i < 4) k << bayar + QStringLiteral(" <= ") + batas(bulan[i]);
+        kelas << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END)").arg(k.join(QStringLiteral(" AND ")));
+    }
+    QString sql = QStringLiteral("SELECT m.NOREK_PINJ, m.NO_PK, m.TGL_BUKA, a.NAMA, a.ALAMAT, m.ANGS_KE, m.PLAFON, m.JW, ") +
+                  kelas.join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM tp_pinj_m m LEFT JOIN tm_anggota a ON a.ANGGOTA_ID = m.ANGGOTA_ID"
+                                 " LEFT JOIN tp_pinj_d d ON d.NOREK_PINJ = m.NOREK_PINJ AND d.STATUS_ANGS = 1"
+                                 " AND d.TGL_TRANS IS NOT NULL AND d.TGL_TRANS < ?"
+                                 " WHERE m.STATUS_LUNAS = '0'");
+    QVariantList p{Db::date(tanggal.addDays(1))};
     if (!f.norek.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND m.NOREK_PINJ = ?");
         p << f.norek.trimmed();
@@ -180,9 +212,11 @@ QList<AnalisaPinjaman::Kolektabilitas> AnalisaPinjaman::kolektabilitas(const QDa
         sql += QStringLiteral(" AND m.AO = ?");
         p << f.ao.trimmed();
     }
-    sql += QStringLiteral(" ORDER BY m.TGL_BUKA DESC, m.NOREK_PINJ");
+    // Grouped as the loans come, by key; ordered here (see bacaBaris).
+    sql += QStringLiteral(" GROUP BY m.NOREK_PINJ");
     QSqlQuery q = Db::exec(db_, sql, p);
     QList<Kolektabilitas> l;
+    QList<QDate> buka;
     while (q.next()) {
         Kolektabilitas k;
         k.NOREK_PINJ = q.value(0).toString();
@@ -200,9 +234,10 @@ QList<AnalisaPinjaman::Kolektabilitas> AnalisaPinjaman::kolektabilitas(const QDa
             jumlah += *c[i];
         }
         k.SISAPINJAMAN = k.PLAFON - jumlah;
+        buka << k.tgl_buka;
         l << k;
     }
-    return l;
+    return urutBuka(std::move(l), buka, true);
 }
 
 TabelPinjaman AnalisaPinjaman::tabel(const QList<BarisAnalisa> &rows) {

@@ -86,14 +86,26 @@ rpt::Layout tataLetak() {
     return b.layout();
 }
 
+rpt::Layout tataLetakUlang() {
+    rpt::Layout l = tataLetak();
+    rpt::Band &h = l.bands.first();
+    h.element(QStringLiteral("ppKanan5"))->text = QStringLiteral("Plafon");
+    // Where the receipt is paid: fixed text, a site's own layout file says its own.
+    rpt::BandBuilder b(&l, 0);
+    b.label(QStringLiteral("ppLokasi"), QStringLiteral("Tempat Pembayaran : Kantor Koperasi"), 110, 0,
+            l.page.contentWidth() - 110, 5, rpt::Align::Right);
+    return l;
+}
+
 rpt::Report laporan(const KwitansiPinjaman &k, rpt::Layout layout) {
     auto rows = std::make_shared<rpt::MemoryRowSource>(QStringList{
         "Nama", "Alamat", "Anggota_id", "Tgl_trans", "Angs_ke", "Angs_pokok", "Angs_bunga", "Biaya_denda",
-        "Total_setoran", "Plafon", "JW", "Tgl_Buka", "Tgl_Jtempo", "Baki_debet", "UserName"});
+        "Total_setoran", "Plafon", "JW", "Tgl_Buka", "Tgl_Jtempo", "Baki_debet", "UserName", "NOREK_PINJ",
+        "jns_pinj", "sisa_pinjaman"});
     auto angka = [](const Currency &c) { return QVariant::fromValue(c); };
     rows->addRow({k.nama, k.alamat, k.anggotaId, k.tglTrans, k.angsKe, angka(k.angsPokok), angka(k.angsBunga),
                   angka(k.biayaDenda), angka(k.totalSetoran), angka(k.plafon), k.jw, k.tglBuka, k.tglJtempo,
-                  angka(k.bakiDebet), k.userName});
+                  angka(k.bakiDebet), k.userName, k.norek, k.jnsPinj, angka(k.sisaPinjaman)});
     rpt::Report r(std::move(layout));
     r.setData(rows);
     r.setLabel(QStringLiteral("ppGroupPT"), k.namaPerusahaan);

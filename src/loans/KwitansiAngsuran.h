@@ -9,6 +9,9 @@
 namespace KwitansiAngsuran {
 inline const QString NamaLayout = QStringLiteral("KwitansiAngsuran");
 rpt::Layout tataLetak();
+// The reprint's layout (TFPrintKwitansiAngsuran): the same receipt with a
+// location line of fixed text in the heading and the caption "Plafon".
+rpt::Layout tataLetakUlang();
 // The report over one row of receipt values, its labels set.
 rpt::Report laporan(const KwitansiPinjaman &k, rpt::Layout layout = tataLetak());
 }

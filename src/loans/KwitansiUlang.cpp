@@ -22,7 +22,7 @@ std::optional<KwitansiPinjaman> KwitansiUlang::kwitansi(const QString &norek, co
         db_,
         QStringLiteral("SELECT p.jns_pinj, b.nama, b.alamat, m.TGL_TRANS, a.anggota_id, m.ANGS_KE, m.ANGS_POKOK,"
                        " m.ANGS_BUNGA, m.BIAYA_DENDA, a.plafon, m.BAKI_DEBET, a.jw, a.TGL_BUKA, a.tgl_jtempo,"
-                       " u.username, m.TOTAL_BUNGA, a.bunga_bln"
+                       " u.username, m.TOTAL_BUNGA, a.bunga_bln, a.NOREK_PINJ"
                        " FROM tp_pinj_mutasi m JOIN tp_pinj_m a ON a.NOREK_PINJ = m.NOREK_PINJ"
                        " JOIN tm_anggota b ON b.anggota_id = a.anggota_id"
                        " LEFT JOIN tm_produk p ON p.produk_id = LEFT(a.produk_id, 2)"
@@ -50,6 +50,13 @@ std::optional<KwitansiPinjaman> KwitansiUlang::kwitansi(const QString &norek, co
     k.tglBuka = q.value(12).toDate();
     k.tglJtempo = q.value(13).toDate();
     k.userName = q.value(14).toString();
+    k.norek = q.value(17).toString();
+    k.jnsPinj = q.value(0).toString();
+    // baki_debet + plafon x bunga_bln x jw / 100 - total_bunga: principal and
+    // interest still to pay as agreed.
+    k.sisaPinjaman = jenisM ? k.bakiDebet
+                            : k.bakiDebet + k.plafon.mulDiv(Db::money(q.value(16)).raw() * k.jw, 1000000) -
+                                  Db::money(q.value(15));
     if (jenisM) {
         k.labelSisa = QStringLiteral("Sisa Pokok");
         k.sisa = k.bakiDebet;

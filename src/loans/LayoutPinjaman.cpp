@@ -165,17 +165,22 @@ Column x(const char *t, const char *f, double width, const QString &mask = {}, A
     return {QString::fromLatin1(t), QString::fromLatin1(f), width, mask, a};
 }
 Column no() { return {QStringLiteral("NO."), {}, 8, {}, Align::Right, true}; }
-LayoutBuilder &awal(LayoutBuilder &b, bool landscape, const char *judul, HeadingNames n = HeadingNames::reportBuilder()) {
+// The page and its heading band, titled.
+BandBuilder awal(LayoutBuilder &b, bool landscape, const char *judul, HeadingNames n = HeadingNames::reportBuilder()) {
     b.a4(landscape).margins(8, 10, 8, 10);
     b.layout().font.size = 7;
-    b.heading(n).band().elements[3].text = QString::fromLatin1(judul);
-    return b;
+    BandBuilder h = b.heading(n);
+    h.band().elements[3].text = QString::fromLatin1(judul);
+    return h;
 }
 }  // namespace
 
 Layout LayoutPinjaman::daftarPinjaman() {
     LayoutBuilder b(QStringLiteral("lapdaftarpinjaman"), QStringLiteral("LAPORAN PINJAMAN"));
-    awal(b, true, "LAPORAN PINJAMAN");
+    // The chosen area's name under the period line (empty without one).
+    BandBuilder h = awal(b, true, "LAPORAN PINJAMAN");
+    h.height(34);
+    h.label(QStringLiteral("ppArea"), QString(), 0, 28.5, b.contentWidth(), 4.5, Align::Center);
     Table t = b.table({no(), x("Tanggal Buka", "TGL_BUKA", 20, QStringLiteral("dd-mmm-yyyy"), Align::Center),
                        x("NO. PK", "NO_PK", 24), x("NAMA", "NAMA", 36), x("ALAMAT", "ALAMAT", 40),
                        x("LAMA PIN", "JW", 12, {}, Align::Right), w("ANGS", "angsuran"), w("POKOK", "PLAFON"),

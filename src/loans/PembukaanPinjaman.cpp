@@ -116,12 +116,26 @@ std::variant<QString, PenolakanBuka> PembukaanPinjaman::simpan(const PermintaanB
 
 std::variant<QString, PenolakanBuka> PembukaanPinjaman::simpanSekali(const PermintaanBuka &r) const {
     Db::Transaction tx(db_);
+    const QString norek = tulisRekening(r, PosisiRekening{});
+    // The last agreement number issued, with the account.
+    Db::exec(db_, QStringLiteral("UPDATE tm_setupall SET nilaichar = ? WHERE `groups` = 'Nomor'"), {r.noPk.toUpper()});
+    tx.commit();
+    return norek;
+}
+
+QString PembukaanPinjaman::nomorBerikut(const QString &prefix, bool kunci) const {
+    QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT RIGHT(NOREK_PINJ, 5) FROM tp_pinj_m WHERE PRODUK_ID = ?"
+                                               " ORDER BY NOREK_PINJ DESC LIMIT 1")
+                                    + (kunci ? QStringLiteral(" FOR UPDATE") : QString()),
+                           {prefix});
+    const int serial = q.next() ? q.value(0).toInt() + 1 : 1;
+    return prefix + '.' + QString::number(serial).rightJustified(5, '0');
+}
+
+QString PembukaanPinjaman::tulisRekening(const PermintaanBuka &r, const PosisiRekening &p) const {
     // The prefix's highest account, locked: a second opening of the same
     // prefix waits here (or deadlocks and runs again) and takes the next one.
-    QSqlQuery q = Db::exec(db_, QStringLiteral("SELECT RIGHT(NOREK_PINJ, 5) FROM tp_pinj_m WHERE PRODUK_ID = ?"
-                                               " ORDER BY NOREK_PINJ DESC LIMIT 1 FOR UPDATE"), {r.prefix});
-    const int serial = q.next() ? q.value(0).toInt() + 1 : 1;
-    const QString norek = r.prefix + '.' + QString::number(serial).rightJustified(5, '0');
+    const QString norek = nomorBerikut(r.prefix, true);
     const QDateTime buka(r.tglBuka, QTime(0, 0));
     Db::exec(db_,
              QStringLiteral("INSERT INTO tp_pinj_m (NOREK_PINJ, PRODUK_ID, ANGGOTA_ID, NO_PK, JENIS_ANGS_ID, TIAP_BLN, HMB,"
@@ -129,15 +143,14 @@ std::variant<QString, PenolakanBuka> PembukaanPinjaman::simpanSekali(const Permi
                             " BIAYA_ADM, ANGS_KE, STAFF_ID, JAMINAN_ID, NOREK_SIMP, NOREK_DEP, POKOK_BYR, BUNGA_BYR,"
                             " TUNGG_POKOK, TUNGG_BUNGA, LEBIH_POKOK, LEBIH_BUNGA, JAMINAN_LAIN, SEKTOR_EKONOMI_ID, TGL_EDIT,"
                             " AO, STATUS_REPLIKASI, PERPANJANGAN_KE)"
-                            " VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, '0', '0', 0, 0, ?, ?, '', '', 0, 0, 0, 0, 0, 0,"
+                            " VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, '', '', ?, ?, ?, ?, ?, ?,"
                             " ?, ?, ?, ?, '0', 0)"),
              {norek, r.prefix, r.anggotaId, r.noPk.toUpper(), r.jenisAngs.toInt(), r.hmb, buka, r.jw,
               QDateTime(jatuhTempo(r.tglBuka, r.jw), QTime(0, 0)), Db::money(r.plafon),
-              Db::money(r.bungaBln.mulDiv(12, 1)), Db::money(r.bungaBln), Db::money(r.plafon), r.userId, r.jaminan,
-              r.jaminanLain, r.sektor.toInt(), r.tglEdit, r.ao});
-    // The last agreement number issued, with the account.
-    Db::exec(db_, QStringLiteral("UPDATE tm_setupall SET nilaichar = ? WHERE `groups` = 'Nomor'"), {r.noPk.toUpper()});
-    tx.commit();
+              Db::money(r.bungaBln.mulDiv(12, 1)), Db::money(r.bungaBln), Db::money(p.bakiDebet.value_or(r.plafon)),
+              p.statusLunas, p.statusDropping, p.angsKe, r.userId, r.jaminan, Db::money(p.pokokByr),
+              Db::money(p.bungaByr), Db::money(p.tunggPokok), Db::money(p.tunggBunga), Db::money(p.lebihPokok),
+              Db::money(p.lebihBunga), r.jaminanLain, r.sektor.toInt(), r.tglEdit, r.ao});
     return norek;
 }
 

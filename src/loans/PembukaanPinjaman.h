@@ -52,6 +52,16 @@ struct PermintaanBuka {
     QDateTime tglEdit;
 };
 
+// What a new account row starts with: an opened account (not disbursed,
+// the balance the plafond), or the position of a loan entered from before
+// the system.
+struct PosisiRekening {
+    QString statusDropping = QStringLiteral("0"), statusLunas = QStringLiteral("0");
+    int angsKe = 0;
+    std::optional<Currency> bakiDebet;   // unset: the plafond
+    Currency pokokByr, bungaByr, tunggPokok, tunggBunga, lebihPokok, lebihBunga;
+};
+
 class PembukaanPinjaman {
 public:
     explicit PembukaanPinjaman(QSqlDatabase db);
@@ -78,6 +88,14 @@ public:
     std::optional<PenolakanBuka> periksa(const PermintaanBuka &r) const;
     // The save after the user said yes: returns the new account number.
     std::variant<QString, PenolakanBuka> simpan(const PermintaanBuka &r) const;
+
+    // The number the next account of the prefix gets: one past the highest
+    // serial ("00001" for the first). kunci: that account row locked.
+    QString nomorBerikut(const QString &prefix, bool kunci = false) const;
+    // Inserts the account under the next serial of its prefix (the prefix's
+    // newest account locked first) and returns its number. Call it inside
+    // the caller's transaction, after the checks.
+    QString tulisRekening(const PermintaanBuka &r, const PosisiRekening &p) const;
 
     // --- Editing an account that has no schedule yet ---------------------
     // The stored account, or nothing when no row has the number.

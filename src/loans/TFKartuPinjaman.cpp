@@ -95,6 +95,8 @@ TFKartuPinjaman::TFKartuPinjaman(QWidget *parent) : QWidget(parent) {
                                             {"BUNGA", "BUNGA", 14}, {"TOTAL_ANGS", "TOTAL ANGS", 13},
                                             {"BAKI_DEBET", "SISA", 13}, {"TOTAL_BUNGA", "TOTAL BUNGA", 15}},
                                            this);
+    // A selected paid cell: red text on a shade of its yellow.
+    Grid->setItemDelegate(new WarnaBarisDelegate(Qt::red, Grid));
     Grid->setModel(jadwalModel);
     v->addWidget(Grid, 1);
     auto *bawah = new QHBoxLayout;
@@ -208,7 +210,5 @@ void TFKartuPinjaman::btnCetakClick() {
 
 void TFKartuPinjaman::btnExportClick() {
     TabelLaporanModel *m = rbJadwal->isChecked() ? jadwalModel : realisasiModel;
-    QList<Export::Column> kolom;
-    for (const KolomGrid &c : m->columns()) kolom.append({c.field, c.field});
-    Export::exportRows(this, *m->rows(), kolom, QStringLiteral("KartuPinjaman"));
+    Export::exportRows(this, *m->rows(), m->kolomEkspor(), QStringLiteral("KartuPinjaman"));
 }

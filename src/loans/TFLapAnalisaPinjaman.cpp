@@ -147,7 +147,7 @@ void TFLapAnalisaPinjaman::btn1Click() {
 void TFLapAnalisaPinjaman::dbAOBeforeDropDown() {
     const QString now = dbAO->currentText();
     QStringList ao;
-    if (!jagaDb([&] { ao = AnalisaPinjaman(Dmodul()->dbVyx()).daftarAO(); })) return;
+    if (!jagaDb([&] { ao = aturan().daftarAO(); })) return;
     dbAO->clear();
     dbAO->addItem(QString());
     dbAO->addItems(ao);
@@ -164,7 +164,37 @@ void TFLapAnalisaPinjaman::dbNoRekCustomDlg() {
     dbNoRek->setFocus();
 }
 
-// ---- remaining loan ----
+AnalisaPinjaman TFLapAnalisaPinjaman::aturan() const { return AnalisaPinjaman(Dmodul()->dbVyx()); }
+
+// ---- the two reports of a period ----
+
+TFLapAnalisaPeriode::TFLapAnalisaPeriode(const QString &objectName, const QString &caption, const QString &layoutName,
+                                         QList<KolomGrid> columns, Aturan aturan, QWidget *parent)
+    : TFLapAnalisaPinjaman(objectName, caption, layoutName, std::move(columns), parent), aturan_(aturan) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    auto *p = new QHBoxLayout;
+    p->addWidget(dbTgl1);
+    p->addWidget(new QLabel(QStringLiteral("s/d"), this));
+    p->addWidget(dbTgl2);
+    p->addStretch();
+    form->addRow(QStringLiteral("Periode"), p);
+    form->addRow(QStringLiteral("AO"), dbAO);
+    FormShow();
+}
+
+void TFLapAnalisaPeriode::awal() {
+    dbTgl1->setDate(awalBulan(tanggalKerja()));
+    dbTgl2->setDate(akhirBulan(tanggalKerja()));
+}
+
+TabelPinjaman TFLapAnalisaPeriode::baca() const {
+    return AnalisaPinjaman::tabel((aturan().*aturan_)(dbTgl1->date(), dbTgl2->date(), filter()));
+}
+
+void TFLapAnalisaPeriode::isiLabel() {
+    ppReport1.setLabel(QStringLiteral("lblPeriode"),
+                       QStringLiteral("Periode ") + tgl(dbTgl1->date()) + QStringLiteral(" s/d ") + tgl(dbTgl2->date()));
+}
 
 namespace {
 QList<KolomGrid> kolomCustomer() {
@@ -175,78 +205,31 @@ QList<KolomGrid> kolomCustomer() {
 }  // namespace
 
 TFPrintPosisiHutangPeriode::TFPrintPosisiHutangPeriode(QWidget *parent)
-    : TFLapAnalisaPinjaman(QStringLiteral("FPrintPosisiHutangPeriode"), QStringLiteral("Laporan Sisa Pinjaman"),
-                           QStringLiteral("LapPosisiPiutangPeriode"),
-                           kolomCustomer() + QList<KolomGrid>{
-                               {"SaldoAwal", "SALDO AWAL\nPOKOK", 15}, {"SaldoAwalBunga", "SALDO AWAL\nBUNGA", 15},
-                               {"PosisiHutang", "PINJAMAN\nPOKOK", 15}, {"PinjamanBunga", "PINJAMAN\nBUNGA", 15},
-                               {"Pembayaran", "PEMBAYARAN\nPOKOK", 15}, {"PembayaranBunga", "PEMBAYARAN\nBUNGA", 15},
-                               {"SOPOKOK", "SO AKHIR\nPOKOK", 15}, {"SOBUNGA", "SO AKHIR\nBUNGA", 15},
-                               {"Sisa", "SO AKHIR\nTOTAL", 15}},
-                           parent) {
+    : TFLapAnalisaPeriode(QStringLiteral("FPrintPosisiHutangPeriode"), QStringLiteral("Laporan Sisa Pinjaman"),
+                          QStringLiteral("LapPosisiPiutangPeriode"),
+                          kolomCustomer() + QList<KolomGrid>{
+                              {"SaldoAwal", "SALDO AWAL\nPOKOK", 15}, {"SaldoAwalBunga", "SALDO AWAL\nBUNGA", 15},
+                              {"PosisiHutang", "PINJAMAN\nPOKOK", 15}, {"PinjamanBunga", "PINJAMAN\nBUNGA", 15},
+                              {"Pembayaran", "PEMBAYARAN\nPOKOK", 15}, {"PembayaranBunga", "PEMBAYARAN\nBUNGA", 15},
+                              {"SOPOKOK", "SO AKHIR\nPOKOK", 15}, {"SOBUNGA", "SO AKHIR\nBUNGA", 15},
+                              {"Sisa", "SO AKHIR\nTOTAL", 15}},
+                          &AnalisaPinjaman::posisiHutang, parent) {
     dbNoRek->setObjectName(QStringLiteral("dbKodeCust"));
-    auto *p = new QHBoxLayout;
-    p->addWidget(dbTgl1);
-    p->addWidget(new QLabel(QStringLiteral("s/d"), this));
-    p->addWidget(dbTgl2);
-    p->addStretch();
-    form->addRow(QStringLiteral("Periode"), p);
-    form->addRow(QStringLiteral("AO"), dbAO);
-    FormShow();
 }
-
-void TFPrintPosisiHutangPeriode::awal() {
-    dbTgl1->setDate(awalBulan(tanggalKerja()));
-    dbTgl2->setDate(akhirBulan(tanggalKerja()));
-}
-
-TabelPinjaman TFPrintPosisiHutangPeriode::baca() const {
-    return AnalisaPinjaman::tabel(AnalisaPinjaman(Dmodul()->dbVyx()).posisiHutang(dbTgl1->date(), dbTgl2->date(), filter()));
-}
-
-void TFPrintPosisiHutangPeriode::isiLabel() {
-    ppReport1.setLabel(QStringLiteral("lblPeriode"),
-                       QStringLiteral("Periode ") + tgl(dbTgl1->date()) + QStringLiteral(" s/d ") + tgl(dbTgl2->date()));
-}
-
-// ---- ageing ----
 
 TFLapUmurPiutang::TFLapUmurPiutang(QWidget *parent)
-    : TFLapAnalisaPinjaman(QStringLiteral("FLapUmurPiutang"), QStringLiteral("Laporan Umur Piutang"),
-                           QStringLiteral("LapUmurPiutang"),
-                           kolomCustomer() + QList<KolomGrid>{
-                               {"Angs_ke", "ANGS KE", 8},
-                               {"SaldoAwal", "UMUR > 90\nPOKOK", 15}, {"SaldoAwalBunga", "UMUR > 90\nBUNGA", 15},
-                               {"PosisiHutang", "UMUR 61 S/D 90\nPOKOK", 15},
-                               {"PinjamanBunga", "UMUR 61 S/D 90\nBUNGA", 15},
-                               {"Pembayaran", "UMUR 31 S/D 60\nPOKOK", 15},
-                               {"PembayaranBunga", "UMUR 31 S/D 60\nBUNGA", 15},
-                               {"SOPOKOK", "UMUR 00 S/D 30\nPOKOK", 15}, {"SOBUNGA", "UMUR 00 S/D 30\nBUNGA", 15},
-                               {"Sisa", "TOTAL", 15}},
-                           parent) {
-    auto *p = new QHBoxLayout;
-    p->addWidget(dbTgl1);
-    p->addWidget(new QLabel(QStringLiteral("s/d"), this));
-    p->addWidget(dbTgl2);
-    p->addStretch();
-    form->addRow(QStringLiteral("Periode"), p);
-    form->addRow(QStringLiteral("AO"), dbAO);
-    FormShow();
-}
-
-void TFLapUmurPiutang::awal() {
-    dbTgl1->setDate(awalBulan(tanggalKerja()));
-    dbTgl2->setDate(akhirBulan(tanggalKerja()));
-}
-
-TabelPinjaman TFLapUmurPiutang::baca() const {
-    return AnalisaPinjaman::tabel(AnalisaPinjaman(Dmodul()->dbVyx()).umurPiutang(dbTgl1->date(), dbTgl2->date(), filter()));
-}
-
-void TFLapUmurPiutang::isiLabel() {
-    ppReport1.setLabel(QStringLiteral("lblPeriode"),
-                       QStringLiteral("Periode ") + tgl(dbTgl1->date()) + QStringLiteral(" s/d ") + tgl(dbTgl2->date()));
-}
+    : TFLapAnalisaPeriode(QStringLiteral("FLapUmurPiutang"), QStringLiteral("Laporan Umur Piutang"),
+                          QStringLiteral("LapUmurPiutang"),
+                          kolomCustomer() + QList<KolomGrid>{
+                              {"Angs_ke", "ANGS KE", 8},
+                              {"SaldoAwal", "UMUR > 90\nPOKOK", 15}, {"SaldoAwalBunga", "UMUR > 90\nBUNGA", 15},
+                              {"PosisiHutang", "UMUR 61 S/D 90\nPOKOK", 15},
+                              {"PinjamanBunga", "UMUR 61 S/D 90\nBUNGA", 15},
+                              {"Pembayaran", "UMUR 31 S/D 60\nPOKOK", 15},
+                              {"PembayaranBunga", "UMUR 31 S/D 60\nBUNGA", 15},
+                              {"SOPOKOK", "UMUR 00 S/D 30\nPOKOK", 15}, {"SOBUNGA", "UMUR 00 S/D 30\nBUNGA", 15},
+                              {"Sisa", "TOTAL", 15}},
+                          &AnalisaPinjaman::umurPiutang, parent) {}
 
 // ---- collectability ----
 
@@ -287,7 +270,7 @@ DatePicker *TFLapKolektabilitasPinjaman::tanggalKosong() const { return dbTgl1->
 TabelPinjaman TFLapKolektabilitasPinjaman::baca() const {
     AnalisaPinjaman::FilterKolektabilitas f{dbNoRek->text().trimmed(), dbAO->currentText().trimmed(),
                                             dbTglPeriode1->date(), dbTglPeriode2->date()};
-    return AnalisaPinjaman::tabel(AnalisaPinjaman(Dmodul()->dbVyx()).kolektabilitas(dbTgl1->date(), f));
+    return AnalisaPinjaman::tabel(aturan().kolektabilitas(dbTgl1->date(), f));
 }
 
 void TFLapKolektabilitasPinjaman::isiLabel() {

@@ -51,8 +51,9 @@ protected:
                          QList<KolomGrid> columns, QWidget *parent);
     // The dates the report needs; the first empty one, or nullptr.
     virtual DatePicker *tanggalKosong() const;
-    // Reads the rows (the dates are set).
+    // Reads the rows (the dates are set) through the window's connection.
     virtual TabelPinjaman baca() const = 0;
+    AnalisaPinjaman aturan() const;
     // The layout's labels beyond the heading (the period line).
     virtual void isiLabel() = 0;
     virtual void awal() = 0;   // the start dates of FormShow
@@ -65,24 +66,33 @@ private:
     bool tampil();
 };
 
-class TFPrintPosisiHutangPeriode : public TFLapAnalisaPinjaman {
+// The two reports of a period over the in-memory work table (remaining
+// loan, ageing): "Periode" from the first to the last day of the working
+// date's month, "AO", the period line; shown maximised. They differ only in
+// their columns and the rule that fills the table.
+class TFLapAnalisaPeriode : public TFLapAnalisaPinjaman {
+    Q_OBJECT
+protected:
+    using Aturan = QList<BarisAnalisa> (AnalisaPinjaman::*)(const QDate &, const QDate &, const FilterAnalisa &) const;
+    TFLapAnalisaPeriode(const QString &objectName, const QString &caption, const QString &layoutName,
+                        QList<KolomGrid> columns, Aturan aturan, QWidget *parent);
+    TabelPinjaman baca() const override;
+    void isiLabel() override;
+    void awal() override;
+private:
+    Aturan aturan_;
+};
+
+class TFPrintPosisiHutangPeriode : public TFLapAnalisaPeriode {
     Q_OBJECT
 public:
     explicit TFPrintPosisiHutangPeriode(QWidget *parent = nullptr);
-protected:
-    TabelPinjaman baca() const override;
-    void isiLabel() override;
-    void awal() override;
 };
 
-class TFLapUmurPiutang : public TFLapAnalisaPinjaman {
+class TFLapUmurPiutang : public TFLapAnalisaPeriode {
     Q_OBJECT
 public:
     explicit TFLapUmurPiutang(QWidget *parent = nullptr);
-protected:
-    TabelPinjaman baca() const override;
-    void isiLabel() override;
-    void awal() override;
 };
 
 class TFLapKolektabilitasPinjaman : public TFLapAnalisaPinjaman {

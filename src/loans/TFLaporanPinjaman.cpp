@@ -14,12 +14,15 @@
 #include "app/dm.h"
 #include "loans/AnalisaPinjaman.h"
 #include "loans/LayoutPinjaman.h"
+#include "loans/TFlistPinjaman.h"
 #include "loans/TagihanPinjaman.h"
+#include "master/ListAnggota.h"
 #include "platform/DatePicker.h"
 #include "platform/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
+#include "platform/Modal.h"
 
 namespace {
 QSqlDatabase db() { return Dmodul()->dbVyx(); }
@@ -165,6 +168,8 @@ TFPrintMutasiHarianPinjaman::TFPrintMutasiHarianPinjaman(QWidget *parent)
         prefix = new QLabel(pnlIsi);
         nomor = new QLineEdit(pnlIsi);
         nomor->setMaxLength(5);
+        // Room for the five digits (the layout would squeeze it to three).
+        nomor->setMinimumWidth(nomor->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
         h->addWidget(produk);
         h->addWidget(prefix);
         h->addWidget(nomor);
@@ -187,6 +192,8 @@ TFPrintMutasiHarianPinjaman::TFPrintMutasiHarianPinjaman(QWidget *parent)
     connect(dbProduk2, &QComboBox::activated, this, &TFPrintMutasiHarianPinjaman::dbProduk2CloseUp);
     connect(dbNorek_pinj1, &QLineEdit::editingFinished, this, [this] { dbNorek_pinjExit(dbNorek_pinj1); });
     connect(dbNorek_pinj2, &QLineEdit::editingFinished, this, [this] { dbNorek_pinjExit(dbNorek_pinj2); });
+    keys->bind(Qt::Key_F1, [this] { dbNorek_pinj1CustomDlg(); });
+    keys->bind(Qt::Key_F2, [this] { dbNorek_pinj2CustomDlg(); });
     FormShow();
 }
 
@@ -230,10 +237,26 @@ void ujungProduk(QComboBox *produk, QLabel *prefix, QLineEdit *nomor, bool bawah
         nomor->setText((bawah ? lo : hi).right(5));
     });
 }
+
+
+// The pick list of one end: the loans of its product by serial, headed
+// with the product's name; nothing to pick before a product is chosen.
+void pilihSerial(QWidget *owner, QComboBox *produk, QLineEdit *nomor) {
+    const QString id = produk->currentData().toString();
+    if (id.isEmpty()) return;
+    TFlistPinjaman list(owner);
+    list.SqlList = TFlistPinjaman::sqlProduk(id + FUtama()->Cabang, true);
+    list.lblForm->setText(produk->currentText());
+    Modal::runModal(&list);
+    if (!list.KodePilih.isEmpty()) nomor->setText(list.KodePilih);
+    nomor->setFocus();
+}
 }  // namespace
 
 void TFPrintMutasiHarianPinjaman::dbProduk1CloseUp() { ujungProduk(dbProduk1, vProduk1, dbNorek_pinj1, true); }
 void TFPrintMutasiHarianPinjaman::dbProduk2CloseUp() { ujungProduk(dbProduk2, vProduk2, dbNorek_pinj2, false); }
+void TFPrintMutasiHarianPinjaman::dbNorek_pinj1CustomDlg() { pilihSerial(this, dbProduk1, dbNorek_pinj1); }
+void TFPrintMutasiHarianPinjaman::dbNorek_pinj2CustomDlg() { pilihSerial(this, dbProduk2, dbNorek_pinj2); }
 
 bool TFPrintMutasiHarianPinjaman::dbNorek_pinjExit(QLineEdit *field) {
     const auto n = DaftarPinjaman::nomorLima(field->text());
@@ -332,6 +355,8 @@ TFPrintPinjamanAnggota::TFPrintPinjamanAnggota(QWidget *parent)
          0);
     connect(dbanggota_id1, &QLineEdit::editingFinished, this, [this] { dbanggota_idExit(dbanggota_id1); });
     connect(dbanggota_id2, &QLineEdit::editingFinished, this, [this] { dbanggota_idExit(dbanggota_id2); });
+    keys->bind(Qt::Key_F1, [this] { dbanggota_id1CustomDlg(); });
+    keys->bind(Qt::Key_F2, [this] { dbanggota_id2CustomDlg(); });
     FormShow();
 }
 
@@ -346,6 +371,21 @@ void TFPrintPinjamanAnggota::FormShow() {
     cbBakiDebet->setChecked(true);
     cbStatusAnggota->setChecked(true);
 }
+
+namespace {
+// The member pick list with the registration year of the working date.
+void pilihAnggota(QWidget *owner, QLineEdit *field) {
+    TFlistAnggota list(owner);
+    list.dbTahun->setDate(tanggalKerja());
+    list.KodePilih.clear();
+    Modal::runModal(&list);
+    if (!list.KodePilih.isEmpty()) field->setText(list.KodePilih);
+    field->setFocus();
+}
+}  // namespace
+
+void TFPrintPinjamanAnggota::dbanggota_id1CustomDlg() { pilihAnggota(this, dbanggota_id1); }
+void TFPrintPinjamanAnggota::dbanggota_id2CustomDlg() { pilihAnggota(this, dbanggota_id2); }
 
 bool TFPrintPinjamanAnggota::dbanggota_idExit(QLineEdit *field) {
     const auto n = DaftarPinjaman::nomorLima(field->text());

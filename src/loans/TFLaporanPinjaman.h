@@ -62,6 +62,10 @@ public:
     void FormShow();
     void dbProduk1CloseUp();
     void dbProduk2CloseUp();
+    // F1 / F2: the loans of that end's product; the serial chosen goes
+    // into its number field.
+    void dbNorek_pinj1CustomDlg();
+    void dbNorek_pinj2CustomDlg();
     // Leaving a number field: digits padded to five; false after the message.
     bool dbNorek_pinjExit(QLineEdit *field);
     FilterMutasiPinjaman filter() const;
@@ -91,6 +95,9 @@ public:
     QLineEdit *dbanggota_id1 = nullptr, *dbanggota_id2 = nullptr;
     QCheckBox *cbBakiDebet = nullptr, *cbStatusAnggota = nullptr;
     void FormShow();
+    // F1 / F2: the member pick list; the number chosen goes into the field.
+    void dbanggota_id1CustomDlg();
+    void dbanggota_id2CustomDlg();
     bool dbanggota_idExit(QLineEdit *field);
     FilterPinjamanAnggota filter() const;
 protected:

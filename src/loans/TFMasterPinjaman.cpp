@@ -1,10 +1,4 @@
 #include "loans/TFMasterPinjaman.h"
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMdiSubWindow>
-#include <QPushButton>
-#include <QTableView>
 #include "app/TFUtama.h"
 #include "app/dm.h"
 #include "loans/PembukaanPinjaman.h"
@@ -17,14 +11,7 @@
 namespace {
 PickColumn kolom(const char *field, const char *title, int width, const QString &expr,
                  PickFormat f = PickFormat::Text, bool visible = true) {
-    PickColumn c;
-    c.field = QLatin1String(field);
-    c.title = QLatin1String(title);
-    c.width = width;
-    c.expr = expr;
-    c.format = f;
-    c.visible = visible;
-    return c;
+    return kolomPinjaman(QLatin1String(field), QLatin1String(title), width, expr, f, visible);
 }
 
 QString sektor(int n) {
@@ -70,20 +57,7 @@ TFMasterPinjaman::TFMasterPinjaman(QWidget *parent) : TFlistPinjamanAll(parent) 
     setKeyField(QStringLiteral("NOREK_PINJ"));
     setReturnFields(QStringLiteral("NOREK_PINJ"), QStringLiteral("nama"), QStringLiteral("alamat"));
     SearchOnShow = true;
-
-    auto *bar = qobject_cast<QHBoxLayout *>(btnKeluar->parentWidget()->layout()->itemAt(
-        btnKeluar->parentWidget()->layout()->count() - 1)->layout());
-    btnEdit = new QPushButton(QStringLiteral("F7 - &Edit"), this);
-    btnHapus = new QPushButton(QStringLiteral("F8 - &Hapus"), this);
-    btnExport = new QPushButton(QStringLiteral("F9 - E&xport"), this);
-    btnKeluar->setText(QStringLiteral("F10 - &Keluar"));
-    for (QPushButton *b : {btnEdit, btnHapus, btnExport}) {
-        b->setAutoDefault(false);
-        if (bar) bar->insertWidget(bar->indexOf(btnKeluar), b);
-    }
-    connect(btnEdit, &QPushButton::clicked, this, [this] { btnEditClick(); });
-    connect(btnHapus, &QPushButton::clicked, this, [this] { btnHapusClick(); });
-    connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+    setMasterActions({[this] { btnEditClick(); }, [this] { btnHapusClick(); }, [this] { btnExportClick(); }});
 }
 
 TFlist::Statement TFMasterPinjaman::statement() const {
@@ -96,33 +70,6 @@ TFlist::Statement TFMasterPinjaman::statement() const {
            + kStt + QStringLiteral(" as STT");
     return {sel, QStringLiteral("from tp_pinj_m a join tm_anggota b on b.anggota_id = a.anggota_id"
                                 " left join tm_produk p on p.produk_id = left(a.norek_pinj, 2) where 1=1")};
-}
-
-void TFMasterPinjaman::keyPressEvent(QKeyEvent *e) {
-    switch (e->key()) {
-    case Qt::Key_F7: btnEditClick(); return;
-    case Qt::Key_F8: btnHapusClick(); return;
-    case Qt::Key_F9: btnExportClick(); return;
-    case Qt::Key_F10: done(Rejected); return;
-    default: TFlistPinjamanAll::keyPressEvent(e);
-    }
-}
-
-void TFMasterPinjaman::done(int r) {
-    // Enter or a double-click on a row edits it; the window stays.
-    if (r == Accepted) {
-        btnEditClick();
-        return;
-    }
-    TFlistPinjamanAll::done(r);
-    if (auto *sw = qobject_cast<QMdiSubWindow *>(parentWidget())) sw->close();
-    else close();
-}
-
-QString TFMasterPinjaman::nilai(const QString &field) const {
-    const QModelIndex cur = Gridlist->currentIndex();
-    if (!cur.isValid() || cur.row() >= Qlist->total()) return {};
-    return Qlist->value(cur.row(), field).toString();
 }
 
 void TFMasterPinjaman::btnEditClick() {

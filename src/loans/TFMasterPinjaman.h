@@ -10,15 +10,10 @@ class TFMasterPinjaman : public TFlistPinjamanAll {
     Q_OBJECT
 public:
     explicit TFMasterPinjaman(QWidget *parent = nullptr);
-    QPushButton *btnEdit = nullptr, *btnHapus = nullptr, *btnExport = nullptr;
     void btnEditClick();
     void btnHapusClick();
     void btnExportClick();
-    // The current row's value of a column, empty without a row.
-    QString nilai(const QString &field) const;
-    void done(int r) override;
 
 protected:
     Statement statement() const override;
-    void keyPressEvent(QKeyEvent *e) override;
 };

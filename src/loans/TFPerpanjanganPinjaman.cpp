@@ -1,3 +1,4 @@
+#include "loans/GridJadwal.h"
 #include "loans/TFPerpanjanganPinjaman.h"
 #include <QFrame>
 #include <QGridLayout>
@@ -223,23 +224,10 @@ void TFPerpanjanganPinjaman::dbBungaPbExit() {
 }
 
 void TFPerpanjanganPinjaman::tampilJadwal(const std::vector<BarisJadwal> &rows) {
-    QDetil->removeRows(0, QDetil->rowCount());
-    const QColor lunas(255, 255, 179);
-    for (const BarisJadwal &b : rows) {
-        QList<QStandardItem *> row;
-        auto sel = [&](const QString &t, bool kanan = false) {
-            auto *it = new QStandardItem(t);
-            if (kanan) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (b.lunas()) it->setBackground(lunas);
-            row << it;
-        };
-        sel(QString::number(b.nomor), true);
-        sel(b.tglAngs.toString(QStringLiteral("dd/MM/yyyy")));
-        sel(b.tglTrans.isValid() ? b.tglTrans.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        for (const Currency &c : {b.pokok, b.bunga, b.totalAngs, b.bakiDebet, b.totalBunga}) sel(rupiah(c), true);
-        sel(QString::number(b.statusAngs), true);
-        QDetil->appendRow(row);
-    }
+    using K = GridJadwal::Kolom;
+    GridJadwal::isi(QDetil, rows,
+                    {K::Nomor, K::TglAngs, K::TglTrans, K::Pokok, K::Bunga, K::TotalAngs, K::BakiDebet, K::TotalBunga,
+                     K::Byr});
 }
 
 void TFPerpanjanganPinjaman::btnGenerateClick() {

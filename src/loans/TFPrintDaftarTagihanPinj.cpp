@@ -124,11 +124,8 @@ void TFPrintDaftarTagihanPinj::pilihRekening(QLineEdit *field) {
         const QString produk = dbJenisProduk->currentData().toString();
         const QString prefix = produk + FUtama()->Cabang;
         TFlistPinjaman list(this);
-        list.SqlList = QStringLiteral("select right(a.norek_pinj, 5) as NOREK_PINJ, a.TGL_BUKA, a.tgl_jtempo,"
-                                      " a.anggota_id, b.nama, b.alamat, a.PLAFON, a.baki_debet, a.Pokok_byr,"
-                                      " a.bunga_byr, a.ao from tp_pinj_m a join tm_anggota b"
-                                      " on b.anggota_id = a.anggota_id where a.produk_id = %1 order by nama")
-                           .arg(Db::quote(prefix));
+        list.SqlList = TFlistPinjaman::sqlProduk(prefix);
+        list.lblForm->setText(dbJenisProduk->currentText());
         Modal::runModal(&list);
         if (!list.KodePilih.isEmpty()) field->setText(prefix + QLatin1Char('.') + list.KodePilih);
     } else {

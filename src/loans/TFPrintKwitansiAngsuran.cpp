@@ -120,7 +120,7 @@ void TFPrintKwitansiAngsuran::btnCetakClick() {
                      .kwitansi(norek, pilih.value(0).toDate(), pilih.value(1).toString(),
                                u ? u->NamaPerusahaan : QString(), u ? u->AlamatKantor : QString());
         if (!k) return;
-        rpt::Layout layout = KwitansiAngsuran::tataLetak();
+        rpt::Layout layout = KwitansiAngsuran::tataLetakUlang();
         try {
             layout = rpt::LayoutStore::loadOptional(u ? u->FolderProgram : QString(), KwitansiAngsuran::NamaLayout, layout);
         } catch (const rpt::LayoutError &e) {

@@ -24,28 +24,36 @@
 #include "platform/Modal.h"
 #include "platform/WindowStyle.h"
 
-TFTambahAcPinjaman::TFTambahAcPinjaman(QWidget *parent, bool modeEdit)
-    : QWidget(parent), aturan_(Dmodul()->dbVyx()), modeEdit_(modeEdit) {
+TFTambahAcPinjaman::TFTambahAcPinjaman(QWidget *parent, bool modeEdit, bool pindahSaldo)
+    : QWidget(parent), aturan_(Dmodul()->dbVyx()), modeEdit_(modeEdit), pindahSaldo_(pindahSaldo && !modeEdit) {
     setObjectName(modeEdit ? QStringLiteral("FEditAcPinjaman") : QStringLiteral("FTambahAcPinjaman"));
     setWindowTitle(modeEdit ? QStringLiteral("Edit Rekening Pinjaman") : QStringLiteral("Pembukaan Rekening Pinjaman"));
-    if (!modeEdit) setAttribute(Qt::WA_DeleteOnClose);
+    if (!modeEdit && !pindahSaldo_) setAttribute(Qt::WA_DeleteOnClose);
     bangun();
-    keys_ = new EntryKeys(this);
-    keys_->bind(Qt::Key_F2, [this] { dbNoregCustomDlg(); });
-    keys_->bindButton(Qt::Key_F9, btnSimpan);
+    if (pindahSaldo_) {
+        lblForm->setText(QStringLiteral("Pindah Saldo Pinjaman"));
+        btnSimpan->parentWidget()->hide();
+    } else {
+        keys_ = new EntryKeys(this);
+        keys_->bind(Qt::Key_F2, [this] { dbNoregCustomDlg(); });
+        keys_->bindButton(Qt::Key_F9, btnSimpan);
+    }
     if (modeEdit) {
         keys_->bind(Qt::Key_F1, [this] { dbNorek_pinjCustomDlg(); });
         btnKeluar->setText(QStringLiteral("&Keluar"));
         dbNorek_pinj->setEnabled(true);
         connect(dbNorek_pinj, &QLineEdit::editingFinished, this, [this] { dbNorek_pinjExit(); });
-    } else {
+    } else if (keys_) {
         keys_->bind(Qt::Key_F10, [this] { btnKeluarClick(); });
     }
     connect(dbProduk, qOverload<int>(&QComboBox::activated), this, [this] { SetProduk(); });
     connect(btnNoreg, &QToolButton::clicked, this, [this] { dbNoregCustomDlg(); });
     connect(dbNoreg, &QLineEdit::editingFinished, this, [this] { dbNoregExit(); });
     connect(dbTgl_buka, &DatePicker::dateChanged, this, [this] { dbTgl_bukaChange(); });
-    connect(dbJW, &QLineEdit::editingFinished, this, [this] { dbJWExit(); });
+    connect(dbJW, &QLineEdit::editingFinished, this, [this] {
+        dbJWExit();
+        emit jangkaWaktuDitinggalkan();
+    });
     auto nama = [](QComboBox *c, QLabel *l) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), l, [c, l] {
             l->setText(c->currentData(Qt::UserRole + 1).toString());
@@ -205,6 +213,13 @@ void TFTambahAcPinjaman::tampilkan(const PermintaanBuka &r) {
 }
 
 void TFTambahAcPinjaman::dbNoregExit() {
+    if (pindahSaldo_) {
+        // The agreement number of a loan from before is typed, not drawn.
+        dbNoreg->setText(PembukaanPinjaman::padNoreg(dbNoreg->text()));
+        OpenAnggota();
+        emit anggotaDitinggalkan();
+        return;
+    }
     if (modeEdit_) {
         // The stored agreement number stays unless the user changes it.
         dbNoreg->setText(PembukaanPinjaman::padNoreg(dbNoreg->text()));

@@ -7,6 +7,10 @@
 // is entered (F1 lists the accounts of the prefix), leaving it loads the
 // account, and the save and the delete work on that account while it has
 // no schedule.
+// Embedded (pindahSaldo) it is the upper part of "Pindah Saldo Pinjaman":
+// no buttons and no keys of its own (its window has them), no agreement
+// number drawn when the member field is left, and signals when the member
+// and the term fields are left.
 #include <QDialog>
 #include <QWidget>
 #include "loans/PembukaanPinjaman.h"
@@ -21,11 +25,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 class TFTambahAcPinjaman : public QWidget {
     Q_OBJECT
 public:
-    explicit TFTambahAcPinjaman(QWidget *parent = nullptr, bool modeEdit = false);
+    explicit TFTambahAcPinjaman(QWidget *parent = nullptr, bool modeEdit = false, bool pindahSaldo = false);
 
     QLabel *lblForm = nullptr;
     QComboBox *dbProduk = nullptr;
@@ -42,6 +47,9 @@ public:
     QLabel *lblNama = nullptr, *lblAlamat = nullptr, *lblTelp = nullptr, *lblArea = nullptr, *lblFoto = nullptr;
     QRadioButton *rbLaki = nullptr, *rbPerempuan = nullptr;
     QPushButton *btnSimpan = nullptr, *btnKeluar = nullptr, *btnHapus = nullptr;
+    // The column of the member's data: an embedding window adds its own
+    // panel below it (before the closing stretch).
+    QVBoxLayout *kanan = nullptr;
 
     void FormShow();
     void SetProduk();
@@ -63,6 +71,11 @@ public:
     // The account loaded in edit mode, empty without one.
     const QString &norekDimuat() const { return norekDimuat_; }
     PermintaanBuka permintaan() const;
+    void fokus(FokusBuka f);
+
+signals:
+    void anggotaDitinggalkan();
+    void jangkaWaktuDitinggalkan();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -70,7 +83,6 @@ protected:
 private:
     void bangun();
     void isi(QComboBox *c, const QList<QPair<QString, QString>> &rows);
-    void fokus(FokusBuka f);
 
     void pilihProdukId(const QString &id);
     void tampilkan(const PermintaanBuka &r);
@@ -78,6 +90,7 @@ private:
 
     PembukaanPinjaman aturan_;
     bool modeEdit_ = false;
+    bool pindahSaldo_ = false;
     QString norekDimuat_;
     QList<ProdukBuka> produk_;
     QString prefix_;

@@ -149,7 +149,12 @@ void TFTambahAcPinjaman::bangun() {
     al->addWidget(new QLabel(QStringLiteral("Jenis Kelamin"), grpAnggota), r, 0);
     al->addLayout(jk, r++, 1);
     al->addWidget(lblFoto, 0, 2, r, 1);
-    g->addWidget(grpAnggota, 0, 3, row, 1, Qt::AlignTop);
+    auto *kolom = new QWidget(panel);
+    kanan = new QVBoxLayout(kolom);
+    kanan->setContentsMargins(0, 0, 0, 0);
+    kanan->addWidget(grpAnggota);
+    kanan->addStretch(1);
+    g->addWidget(kolom, 0, 3, row, 1);
     g->setRowStretch(row, 1);
     g->setColumnStretch(3, 1);
 

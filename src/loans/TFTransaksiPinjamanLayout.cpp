@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include "app/AmountField.h"
 #include "app/Umum.h"
+#include "loans/GridJadwal.h"
 #include "loans/TFTransaksiPinjaman.h"
 #include "platform/DatePicker.h"
 #include "platform/WindowStyle.h"
@@ -227,22 +228,8 @@ void TFTransaksiPinjaman::tampilkanRekening() {
     lblTunggBunga->setText(rupiah(rek_.tunggBunga));
     lblTglBuka->setText(tanggal(rek_.tglBuka));
     lblTglJtempo->setText(tanggal(rek_.tglJtempo));
-    QDetil->removeRows(0, QDetil->rowCount());
-    const QColor lunas(255, 255, 179);
-    for (const BarisJadwal &b : rek_.jadwal) {
-        QList<QStandardItem *> row;
-        auto sel = [&](const QString &t, bool kanan = false) {
-            auto *it = new QStandardItem(t);
-            if (kanan) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (b.lunas()) it->setBackground(lunas);
-            row << it;
-        };
-        sel(QString::number(b.nomor), true);
-        sel(b.tglAngs.toString(QStringLiteral("dd/MM/yyyy")));
-        sel(b.tglTrans.isValid() ? b.tglTrans.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        sel(b.noNota);
-        for (const Currency &c : {b.pokok, b.bunga, b.totalAngs, b.bakiDebet, b.totalBunga}) sel(rupiah(c), true);
-        sel(QString::number(b.statusAngs), true);
-        QDetil->appendRow(row);
-    }
+    using K = GridJadwal::Kolom;
+    GridJadwal::isi(QDetil, rek_.jadwal,
+                    {K::Nomor, K::TglAngs, K::TglTrans, K::NoNota, K::Pokok, K::Bunga, K::TotalAngs, K::BakiDebet,
+                     K::TotalBunga, K::Byr});
 }

@@ -11,6 +11,10 @@
 class QCheckBox;
 class QComboBox;
 
+// A column of the loan lists over tp_pinj_m a joined with tm_anggota b.
+PickColumn kolomPinjaman(const QString &field, const QString &title, int width, const QString &expr,
+                         PickFormat f = PickFormat::Text, bool visible = true);
+
 // Both lists paint the loans past their due date light yellow, and the
 // text of such a row's selected cell red.
 namespace WarnaPinjaman {
@@ -24,6 +28,9 @@ class TFlistPinjaman : public TFlist {
 public:
     explicit TFlistPinjaman(QWidget *owner = nullptr);
     QString PrefixProduk;   // set by the callers; the list does not use it
+    // SqlList of the loans of one product and branch (`produkCabang`, the
+    // loans' Produk_id) with their members, by member name or by serial.
+    static QString sqlProduk(const QString &produkCabang, bool urutSerial = false);
 };
 
 class TFlistPinjamanAll : public TFlist {

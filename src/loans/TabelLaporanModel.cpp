@@ -46,3 +46,27 @@ QVariant TabelLaporanModel::headerData(int section, Qt::Orientation o, int role)
     if (o == Qt::Horizontal && role == Qt::DisplayRole) return columns_.value(section).title;
     return QAbstractTableModel::headerData(section, o, role);
 }
+
+QList<Export::Column> TabelLaporanModel::kolomEkspor() const {
+    QList<Export::Column> l;
+    for (const KolomGrid &c : columns_) {
+        Export::Column e{c.field, c.field};
+        const int i = rows_ ? rows_->columnIndex(c.field) : -1;
+        const Export::Kind k = i >= 0 ? Export::kindOf(*rows_, i) : Export::Kind::Auto;
+        if (k == Export::Kind::Date || k == Export::Kind::DateTime) {
+            e.kind = Export::Kind::Date;
+            e.mask = QStringLiteral("dd/mm/yyyy");
+        }
+        l << e;
+    }
+    return l;
+}
+
+void WarnaBarisDelegate::initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const {
+    QStyledItemDelegate::initStyleOption(o, i);
+    const auto *m = qobject_cast<const TabelLaporanModel *>(i.model());
+    const QColor c = m && m->warnaBaris ? m->warnaBaris(i.row()) : QColor();
+    if (!c.isValid()) return;
+    o->palette.setColor(QPalette::Highlight, c.darker(115));
+    o->palette.setColor(QPalette::HighlightedText, teks_);
+}

@@ -1,5 +1,6 @@
 #include "loans/TransaksiPinjaman.h"
 #include "loans/PinjamanDetail.h"
+#include "loans/TabelPinjaman.h"
 #include <QSqlQuery>
 #include <limits>
 #include "app/Umum.h"
@@ -484,30 +485,31 @@ std::variant<HasilPinjaman, PenolakanPinjaman> TransaksiPinjaman::simpan(const P
     return Db::retryOnDeadlock([&] { return simpanSekali(r); });
 }
 
+PembayaranJadwal TransaksiPinjaman::pembayaran(const RekeningPinjaman &rek, const MutasiPinjaman &m,
+                                               const PermintaanPinjaman &r) {
+    PembayaranJadwal p;
+    p.dari = r.dari;
+    p.sampai = r.sampai;
+    p.tanggal = r.tanggal;
+    p.noNota = m.noNota;
+    p.staffId = r.userId;
+    p.tglEdit = r.tglEdit;
+    p.angsPokok = m.angsPokok;
+    p.angsBunga = m.angsBunga;
+    p.bakiMutasi = m.bakiDebet;
+    p.bakiSebelum = rek.bakiDebet;
+    p.bungaByr = m.bungaByr;
+    p.jenisM = rek.produk.jenisM();
+    p.jenisAngs = rek.jenisAngs;
+    p.bungaBln = rek.bungaBln;
+    return p;
+}
+
 void TransaksiPinjaman::tulisJadwal(const QString &norek, const std::vector<BarisJadwal> &rows,
                                     const std::vector<int> &idx, bool baru) const {
     if (idx.empty()) return;
-    // All the rows in one statement; a rewrite goes over the rows by key.
-    QString sql = QStringLiteral(
-        "INSERT INTO tp_pinj_d (DET_ID, NOREK_PINJ, NOMOR, TGL_ANGS, TGL_TRANS, POKOK, BUNGA, TOTAL_ANGS, BAKI_DEBET,"
-        " TOTAL_BUNGA, NO_NOTA, STATUS_ANGS, STATUS_REPLIKASI, STAFF_ID, TGL_EDIT) VALUES ");
-    QVariantList v;
-    v.reserve(qsizetype(idx.size()) * 14);
-    for (size_t k = 0; k < idx.size(); ++k) {
-        const BarisJadwal &b = rows[size_t(idx[k])];
-        sql += k ? QStringLiteral(",(?,?,?,?,?,?,?,?,?,?,?,?,'0',?,?)") : QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,'0',?,?)");
-        v << b.detId << norek << b.nomor << QDateTime(b.tglAngs, QTime(0, 0)) << tglAtauNull(b.tglTrans)
-          << Db::money(b.pokok) << Db::money(b.bunga) << Db::money(b.totalAngs) << Db::money(b.bakiDebet)
-          << Db::money(b.totalBunga) << teksAtauNull(b.noNota) << b.statusAngs << teksAtauNull(b.staffId)
-          << (b.tglEdit.isValid() ? QVariant(b.tglEdit) : QVariant());
-    }
-    if (!baru)
-        sql += QStringLiteral(
-            " ON DUPLICATE KEY UPDATE TGL_TRANS = VALUES(TGL_TRANS), POKOK = VALUES(POKOK), BUNGA = VALUES(BUNGA),"
-            " TOTAL_ANGS = VALUES(TOTAL_ANGS), BAKI_DEBET = VALUES(BAKI_DEBET), TOTAL_BUNGA = VALUES(TOTAL_BUNGA),"
-            " NO_NOTA = VALUES(NO_NOTA), STATUS_ANGS = VALUES(STATUS_ANGS), STAFF_ID = VALUES(STAFF_ID),"
-            " TGL_EDIT = VALUES(TGL_EDIT)");
-    exec(sql, v);
+    ++statements_;
+    TabelPinjaman::tulisJadwal(db_, norek, rows, idx, baru);
 }
 
 std::variant<HasilPinjaman, PenolakanPinjaman> TransaksiPinjaman::simpanSekali(const PermintaanPinjaman &r) const {
@@ -581,19 +583,8 @@ std::variant<HasilPinjaman, PenolakanPinjaman> TransaksiPinjaman::simpanSekali(c
                       Db::money(m.bungaByr), Db::money(m.bakiDebet), Db::money(m.tunggPokok), Db::money(m.tunggBunga),
                       Db::money(m.lebihPokok), Db::money(m.lebihBunga), m.angsKeRekening}
              + (realisasi ? QVariantList{Db::money(m.biayaAdm)} : QVariantList{}) + QVariantList{rek.norek});
-    exec(QStringLiteral("INSERT INTO tp_pinj_mutasi (STATUS_REPLIKASI, NO_URUT, NO_NOTA, STAFF_ID, NOREK_PINJ,"
-                        " SANDI_TRANS_ID, TGL_TRANS, JW, BUNGA_BLN, NOMINAL, BIAYA_ADM, BIAYA_DENDA, ANGS_KE, ANGS_POKOK,"
-                        " ANGS_BUNGA, TOTAL_ANGS, ANGS_POKOK_DTL, ANGS_BUNGA_DTL, STATUS_ANGS_DTL, TOTAL_BUNGA_DTL,"
-                        " TGL_TRANS_DTL, NO_NOTA_DTL, BAKI_DEBET, TOTAL_BUNGA, TUNGG_POKOK, TUNGG_BUNGA, LEBIH_POKOK,"
-                        " LEBIH_BUNGA, TGL_EDIT)"
-                        " VALUES ('0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-         {m.noUrut, m.noNota, r.userId, rek.norek, m.sandi, QDateTime(m.tglTrans, QTime(0, 0)), m.jw,
-          Db::money(m.bungaBln), Db::money(m.nominal), Db::money(m.biayaAdm), Db::money(m.biayaDenda), m.angsKe,
-          Db::money(m.angsPokok), Db::money(m.angsBunga), Db::money(m.totalAngs), Db::money(m.pokokDtl),
-          Db::money(m.bungaDtl), m.statusDtl, m.totalBungaDtl ? Db::money(*m.totalBungaDtl) : QVariant(),
-          tglAtauNull(m.tglTransDtl), teksAtauNull(m.noNotaDtl), Db::money(m.bakiDebet), Db::money(m.totalBunga),
-          Db::money(m.tunggPokok), Db::money(m.tunggBunga), Db::money(m.lebihPokok), Db::money(m.lebihBunga),
-          r.tglEdit});
+    ++statements_;
+    TabelPinjaman::tulisMutasi(db_, m, r.userId, r.tglEdit);
 
     if (realisasi) {
         QSqlQuery d = exec(QStringLiteral("SELECT DET_ID FROM tp_pinj_d WHERE NOREK_PINJ = ? ORDER BY DET_ID DESC LIMIT 1 "
@@ -616,38 +607,13 @@ std::variant<HasilPinjaman, PenolakanPinjaman> TransaksiPinjaman::simpanSekali(c
         tulisJadwal(rek.norek, rows, semua, true);
         hasil.barisJadwal = int(rows.size());
     } else {
-        PembayaranJadwal p;
-        p.dari = r.dari;
-        p.sampai = r.sampai;
-        p.tanggal = r.tanggal;
-        p.noNota = m.noNota;
-        p.staffId = r.userId;
-        p.tglEdit = r.tglEdit;
-        p.angsPokok = m.angsPokok;
-        p.angsBunga = m.angsBunga;
-        p.bakiMutasi = m.bakiDebet;
-        p.bakiSebelum = rek.bakiDebet;
-        p.bungaByr = m.bungaByr;
-        p.jenisM = rek.produk.jenisM();
-        p.jenisAngs = rek.jenisAngs;
-        p.bungaBln = rek.bungaBln;
+        const PembayaranJadwal p = pembayaran(rek, m, r);
         const std::vector<BarisJadwal> sebelum = rek.jadwal;
         const std::vector<int> idx = JadwalAngsuran::bayar(rek.jadwal, p);
         if (!idx.empty()) {
             // The rows as they were, for the undo of this payment.
-            QString sql = QStringLiteral(
-                "INSERT INTO tp_pinj_d_sebelum (NOREK_PINJ, NO_NOTA_BAYAR, NOMOR, POKOK, BUNGA, TOTAL_ANGS, BAKI_DEBET,"
-                " TOTAL_BUNGA, TGL_TRANS, NO_NOTA, STATUS_ANGS, STAFF_ID, TGL_EDIT) VALUES ");
-            QVariantList v;
-            for (size_t k = 0; k < idx.size(); ++k) {
-                const BarisJadwal &b = sebelum[size_t(idx[k])];
-                sql += k ? QStringLiteral(",(?,?,?,?,?,?,?,?,?,?,?,?,?)") : QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?)");
-                v << rek.norek << m.noNota << b.nomor << Db::money(b.pokok) << Db::money(b.bunga)
-                  << Db::money(b.totalAngs) << Db::money(b.bakiDebet) << Db::money(b.totalBunga)
-                  << tglAtauNull(b.tglTrans) << teksAtauNull(b.noNota) << b.statusAngs << teksAtauNull(b.staffId)
-                  << (b.tglEdit.isValid() ? QVariant(b.tglEdit) : QVariant());
-            }
-            exec(sql, v);
+            ++statements_;
+            TabelPinjaman::tulisCitra(db_, rek.norek, m.noNota, sebelum, idx);
             tulisJadwal(rek.norek, rek.jadwal, idx, false);
         }
         hasil.barisJadwal = int(idx.size());

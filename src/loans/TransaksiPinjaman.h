@@ -147,6 +147,11 @@ struct KwitansiPinjaman {
     QString labelSisa;         // "Sisa Pokok+Bunga" / "Sisa Pokok"
     Currency sisa;
     QString terbilang, catatan1, catatan2;
+    // The reprint's print row also names the account and its product's
+    // kind, and what remains by the schedule as agreed (a declining loan:
+    // the movement's principal), for a site's own layout file.
+    QString norek, jnsPinj;
+    Currency sisaPinjaman;
 };
 
 struct HasilHapus {
@@ -177,6 +182,11 @@ public:
     // state; the same computation the save makes on the locked rows.
     static MutasiPinjaman hitung(const RekeningPinjaman &rek, PeranSandi peran, const PermintaanPinjaman &r,
                                  const HarapanPinjaman &harapan);
+
+    // What a saved instalment m of the request r brings to the schedule of
+    // rek (the account as it was before the payment).
+    static PembayaranJadwal pembayaran(const RekeningPinjaman &rek, const MutasiPinjaman &m,
+                                       const PermintaanPinjaman &r);
 
     // The penalty of the range's last row for a payment on tanggal.
     DendaPinjaman cekDenda(const RekeningPinjaman &rek, int sampai, const QDate &tanggal,

@@ -12,6 +12,7 @@ class BackgroundCountWorker : public QObject {
 public:
     QAtomicInteger<qint64> connectionId{0};   // the server's id of our connection
     QAtomicInt running{0};                    // serial of the count on the server
+    QAtomicInt wanted{0};                     // serial of the count still awaited
 
     void run(int serial, const QString &like, const QString &sql, const QVariantList &params) {
         qint64 rows = -1;
@@ -19,6 +20,13 @@ public:
         try {
             open(like);
             running.storeRelease(serial);
+            // Stopped before it began (a short first page is every row):
+            // the server is spared the count.
+            if (wanted.loadAcquire() != serial) {
+                running.storeRelease(0);
+                emit done(serial, -1, {});
+                return;
+            }
             rows = Db::scalar(QSqlDatabase::database(name_, false), sql, params).toLongLong();
         } catch (const DbError &e) {
             error = e.message();
@@ -79,6 +87,7 @@ int BackgroundCount::start(QSqlDatabase db, const QString &countSql, const QVari
     killer_ = db;
     const int serial = ++serial_;
     pending_ = serial;
+    worker_->wanted.storeRelease(serial);
     const QString like = db.connectionName();
     QMetaObject::invokeMethod(worker_, [w = worker_, serial, like, countSql, params] { w->run(serial, like, countSql, params); },
                               Qt::QueuedConnection);
@@ -88,6 +97,7 @@ int BackgroundCount::start(QSqlDatabase db, const QString &countSql, const QVari
 void BackgroundCount::cancel() {
     if (!pending_) return;
     pending_ = 0;
+    worker_->wanted.storeRelease(0);
     // Only a count still on the server is stopped; one not yet begun starts,
     // and its result is not reported.
     const int running = worker_->running.loadAcquire();

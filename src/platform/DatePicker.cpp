@@ -48,6 +48,19 @@ QDate DatePicker::dariTeks(const QString &text) const {
         QDate base = date_.isValid() ? date_ : QDate(y, 1, 1);
         d = QDate(y, base.month(), 1);
         d = d.addDays(qMin(base.day(), d.daysInMonth()) - 1);
+    } else if (format_ == QLatin1String("MM/yyyy")) {
+        // "12/2025", "12-25", "1/2026" or the digits alone ("122025", "1225").
+        static const QRegularExpression withSep(QStringLiteral("^\\s*(\\d{1,2})[/.-](\\d{2}|\\d{4})\\s*$"));
+        static const QRegularExpression digits(QStringLiteral("^\\s*(\\d{2})(\\d{2}|\\d{4})\\s*$"));
+        QRegularExpressionMatch m = withSep.match(text);
+        if (!m.hasMatch()) m = digits.match(text);
+        if (!m.hasMatch()) return {};
+        const int month = m.captured(1).toInt();
+        if (month < 1 || month > 12) return {};
+        const int y = fullYear(m.captured(2).toInt());
+        // A month field keeps the day it was given, within the month.
+        d = QDate(y, month, 1);
+        d = d.addDays(qMin(date_.isValid() ? date_.day() : 1, d.daysInMonth()) - 1);
     } else {
         d = parse(text);
     }
@@ -77,10 +90,12 @@ void DatePicker::setDate(const QDate &d) {
 
 void DatePicker::setDisplayFormat(const QString &format) {
     format_ = format;
-    setMaxLength(format_ == QLatin1String("yyyy") ? 4 : 10);
-    setMinimumWidth(fontMetrics().horizontalAdvance(format_ == QLatin1String("yyyy") ? QStringLiteral("00000")
-                                                                                   : QStringLiteral("00/00/00000"))
-                    + 40);
+    const bool tahun = format_ == QLatin1String("yyyy"), bulan = format_ == QLatin1String("MM/yyyy");
+    setMaxLength(tahun ? 4 : bulan ? 7 : 10);
+    setMinimumWidth(fontMetrics().horizontalAdvance(tahun   ? QStringLiteral("00000")
+                                                    : bulan ? QStringLiteral("00/00000")
+                                                            : QStringLiteral("00/00/00000")) +
+                    40);
     if (!diketik_) tampilkan();
 }
 
@@ -109,14 +124,18 @@ bool DatePicker::terimaKetikan() {
 
 void DatePicker::tolak() {
     ditolak_ = text();
-    const bool tahun = format_ == QLatin1String("yyyy");
+    const bool tahun = format_ == QLatin1String("yyyy"), bulan = format_ == QLatin1String("MM/yyyy");
     QString pesan;
     if (text().trimmed().isEmpty())
-        pesan = tahun ? QStringLiteral("Pengisian tahun tidak lengkap ..!")
-                      : QStringLiteral("Pengisian tanggal tidak lengkap ..!");
+        pesan = tahun   ? QStringLiteral("Pengisian tahun tidak lengkap ..!")
+                : bulan ? QStringLiteral("Pengisian periode tidak lengkap ..!")
+                        : QStringLiteral("Pengisian tanggal tidak lengkap ..!");
     else if (tahun)
         pesan = QStringLiteral("Pengisian tahun salah ..!\n\"%1\" bukan tahun: ketik tahunnya, misalnya 2026.")
                     .arg(text());
+    else if (bulan)
+        pesan = QStringLiteral("Pengisian periode salah ..!\n\"%1\" bukan bulan/tahun: ketik bulan/tahun, "
+                               "misalnya 12/2025.").arg(text());
     else
         pesan = QStringLiteral("Pengisian tanggal salah ..!\n\"%1\" bukan tanggal: ketik tanggal/bulan/tahun, "
                                "misalnya 31/01/2026.").arg(text());
@@ -150,9 +169,18 @@ void DatePicker::keyPressEvent(QKeyEvent *e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
+    // A date shown for reading only (the working date of a transaction)
+    // stays as it is: no key steps it, clears it or types over it.
+    if (isReadOnly()) {
+        if (key == Qt::Key_Up || key == Qt::Key_Down) e->accept();
+        else QLineEdit::keyPressEvent(e);
+        return;
+    }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && !diketik_ && date_.isValid()) {
         const int step = key == Qt::Key_Up ? 1 : -1;
-        const QDate d = format_ == QLatin1String("yyyy") ? date_.addYears(step) : date_.addDays(step);
+        const QDate d = format_ == QLatin1String("yyyy")      ? date_.addYears(step)
+                        : format_ == QLatin1String("MM/yyyy") ? date_.addMonths(step)
+                                                              : date_.addDays(step);
         if (d >= min_ && d <= max_) setDate(d);
         e->accept();
         return;
@@ -196,6 +224,7 @@ void DatePicker::setCalendarPopup(bool on) {
     if (on && !kalender_) {
         kalender_ = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
         kalender_->setToolTip(QStringLiteral("Kalender"));
+        kalender_->setVisible(!isReadOnly());
         connect(kalender_, &QAction::triggered, this, &DatePicker::bukaKalender);
     } else if (!on && kalender_) {
         removeAction(kalender_);
@@ -204,7 +233,13 @@ void DatePicker::setCalendarPopup(bool on) {
     }
 }
 
+void DatePicker::changeEvent(QEvent *e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange && kalender_) kalender_->setVisible(!isReadOnly());
+}
+
 void DatePicker::bukaKalender() {
+    if (isReadOnly()) return;
     auto *popup = new QFrame(this, Qt::Popup);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setFrameShape(QFrame::Box);

@@ -6,7 +6,8 @@
 // message and keeps the focus: a typed date is never swapped for another
 // silently. A year typed with one or two digits is taken from 1950 on: 50 to
 // 99 are 1950 to 1999, 00 to 49 are 2000 to 2049. Where the field allows it,
-// an empty field is "no date" (the zero date, an invalid QDate).
+// an empty field is "no date" (the zero date, an invalid QDate). A read-only
+// field shows its date and keeps it: no key or calendar changes it.
 #include <QDate>
 #include <QLineEdit>
 
@@ -29,7 +30,8 @@ public:
     // True while the text typed since the last date taken is no date.
     bool ketikanSalah() const;
 
-    // "dd/MM/yyyy" (the default) or "yyyy" for a year field.
+    // "dd/MM/yyyy" (the default), "MM/yyyy" for a month field ("12/2025",
+    // "122025", "12/25") or "yyyy" for a year field.
     void setDisplayFormat(const QString &format);
     QString displayFormat() const { return format_; }
     void setMinimumDate(const QDate &d) { min_ = d; }
@@ -55,6 +57,7 @@ protected:
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     QDate dariTeks(const QString &text) const;

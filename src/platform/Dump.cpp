@@ -197,7 +197,9 @@ void copyAndCheck(const QString &path, QTemporaryFile &copy, QSet<QString> datab
 
 void run(QSqlDatabase db, const QByteArray &statement) {
     QSqlQuery q(db);
-    const QString sql = SqlScript::toText(statement);
+    // The program's own account restores what another account (the one that
+    // made the schema) created.
+    const QString sql = SqlScript::definerSendiri(SqlScript::toText(statement));
     if (!q.exec(sql)) throw DbError(q.lastError().text(), sql.left(300), q.lastError().nativeErrorCode().toInt());
 }
 

@@ -7,11 +7,14 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include "platform/DatePicker.h"
 
 EntryKeys::EntryKeys(QWidget *window) : QObject(window), window_(window) {
     // Application-wide filter, narrowed to the events of this window's widgets.
@@ -83,6 +86,22 @@ bool EntryKeys::isPartOfField(QWidget *w) {
 }
 
 bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusIn) {
+        // A field the window puts the focus in (the first field when it
+        // opens, a field after a refusal) shows its value selected, as one
+        // reached by Enter does: what the clerk types then replaces the value
+        // instead of joining it. Coming back from a message box to a field
+        // already being typed in keeps the cursor where it was.
+        auto *e = qobject_cast<QLineEdit *>(watched);
+        if (!e || !window_->isAncestorOf(e)) return false;
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+        const bool first = !e->property("kop_pernahFokus").toBool();
+        e->setProperty("kop_pernahFokus", true);
+        if ((why == Qt::OtherFocusReason || (why == Qt::ActiveWindowFocusReason && first)) && !e->isReadOnly() &&
+            !qobject_cast<DatePicker *>(e))
+            e->selectAll();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || (w != window_ && !window_->isAncestorOf(w))) return false;
@@ -114,15 +133,27 @@ bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
     // The key reaches the filter once for the field that has the focus and
     // again for each parent it travels on to: move once, for the focus.
     if (w != QApplication::focusWidget() && QApplication::focusWidget()) return false;
-    // Enter stays a new line in a text area and presses a push button; a
+    // Enter stays a new line in a text area and presses a button; a
     // check box or radio button is a field like the others.
     if (enter && (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))) return false;
     // The editor of a grid cell: the grid ends the edit and moves between its
     // cells itself.
     for (QWidget *p = w->parentWidget(); p && p != window_; p = p->parentWidget())
         if (qobject_cast<QAbstractItemView *>(p)) return false;
-    if (enter && qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w))
-        return false;
+    if (enter && qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w)) {
+        // A button that is no dialog's default ignores Enter by itself: the
+        // clerk who reached it with Enter presses it with Enter ("Display"
+        // beside the dates). The buttons of the window's button row answer
+        // only to their function keys and clicks, so that Enter walking on
+        // past the last field never runs "Batal", "Hapus" or "Keluar".
+        auto *b = static_cast<QAbstractButton *>(w);
+        auto *p = qobject_cast<QPushButton *>(b);
+        if (p && (p->autoDefault() || p->isDefault())) return false;
+        if (b->property("kop_barisTombol").toBool()) return false;
+        if (ke->isAutoRepeat()) return true;
+        if (b->isEnabled()) b->click();
+        return true;
+    }
     moveLater(w, !enter);
     // Esc in a field only steps back: let through, it would also reach a
     // dialog window, which closes on Esc and loses every value typed. An open

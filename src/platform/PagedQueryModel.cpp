@@ -33,7 +33,7 @@ void PagedQueryModel::setQuery(QSqlDatabase db, const QString &sql, const QList<
     total_ = counted ? n : pageSize_;
     totalKnown_ = counted;
     atEnd_ = false;
-    plan_ = Plan::Unknown;
+    plan_ = walkFirst_ ? Plan::Unknown : Plan::Sort;
     pages_.clear();
     fieldIndex_.clear();
     shownIndex_.clear();
@@ -160,6 +160,9 @@ void PagedQueryModel::rememberFields(const QSqlRecord &rec) const {
 }
 
 namespace {
+// "Sort aborted" (ER_FILSORT_ABORT), here: by LIMIT ROWS EXAMINED.
+constexpr int kSortAborted = 1028;
+
 QString ref(const QString &field) { return QStringLiteral("q.`") + field + QLatin1Char('`'); }
 
 // A key value as it was read, bound back for a comparison. The zero date
@@ -291,8 +294,18 @@ void PagedQueryModel::fetchPage(int page) const {
     }
     QVector<Row> rows;
     if (plan_ == Plan::Unknown && !order_.isEmpty()) {
-        rows = readRows(where, whereParams, reverse, skip, take, true);
-        if (rows.size() < take) {
+        bool cut = false;
+        try {
+            rows = readRows(where, whereParams, reverse, skip, take, true);
+            cut = rows.size() < take;
+        } catch (const DbError &e) {
+            // An order no index gives is sorted first, and the bound stops
+            // that sort with an error once the table is larger than the
+            // bound: the same answer as a short page.
+            if (e.code() != kSortAborted) throw;
+            cut = true;
+        }
+        if (cut) {
             plan_ = Plan::Sort;
             rows = readRows(where, whereParams, reverse, skip, take, false);
         } else {

@@ -74,6 +74,11 @@ public:
     int rowsHeld() const;
     // Whether the pages are read by sorting the matches (few match).
     bool sortsMatches() const { return plan_ == Plan::Sort; }
+    // Whether the first page of the next statement tries the walk (the
+    // default). Off where no index gives the order (its keys come from two
+    // joined tables): the server would sort the matches under the bound,
+    // only to sort them again once the bound stopped it.
+    void setWalkFirst(bool on) { walkFirst_ = on; }
     // The statement of the last page read (tests, diagnostics).
     const QString &lastPageSql() const { return lastPageSql_; }
 
@@ -127,6 +132,7 @@ private:
     bool atEnd_ = false;          // total unknown: the last page read was short
     int pageSize_ = 200;
     mutable Plan plan_ = Plan::Unknown;
+    bool walkFirst_ = true;
     mutable QHash<int, QVector<Row>> pages_;
     mutable QHash<QString, int> fieldIndex_;   // lower-case name -> result column
     mutable QVector<int> shownIndex_;          // shown column -> result column

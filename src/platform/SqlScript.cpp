@@ -1,4 +1,5 @@
 #include "platform/SqlScript.h"
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
 #include <cctype>
@@ -206,6 +207,24 @@ QByteArray unescape(const QByteArray &s, qint64 from, qint64 to, char q) {
     return r;
 }
 }  // namespace
+
+QString definerSendiri(const QString &sql) {
+    // "CREATE", "/*!50003 CREATE*/" or "/*!50001 CREATE ALGORITHM=...": only
+    // a CREATE is looked at, never the rows of a table.
+    static const QRegularExpression create(QStringLiteral("^\\s*(?:/\\*!\\d*\\s*)?CREATE\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!create.match(sql).hasMatch()) return sql;
+    // DEFINER=`user`@`host` (or quoted with ', or bare words).
+    static const QRegularExpression definer(
+        QStringLiteral("\\bDEFINER\\s*=\\s*(?:`(?:[^`]|``)*`|'(?:[^'\\\\]|\\\\.|'')*'|[\\w.$-]+)\\s*@\\s*"
+                       "(?:`(?:[^`]|``)*`|'(?:[^'\\\\]|\\\\.|'')*'|[\\w.%$-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = definer.match(sql);
+    if (!m.hasMatch()) return sql;
+    QString r = sql;
+    r.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("DEFINER=CURRENT_USER"));
+    return r;
+}
 
 QString toText(const QByteArray &st) {
     QStringDecoder d(QStringDecoder::Utf8);

@@ -48,6 +48,12 @@ struct Checked {
 // hex literal instead, so the bytes arrive exactly as they were dumped.
 QString toText(const QByteArray &statement);
 
+// A CREATE of a view, trigger, routine or event that names the account that
+// made it (the dump tool writes its DEFINER): the account replaying it
+// becomes its definer instead, so that a restore needs no right to act as
+// another account. Any other statement comes back as it was.
+QString definerSendiri(const QString &sql);
+
 // otherDatabases: lower-case names of the databases on the server; a
 // qualified name with one of them as qualifier is refused.
 Checked check(const QByteArray &statement, const QSet<QString> &otherDatabases);

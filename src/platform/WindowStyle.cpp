@@ -1,4 +1,5 @@
 #include "platform/WindowStyle.h"
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -9,6 +10,7 @@
 #include <QPainterPath>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 namespace WindowStyle {
 
@@ -47,6 +49,9 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QString &c
     b->setObjectName(objectName);
     b->setMinimumSize(120, 30);
     b->setAutoDefault(false);
+    // Pressed by its function key or a click, never by the Enter that walks
+    // the fields (EntryKeys).
+    b->setProperty("kop_barisTombol", true);
     return b;
 }
 
@@ -110,17 +115,78 @@ QIcon ikon() {
     return icon;
 }
 
+namespace {
+// A column of names or descriptions: a value it shows is text holding a
+// letter (dates, amounts and counts are not).
+bool kolomTeks(const QTableView *g, int c) {
+    const QAbstractItemModel *m = g->model();
+    const int n = qMin(m->rowCount(), 50);
+    for (int r = 0; r < n; ++r) {
+        const QVariant v = m->index(r, c).data(Qt::DisplayRole);
+        if (v.typeId() != QMetaType::QString) continue;
+        const QString s = v.toString();
+        if (std::any_of(s.cbegin(), s.cend(), [](QChar ch) { return ch.isLetter(); })) return true;
+    }
+    return false;
+}
+
+// The room the columns leave goes to the chosen column, which keeps at
+// least the width of its contents.
+void bagiSisa(QTableView *g) {
+    QHeaderView *h = g->horizontalHeader();
+    const int c = g->property("kop_kolomSisa").toInt();
+    if (c < 0 || c >= h->count() || h->isSectionHidden(c)) return;
+    const int dasar = g->property("kop_lebarDasar").toInt();
+    const int lain = h->length() - h->sectionSize(c);
+    const int lebar = qMax(dasar, g->viewport()->width() - lain);
+    if (lebar != h->sectionSize(c)) h->resizeSection(c, lebar);
+}
+
+class SisaLebar : public QObject {
+public:
+    explicit SisaLebar(QTableView *g) : QObject(g), g_(g) { g->viewport()->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Resize) bagiSisa(g_);
+        return false;
+    }
+private:
+    QTableView *g_;
+};
+}  // namespace
+
 void ukurKolom(QTableView *g) {
     if (!g || g->property("kop_ukurKolom").toBool()) return;
     g->setProperty("kop_ukurKolom", true);
-    g->horizontalHeader()->setStretchLastSection(true);
+    // The fit looks at the rows in view and those next to them, 50 in all
+    // (the header's default is 1000): a list read a page at a time would
+    // otherwise fetch five pages from the server, and lay out every cell of
+    // a thousand rows, at every search.
+    g->horizontalHeader()->setResizeContentsPrecision(50);
+    g->setProperty("kop_kolomSisa", -1);
+    new SisaLebar(g);
     auto ukur = [g] {
         QHeaderView *h = g->horizontalHeader();
-        if (!g->model() || h->sectionResizeMode(0) != QHeaderView::Interactive) return;
+        if (!g->model()) return;
+        // A window that gave its columns their own modes keeps them.
+        for (int c = 0; c < h->count(); ++c)
+            if (h->sectionResizeMode(c) != QHeaderView::Interactive) return;
+        g->setProperty("kop_kolomSisa", -1);
         g->resizeColumnsToContents();
-        // Sizing the last column to its contents undoes its stretch: stretch it again.
+        // The room left goes to the widest column of names or descriptions,
+        // not to a last column of amounts; with none, to the last column.
+        int pilih = -1;
+        for (int c = 0; c < h->count(); ++c)
+            if (!h->isSectionHidden(c) && kolomTeks(g, c) && (pilih < 0 || h->sectionSize(c) > h->sectionSize(pilih)))
+                pilih = c;
         h->setStretchLastSection(false);
-        h->setStretchLastSection(true);
+        if (pilih < 0) {
+            // Sizing the last column to its contents undid its stretch: stretch it again.
+            h->setStretchLastSection(true);
+            return;
+        }
+        g->setProperty("kop_kolomSisa", pilih);
+        g->setProperty("kop_lebarDasar", h->sectionSize(pilih));
+        bagiSisa(g);
     };
     auto hook = [g, ukur] {
         QAbstractItemModel *m = g->model();

@@ -19,7 +19,7 @@ QFrame *newButtonBar(QWidget *window);
 // The window's parts from top to bottom, edge to edge.
 QVBoxLayout *column(QWidget *window);
 // The one kind of button of a window's button rows: Enter does not press it
-// by default, and it is wide enough for "F9 - &Simpan".
+// (its function key or a click does), and it is wide enough for "F9 - &Simpan".
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption);
 // A button on the bar, right-aligned after those before it.
 QPushButton *addButton(QFrame *bar, const QString &caption);
@@ -29,9 +29,11 @@ void heading(QLabel *label);   // the heading line of a window
 QIcon ikon();
 // The one look of every window the program opens (the main window calls it
 // for each child and dialog): its icon, the background of the edit windows,
-// and grids whose columns fit their contents with the last one stretching.
+// and grids whose columns fit their contents (ukurKolom).
 void jendela(QWidget *window);
-// Columns sized to their contents, the last one taking the room left; again
-// whenever the rows change.
+// Columns sized to their contents, the widest column of names or
+// descriptions taking the room left (the last one when no column holds
+// text); again whenever the rows change. A grid whose window set its own
+// column modes keeps them.
 void ukurKolom(QTableView *grid);
 }

@@ -1,5 +1,4 @@
 #include "savings/LapTabunganForm.h"
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,7 +47,7 @@ void LapTabunganForm::tambahTanggal() {
 }
 
 void LapTabunganForm::tambahPeriode() {
-    dbPeriode = new QDateEdit(grpSetting);
+    dbPeriode = new DatePicker(grpSetting);
     dbPeriode->setObjectName(QStringLiteral("dbPeriode"));
     dbPeriode->setDisplayFormat(QStringLiteral("MM/yyyy"));
     formOf(grpSetting)->addRow(QStringLiteral("Periode"), dbPeriode);

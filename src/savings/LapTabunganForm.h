@@ -10,7 +10,6 @@
 #include "platform/report/Report.h"
 
 class DatePicker;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +21,7 @@ public:
 
     QGroupBox *grpSetting = nullptr;   // "Setting Cetak"
     DatePicker *dbTanggal1 = nullptr, *dbTanggal2 = nullptr;   // "Tanggal" ... "s/d"
-    QDateEdit *dbPeriode = nullptr;    // "Periode", "mm/yyyy"
+    DatePicker *dbPeriode = nullptr;    // "Periode", "mm/yyyy"
     QLabel *lblPrefix1 = nullptr, *lblPrefix2 = nullptr;
     QLineEdit *dbNorek_simp1 = nullptr, *dbNorek_simp2 = nullptr;   // "No. Rekening"
 

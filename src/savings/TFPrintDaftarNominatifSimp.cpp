@@ -1,5 +1,5 @@
 #include "savings/TFPrintDaftarNominatifSimp.h"
-#include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QPushButton>
 #include "app/Laporan.h"
 #include "app/Umum.h"
@@ -52,6 +52,7 @@ rpt::Report TFPrintDaftarNominatifSimp::report(const LaporanTabungan::Rows &rows
 void TFPrintDaftarNominatifSimp::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     LaporanTabungan::Rows rows;
+    if (!dbPeriode->terimaKetikan()) return;
     const QDate bulan = dbPeriode->date();
     if (!jagaDb([&] { rows = LaporanTabungan::nominatif(Dmodul()->dbVyx(), bulan, rekening1(), rekening2()); }))
         return;

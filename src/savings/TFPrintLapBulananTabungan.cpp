@@ -1,5 +1,5 @@
 #include "savings/TFPrintLapBulananTabungan.h"
-#include <QDateEdit>
+#include "platform/DatePicker.h"
 #include <QPushButton>
 #include "app/Laporan.h"
 #include "app/Umum.h"
@@ -52,6 +52,7 @@ rpt::Report TFPrintLapBulananTabungan::report(const LaporanTabungan::Rows &rows,
 void TFPrintLapBulananTabungan::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     LaporanTabungan::Rows rows;
+    if (!dbPeriode->terimaKetikan()) return;
     const QDate bulan = dbPeriode->date();
     if (!jagaDb([&] { rows = LaporanTabungan::mutasiBulanan(Dmodul()->dbVyx(), bulan, rekening1(), rekening2()); }))
         return;

@@ -22,13 +22,11 @@
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
 #include "platform/WindowStyle.h"
-#include "platform/report/LayoutBuilder.h"
 
 namespace {
 const QStringList kJudul{QStringLiteral("KODE PERK"), QStringLiteral("TANGGAL"), QStringLiteral("NO BUKTI"),
                          QStringLiteral("TRANS"), QStringLiteral("KETERANGAN"), QStringLiteral("DEBET"),
                          QStringLiteral("KREDIT"), QStringLiteral("SALDO")};
-constexpr double xTgl = 0, xBukti = 20, xKet = 48, xDebet = 96, xKredit = 125, xSaldo = 154, wAmt = 29;
 }  // namespace
 
 struct TFPrintBukuBesarFilter::Filter {
@@ -44,63 +42,6 @@ void TFPrintBukuBesarFilter::isiPerkiraan(SqlRowsModel *model, LookupCombo *perk
         c->setLookup(model, 0, {0, 1}, {QStringLiteral("KODE PERK"), QStringLiteral("NAMA PERK")});
         c->setText(model->rowCount() > 0 ? model->value(0, 0).toString() : QString());
     }
-}
-
-rpt::Layout TFPrintBukuBesarFilter::layoutBawaan() {
-    rpt::LayoutBuilder b(QStringLiteral("LapBukuBesarFilter"), QStringLiteral("Buku Besar Pembantu"));
-    const rpt::HeadingNames n = rpt::HeadingNames::reportBuilder();
-    b.heading(n, QStringLiteral("ppHeaderBand1"));
-    const double w = b.contentWidth();
-    rpt::FontSpec tebal{{}, 0, true};
-    b.group(QStringLiteral("grpPerk"), {QStringLiteral("kode_perk")}, true, true, true);
-    rpt::BandBuilder g = b.groupHeader(QStringLiteral("grpPerk"), QStringLiteral("ppGroupHeaderBand1"), 17);
-    g.label(QStringLiteral("lblPerk"), QStringLiteral("Perk."), 0, 0, 12, 5).font = tebal;
-    g.field(QStringLiteral("kode_perk"), QStringLiteral("kode_perk"), 12, 0, 22, 5).font = tebal;
-    g.field(QStringLiteral("nama_perk"), QStringLiteral("nama_perk"), 34, 0, w - 34, 5).font = tebal;
-    g.hline(0, 5.5, w, 0.3);
-    struct {
-        const char *name, *text;
-        double x, w;
-        rpt::Align a;
-    } cols[] = {{"hdrTanggal", "TANGGAL", xTgl, 19, rpt::Align::Left},
-                {"hdrNoBukti", "NO BUKTI", xBukti, 27, rpt::Align::Left},
-                {"hdrKeterangan", "KETERANGAN", xKet, 47, rpt::Align::Left},
-                {"hdrDebet", "DEBET", xDebet, wAmt, rpt::Align::Right},
-                {"hdrKredit", "KREDIT", xKredit, wAmt, rpt::Align::Right},
-                {"hdrSaldo", "SALDO AKHIR", xSaldo, w - xSaldo, rpt::Align::Right}};
-    for (const auto &c : cols)
-        g.label(QString::fromLatin1(c.name), QString::fromLatin1(c.text), c.x, 6, c.w, 5, c.a).font = tebal;
-    g.hline(0, 11.5, w, 0.3);
-    g.label(QStringLiteral("ppKetA"), QString(), xKet, 12, 47, 5);
-    g.label(QStringLiteral("ppxDebet"), QString(), xDebet, 12, wAmt, 5, rpt::Align::Right);
-    g.label(QStringLiteral("ppxKredit"), QString(), xKredit, 12, wAmt, 5, rpt::Align::Right);
-    g.label(QStringLiteral("ppxSaldo"), QString(), xSaldo, 12, w - xSaldo, 5, rpt::Align::Right);
-
-    rpt::BandBuilder d = b.band(rpt::BandKind::Detail, QStringLiteral("ppDetailBand1"), 4.5);
-    d.field(QStringLiteral("tanggal"), QStringLiteral("tanggal"), xTgl, 0, 19, 4.5, rpt::Date);
-    d.field(QStringLiteral("no_bukti"), QStringLiteral("no_bukti"), xBukti, 0, 27, 4.5);
-    d.field(QStringLiteral("keterangan"), QStringLiteral("keterangan"), xKet, 0, 47, 4.5);
-    d.field(QStringLiteral("debet"), QStringLiteral("debet"), xDebet, 0, wAmt, 4.5, rpt::Money, rpt::Align::Right);
-    d.field(QStringLiteral("kredit"), QStringLiteral("kredit"), xKredit, 0, wAmt, 4.5, rpt::Money, rpt::Align::Right);
-    d.field(QStringLiteral("saldo"), QStringLiteral("saldo"), xSaldo, 0, w - xSaldo, 4.5, rpt::Money,
-            rpt::Align::Right);
-
-    rpt::BandBuilder f = b.groupFooter(QStringLiteral("grpPerk"), QStringLiteral("ppGroupFooterBand1"), 7);
-    f.hline(0, 0.5, w, 0.3);
-    f.label(QStringLiteral("lblJumlah"), QStringLiteral("Jumlah"), xKet, 1.5, 47, 5).font = tebal;
-    f.field(QStringLiteral("tDebet"), QStringLiteral("tDebet"), xDebet, 1.5, wAmt, 5, rpt::Money, rpt::Align::Right)
-        .font = tebal;
-    f.field(QStringLiteral("tKredit"), QStringLiteral("tKredit"), xKredit, 1.5, wAmt, 5, rpt::Money, rpt::Align::Right)
-        .font = tebal;
-    b.band(rpt::BandKind::Summary, QStringLiteral("ppSummaryBand1"), 0);
-    b.signature(QStringLiteral("ppSummaryBand1"), n, QStringLiteral("ppChildBand1"));
-    rpt::BandBuilder pf = b.footer(QStringLiteral("ppFooterBand1"));
-    for (rpt::Element &e : pf.band().elements) e.y += 5.5;
-    pf.height(pf.band().height + 5.5);
-    pf.label(QStringLiteral("ppKetB"), QString(), xKet, 0, 47, 5);
-    pf.label(QStringLiteral("ppKeluarDebet"), QString(), xDebet, 0, wAmt, 5, rpt::Align::Right);
-    pf.label(QStringLiteral("ppKeluarKredit"), QString(), xKredit, 0, wAmt, 5, rpt::Align::Right);
-    return b.take();
 }
 
 TFPrintBukuBesarFilter::TFPrintBukuBesarFilter(QWidget *parent) : QWidget(parent), filter_(new Filter) {
@@ -178,7 +119,7 @@ TFPrintBukuBesarFilter::~TFPrintBukuBesarFilter() {
 }
 
 void TFPrintBukuBesarFilter::FormShow() {
-    Laporan::muatLayout(ppReport1, QStringLiteral("LapBukuBesarFilter"), layoutBawaan());
+    Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapBukuBesarFilter"));
     BukuBesar::Pindahan p{QStringLiteral("grpPerk"), QStringLiteral("ppDetailBand1"),
                           QStringLiteral("ppGroupHeaderBand1"), QStringLiteral("ppKetA"), QStringLiteral("ppxSaldo"),
                           QStringLiteral("ppxDebet"), QStringLiteral("ppxKredit"), QStringLiteral("ppFooterBand1"),
@@ -267,6 +208,7 @@ void TFPrintBukuBesarFilter::siapkanLaporan() {
 
 void TFPrintBukuBesarFilter::btnCetakClick() {
     if (!btnCetak->isEnabled()) return;
+    if (!Laporan::layoutSiap(ppReport1, QStringLiteral("LapBukuBesarFilter"))) return;
     Laporan::CetakGuard guard(btnCetak);
     siapkanLaporan();
     Laporan::pratinjau(this, ppReport1);

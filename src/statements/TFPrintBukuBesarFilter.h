@@ -2,8 +2,9 @@
 // Buku Besar Pembantu: every journal line of a range of sub-accounts over a
 // date range with its running balance, and its print "BUKU BESAR PEMBANTU"
 // (each account on pages of its own, numbered "Hal." from 1, with carry
-// lines at the page breaks). The layout "LapBukuBesarFilter" of the start
-// folder's report folder replaces the built-in one when present.
+// lines at the page breaks). Its layout "LapBukuBesarFilter" ships in the
+// program's Report folder; a copy in the start folder's report folder
+// replaces it.
 #include <QWidget>
 #include "platform/report/Report.h"
 #include "statements/BukuBesar.h"
@@ -30,7 +31,6 @@ public:
     void btnCetakClick();
     void btnDesignClick();
 
-    static rpt::Layout layoutBawaan();
     // The report for the rows shown (tests render it).
     void siapkanLaporan();
     // The sub-accounts of the year for both code fields, each preset to the

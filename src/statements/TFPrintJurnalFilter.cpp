@@ -14,60 +14,6 @@
 #include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
 #include "platform/WindowStyle.h"
-#include "platform/report/LayoutBuilder.h"
-
-namespace {
-// Columns of the print, mm from the left margin.
-constexpr double xTgl = 0, xBukti = 22, xKet = 52, xDebet = 114, xKredit = 144, xPst = 174, wAmt = 29;
-}  // namespace
-
-rpt::Layout TFPrintJurnalFilter::layoutBawaan() {
-    rpt::LayoutBuilder b(QStringLiteral("LapJurnalFilter"), QStringLiteral("Jurnal"));
-    const rpt::HeadingNames n = rpt::HeadingNames::reportBuilder();
-    rpt::BandBuilder top = b.heading(n, QStringLiteral("ppHeaderBand1"));
-    const double w = b.contentWidth();
-    top.height(34);
-    top.label(QStringLiteral("ppKategori"), QString(), 0, 28.5, w, 5, rpt::Align::Center);
-    rpt::FontSpec tebal{{}, 0, true};
-
-    rpt::BandBuilder h = b.band(rpt::BandKind::ColumnHeader, QStringLiteral("ppColumnHeaderBand1"), 7);
-    h.hline(0, 0.3, w, 0.3);
-    h.hline(0, 6.7, w, 0.3);
-    struct {
-        const char *name, *text;
-        double x, w;
-        rpt::Align a;
-    } cols[] = {{"hdrTanggal", "TANGGAL", xTgl, 21, rpt::Align::Left},
-                {"hdrNoBukti", "NO BUKTI", xBukti, 29, rpt::Align::Left},
-                {"hdrKeterangan", "KETERANGAN", xKet, 61, rpt::Align::Left},
-                {"hdrDebet", "DEBET", xDebet, wAmt, rpt::Align::Right},
-                {"hdrKredit", "KREDIT", xKredit, wAmt, rpt::Align::Right},
-                {"hdrPst", "PST", xPst, w - xPst, rpt::Align::Center}};
-    for (const auto &c : cols)
-        h.label(QString::fromLatin1(c.name), QString::fromLatin1(c.text), c.x, 1, c.w, 5, c.a).font = tebal;
-
-    b.group(QStringLiteral("grpBukti"), {QStringLiteral("voucher")});
-    rpt::BandBuilder g = b.groupHeader(QStringLiteral("grpBukti"), QStringLiteral("ppGroupHeaderBand1"), 5);
-    g.field(QStringLiteral("tanggal"), QStringLiteral("tanggal"), xTgl, 0, 21, 5, rpt::Date).font = tebal;
-    g.field(QStringLiteral("no_bukti"), QStringLiteral("no_bukti"), xBukti, 0, 29, 5).font = tebal;
-    g.field(QStringLiteral("keterangan"), QStringLiteral("keterangan"), xKet, 0, w - xKet, 5).font = tebal;
-
-    rpt::BandBuilder d = b.band(rpt::BandKind::Detail, QStringLiteral("ppDetailBand1"), 4.5);
-    d.field(QStringLiteral("kode_perk"), QStringLiteral("kode_perk"), xBukti, 0, 29, 4.5);
-    d.field(QStringLiteral("nama_perk"), QStringLiteral("nama_perk"), xKet, 0, 61, 4.5);
-    d.field(QStringLiteral("debet"), QStringLiteral("debet"), xDebet, 0, wAmt, 4.5, rpt::Money, rpt::Align::Right);
-    d.field(QStringLiteral("kredit"), QStringLiteral("kredit"), xKredit, 0, wAmt, 4.5, rpt::Money, rpt::Align::Right);
-    d.field(QStringLiteral("pst"), QStringLiteral("pst"), xPst, 0, w - xPst, 4.5, {}, rpt::Align::Center);
-
-    rpt::BandBuilder s = b.band(rpt::BandKind::Summary, QStringLiteral("ppSummaryBand1"), 8);
-    s.hline(0, 0.5, w, 0.3);
-    s.label(QStringLiteral("ppBalance"), QString(), xKet, 1.5, 61, 5, rpt::Align::Right).font = tebal;
-    s.label(QStringLiteral("ppJumlahDebet"), QString(), xDebet, 1.5, wAmt, 5, rpt::Align::Right).font = tebal;
-    s.label(QStringLiteral("ppJumlahKredit"), QString(), xKredit, 1.5, wAmt, 5, rpt::Align::Right).font = tebal;
-    b.signature(QStringLiteral("ppSummaryBand1"), n, QStringLiteral("ppChildBand1"));
-    b.footer(QStringLiteral("ppFooterBand1"));
-    return b.take();
-}
 
 TFPrintJurnalFilter::TFPrintJurnalFilter(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FPrintJurnalFilter"));
@@ -133,7 +79,7 @@ TFPrintJurnalFilter::TFPrintJurnalFilter(QWidget *parent) : QWidget(parent) {
 }
 
 void TFPrintJurnalFilter::FormShow() {
-    Laporan::muatLayout(ppReport1, QStringLiteral("LapJurnalFilter"), layoutBawaan());
+    Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapJurnalFilter"));
     btnDesign->setVisible(Laporan::bolehDesain());
     dbTanggal->setFocus();
 }
@@ -212,6 +158,7 @@ bool TFPrintJurnalFilter::siapkanLaporan() {
 }
 
 void TFPrintJurnalFilter::btnCetakClick() {
+    if (!Laporan::layoutSiap(ppReport1, QStringLiteral("LapJurnalFilter"))) return;
     Laporan::CetakGuard guard(btnCetak);
     if (!siapkanLaporan()) return;
     Laporan::pratinjau(this, ppReport1);

@@ -1,9 +1,9 @@
 #pragma once
 // Jurnal: the vouchers of a date range with their lines, all of them or
 // only the posted or unposted ones, and the print "JURNAL" of the list as
-// shown, ending in "[ Balance ]" or "[ Tidak Balance ]". The layout
-// "LapJurnalFilter" of the start folder's report folder replaces the
-// built-in one when present.
+// shown, ending in "[ Balance ]" or "[ Tidak Balance ]". Its layout
+// "LapJurnalFilter" ships in the program's Report folder; a copy in the
+// start folder's report folder replaces it.
 #include <QWidget>
 #include "platform/report/Report.h"
 #include "statements/JurnalFilter.h"
@@ -26,7 +26,6 @@ public:
     void btnDesignClick();
     void TampilDetil(int row);
 
-    static rpt::Layout layoutBawaan();
     // The report for the vouchers shown (tests render it).
     bool siapkanLaporan();
     JurnalFilter::Kategori kategori() const;

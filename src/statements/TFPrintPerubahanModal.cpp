@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "app/Laporan.h"
+#include "app/Sesi.h"
 #include "app/TFUtama.h"
 #include "app/Umum.h"
 #include "app/dm.h"
@@ -12,39 +13,9 @@
 #include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
 #include "platform/WindowStyle.h"
-#include "platform/report/LayoutBuilder.h"
 
-namespace {
-const QString kMask = QStringLiteral("#,0;(#,0)");
-constexpr double wNominal = 36;
-}
 
-rpt::Layout TFPrintPerubahanModal::layoutBawaan() {
-    rpt::LayoutBuilder b(QStringLiteral("LapPerubahanModal"), QStringLiteral("Laporan Perubahan Modal"));
-    rpt::HeadingNames n = rpt::HeadingNames::reportBuilder();
-    n.period = QStringLiteral("ppPeriode");
-    rpt::BandBuilder h = b.heading(n, QStringLiteral("ppHeaderBand1"));
-    const double w = b.contentWidth();
-    h.band().elements[3].text = QStringLiteral("LAPORAN PERUBAHAN MODAL");
-    const double x1 = w - 2 * wNominal - 4, x0 = w - wNominal;
-    rpt::BandBuilder d = b.band(rpt::BandKind::Detail, QStringLiteral("ppDetailBand1"), 6);
-    d.field(QStringLiteral("URAIAN"), QStringLiteral("URAIAN"), 0, 0.8, x1 - 2, 5);
-    d.field(QStringLiteral("NOMINAL1"), QStringLiteral("NOMINAL1"), x1, 0.8, wNominal, 5, kMask, rpt::Align::Right);
-    d.field(QStringLiteral("NOMINAL"), QStringLiteral("NOMINAL"), x0, 0.8, wNominal, 5, kMask, rpt::Align::Right);
-    d.hline(x0, 0.2, wNominal, 0.25, QStringLiteral("ppLineBagiShu"));
-    d.hline(x0, 5.9, wNominal, 0.25, QStringLiteral("ppLineBagiShu1"));
-    rpt::BandBuilder s = b.band(rpt::BandKind::Summary, QStringLiteral("ppSummaryBand1"), 8);
-    s.hline(x1, 0.5, wNominal, 0.3);
-    rpt::FontSpec tebal{{}, 0, true};
-    s.label(QStringLiteral("lblModalAkhir"), QStringLiteral("Modal Akhir"), 0, 1.5, x1 - 2, 5).font = tebal;
-    s.sum(QStringLiteral("tot_NOMINAL1"), QStringLiteral("NOMINAL1"), x1, 1.5, wNominal, 5, kMask).font = tebal;
-    s.band().elements.last().align = rpt::Align::Right;
-    b.signature(QStringLiteral("ppSummaryBand1"), n, QStringLiteral("ppChildBand1"));
-    b.footer(QStringLiteral("ppFooterBand1"));
-    return b.take();
-}
-
-bool TFPrintPerubahanModal::boleh() { return FUtama() && FUtama()->CetakPerubahanModal == QLatin1String("Y"); }
+bool TFPrintPerubahanModal::boleh() { return sesiProgram()->cetakPerubahanModal(); }
 
 TFPrintPerubahanModal::TFPrintPerubahanModal(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FPrintPerubahanModal"));
@@ -83,7 +54,7 @@ TFPrintPerubahanModal::TFPrintPerubahanModal(QWidget *parent) : QDialog(parent) 
 
 void TFPrintPerubahanModal::FormShow() {
     jagaDb([&] { dbPeriode->setDate(PerubahanModal::periodeAwal(Dmodul()->dbMydac(), tanggalKerja().year())); });
-    Laporan::muatLayout(ppReport1, QStringLiteral("LapPerubahanModal"), layoutBawaan());
+    Laporan::muatLayoutTerpasang(ppReport1, QStringLiteral("LapPerubahanModal"));
     btnDesign->setVisible(Laporan::bolehDesain());
     dbPeriode->setFocus();
 }
@@ -109,6 +80,7 @@ void TFPrintPerubahanModal::siapkanLaporan(const PerubahanModalHasil &h) {
 
 void TFPrintPerubahanModal::btnCetakClick() {
     if (!boleh()) return;
+    if (!Laporan::layoutSiap(ppReport1, QStringLiteral("LapPerubahanModal"))) return;
     Laporan::CetakGuard guard(btnCetak);
     PerubahanModalHasil h;
     if (!jagaDb([&] { h = PerubahanModal::hitung(Dmodul()->dbMydac(), dbPeriode->date()); })) return;

@@ -1,8 +1,8 @@
 #pragma once
 // Cetak Laporan Perubahan Modal: the changes in equity of the closed year,
-// offered and run only while the option CetakPerubahanModal is "Y". The
-// layout "LapPerubahanModal" of the start folder's report folder replaces
-// the built-in one when present.
+// offered and run only while the option CetakPerubahanModal is "Y". Its
+// layout "LapPerubahanModal" ships in the program's Report folder; a copy in
+// the start folder's report folder replaces it.
 #include <QDialog>
 #include "platform/report/Report.h"
 #include "statements/PerubahanModal.h"
@@ -19,7 +19,6 @@ public:
     void btnCetakClick();
     void btnDesignClick();
     void ppDetailBand1BeforePrint(rpt::Context &c);
-    static rpt::Layout layoutBawaan();
     static bool boleh();   // the option is on
     void siapkanLaporan(const PerubahanModalHasil &h);
 

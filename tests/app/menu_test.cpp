@@ -345,3 +345,29 @@ TEST_F(MenuTest, TheSeedHasARowForEveryMenuName) {
         EXPECT_TRUE(found) << n.toStdString();
     }
 }
+
+// The "Transaksi" section reaches every daily transaction window, not only
+// journal vouchers and savings: time deposits and loans have their opening
+// and transaction buttons there, each bound to the menu item of its name.
+TEST_F(MenuTest, TransaksiSectionListsDepositsAndLoans) {
+    makeLevel(QStringLiteral("T7"),
+              {QStringLiteral("Transaksi1"), QStringLiteral("JurnalUmum1"), QStringLiteral("Tabungan1"),
+               QStringLiteral("RekeningBaruTab1"), QStringLiteral("TransaksiTabungan"),
+               QStringLiteral("SimpBerjangka1"), QStringLiteral("RekeningBaruSimpBerjangka1"),
+               QStringLiteral("TransaksiSimpBerjangka1"), QStringLiteral("pinjaman1"),
+               QStringLiteral("RekeningBaruPinjaman1"), QStringLiteral("TransaksiPinjaman1")});
+    logInLevel(QStringLiteral("T7"));
+    EXPECT_EQ(utama->navigationBar()->visibleButtons(),
+              (QStringList{QStringLiteral("Log In    (Ctrl+L)"), QStringLiteral("Log Out  (Ctrl+Q)"),
+                           QStringLiteral("Jurnal Umum"), QStringLiteral("    Penambahan Rek. Tab."),
+                           QStringLiteral("    Transaksi Tabungan"), QStringLiteral("    Pembukaan Simp. Berj."),
+                           QStringLiteral("    Transaksi Simp. Berj."), QStringLiteral("    Pembukaan Pinjaman"),
+                           QStringLiteral("    Transaksi Pinjaman"), QStringLiteral("Keluar")}));
+    // A level without the loan items keeps the deposit buttons only.
+    TestDb::runSql(QStringLiteral("DELETE FROM tuserlevel WHERE userlevel_id = 'T7' AND menu IN "
+                                  "(SELECT menu_id FROM tmenu WHERE menu IN ('RekeningBaruPinjaman1', "
+                                  "'TransaksiPinjaman1'));"));
+    logInLevel(QStringLiteral("T7"));
+    EXPECT_FALSE(utama->navigationBar()->visibleButtons().contains(QStringLiteral("    Transaksi Pinjaman")));
+    EXPECT_TRUE(utama->navigationBar()->visibleButtons().contains(QStringLiteral("    Transaksi Simp. Berj.")));
+}

@@ -2,7 +2,7 @@
 // gradient, validation, posting, chart and users plain grey, all with the Qt
 // logo, and grid columns cut short while the grid had room. Every window the
 // menu opens now carries the program's icon and the one background, and its
-// grids fit their columns with the last one stretching.
+// grids fit their columns and fill their width.
 #include <QApplication>
 #include <QHeaderView>
 #include <QMdiSubWindow>
@@ -37,9 +37,13 @@ TEST_F(Tampilan, EveryWindowOfTheMenuHasTheOneLook) {
         const QColor top = b.gradient()->stops().first().second;
         if (!background.isValid()) background = top;
         EXPECT_EQ(top, background);
+        // The columns fill the grid: the last one stretches, or the room is
+        // given to a column of names, or the window's own modes fill it.
         for (QTableView *g : w->findChildren<QTableView *>())
             if (g->isVisibleTo(w)) {
-                EXPECT_TRUE(g->horizontalHeader()->stretchLastSection()) << g->objectName().toStdString();
+                QHeaderView *h = g->horizontalHeader();
+                EXPECT_TRUE(h->stretchLastSection() || h->length() >= g->viewport()->width())
+                    << g->objectName().toStdString() << " " << h->length() << " " << g->viewport()->width();
             }
         w->close();
         QApplication::processEvents();

@@ -1,3 +1,4 @@
+#include "app/MenuTable.h"
 #include "support/AppFixture.h"
 #include "app/TFViewFile.h"
 #include "platform/NavigationBar.h"
@@ -48,9 +49,13 @@ TEST_F(Utama, OnlyItemsWithAWindowShowAfterLogin) {
     QStringList v = visibleItems(utama);
     EXPECT_TRUE(v.contains("Master1"));
     EXPECT_TRUE(v.contains("Perkiraan1"));
-    // An item whose window the program does not have yet stays hidden.
-    ASSERT_FALSE(utama->hasWindow("PindahSaldoPinjaman1"));
-    EXPECT_FALSE(v.contains("PindahSaldoPinjaman1"));
+    // An item whose window the program does not have yet stays hidden (the
+    // shell's own items have none and show).
+    for (const MenuTable::Entri &e : MenuTable::menu()) {
+        const QString n = QLatin1String(e.name);
+        if (e.kind != 'I' || utama->hasWindow(n) || QStringList{"LogIn1", "LogOut1", "Keluar1"}.contains(n)) continue;
+        EXPECT_FALSE(v.contains(n)) << e.name;
+    }
     EXPECT_EQ(utama->statusPanel(1), " :: Budi ::");
     EXPECT_TRUE(utama->statusPanel(2).startsWith("CABANG: "));
 }

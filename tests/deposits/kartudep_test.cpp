@@ -110,3 +110,43 @@ TEST_F(KartuDepTest, ExportWritesTheGridRowsAsValues) {
                                   "1;21/11/2026;DB-3;10000,00;0,00;10000,00;21/11/2026;kasir",
                                   "2;21/12/2026;;10000,00;0,00;10000,00;;"}));
 }
+
+// The card printed the staff column 18 mm wide: the user name of a paid
+// month ("Administrator") ran past the table's right edge and the titles
+// "TGL REALISASI" and "STAFF ID" touched. Every text of the table fits its
+// column, and the table stays inside the page's margins.
+#include <QFontMetricsF>
+#include <QImage>
+TEST_F(KartuDepTest, ThePrintedColumnsHoldTheirTexts) {
+    TestDb::runSql("UPDATE td_dep_d SET tgl_realisasi = '2027-01-15 09:00:00', staff_id = 'Administrator', "
+                   "no_nota = 'DN01270100001', bunga = 123456789, pajak = 1234567 WHERE nomor = 1");
+    TFKartuSimpBerjangka *w = buka();
+    ASSERT_TRUE(w);
+    ketik(w, "0201.00001");
+    rpt::Document doc;
+    onModal([&](QDialog *d) {
+        doc = qobject_cast<rpt::PreviewDialog *>(d)->document();
+        return int(QDialog::Accepted);
+    });
+    w->btnCetak->click();
+    ASSERT_EQ(doc.pageCount(), 1);
+    // Widths measured at 10 dots per mm.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(10000);
+    device.setDotsPerMeterY(10000);
+    const rpt::Page &p = doc.pages[0];
+    int checked = 0;
+    for (const char *t : {"Administrator", "DN01270100001", "123.456.789", "1.234.567", "122.222.222", "TGL REALISASI",
+                          "STAFF ID", "15/01/2027", "BUNGA NET", "TGL BUNGA"}) {
+        const rpt::Item *it = doc.findText(0, QString::fromLatin1(t));
+        ASSERT_NE(it, nullptr) << t;
+        QFont f(it->font.family);
+        f.setPointSizeF(it->font.size);
+        f.setBold(it->font.bold);
+        const double need = QFontMetricsF(f, &device).horizontalAdvance(it->text) / 10.0;
+        EXPECT_LE(need, it->rect.width() + 0.01) << t << " " << need << " " << it->rect.width();
+        EXPECT_LE(it->rect.right(), p.size.width() - 12.69) << t;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 10);
+}

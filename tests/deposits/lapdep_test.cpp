@@ -16,6 +16,7 @@
 #include "deposits/TFPrintMutasiHarianSimpBerjangka.h"
 #include "deposits/TFlistSimpBerjangka.h"
 #include "platform/Screenshot.h"
+#include "platform/report/Document.h"
 #include "platform/report/Preview.h"
 #include "savings/LaporanFixture.h"
 #include "support/AppFixture.h"
@@ -86,6 +87,26 @@ TEST_F(LapDepTest, DailyMovements) {
                                                 "12  M4  21/12/2026  0  10.000",
                                                 "0401.00001  EKO PRASETYO  11  M5  21/09/2026  3.000.000  0",
                                                 "TOTAL  5.000.000  5.010.000"}));
+}
+
+// The voucher numbers of the movements ("DY06250200002", 13 characters)
+// ran into the dates beside them: every value of a row fits its column.
+TEST_F(LapDepTest, DailyMovementsHoldFullVoucherNumbers) {
+    TestDb::runSql("UPDATE td_dep_mutasi SET no_nota = CONCAT('DY0626', LEFT(norek_dep, 2), RIGHT(norek_dep, 5))");
+    rpt::Document doc = cetak("LapmutasiharianSimpBerjangka1", [](QDialog *d) {
+        auto *w = qobject_cast<TFPrintMutasiHarianSimpBerjangka *>(d);
+        ASSERT_TRUE(w);
+        w->dbTanggal1->setDate(QDate(2026, 6, 1));
+        w->btnCetak->click();
+    });
+    ASSERT_EQ(doc.pageCount(), 1);
+    int rows = 0;
+    for (const rpt::Item &it : doc.pages[0].items) {
+        if (it.kind != rpt::Item::Text || it.band != "DetailBand" || it.text.isEmpty()) continue;
+        EXPECT_LE(rpt::textWidth(it.font, it.text), it.rect.width() + 0.01) << it.text.toStdString();
+        rows += it.text.startsWith("DY0626");
+    }
+    EXPECT_EQ(rows, 3);  // the movements of 0201.00001 to 0201.00003 since June
 }
 
 TEST_F(LapDepTest, PickListNeedsAProductAndDefaultsWithoutASessionPrefix) {

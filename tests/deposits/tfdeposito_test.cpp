@@ -199,3 +199,35 @@ TEST_F(DepositoWindow, ANonSuperuserHasNoCancelViewAndNoUndo) {
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(t->btnHapus->isVisible());
 }
+
+// The payout window by keys alone: the dates typed over the shown ones,
+// Enter through them, Enter on "Display" lists the month's rows, Tab goes
+// on to "Lihat Semua" and Enter there lists every row not yet booked. Enter
+// did nothing on "Display", and Tab went from it to the grid.
+TEST_F(DepositoWindow, ThePayoutWindowByKeysAlone) {
+    const QString a = buka(data("04", "00001", QDate(2026, 9, 21), "10000000"));
+    tempatkan(a, QDate(2026, 9, 21));
+    auto *p = buka<TFProsesPindahBuku>("PemindahBukuan1");
+    ASSERT_NE(p, nullptr);
+    QApplication::setActiveWindow(utama);
+    p->dtpAwal->setFocus();
+    auto enter = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    QTest::keyClicks(p->dtpAwal, "01102026");
+    enter();
+    ASSERT_TRUE(p->dtpAkhir->hasFocus());
+    QTest::keyClicks(p->dtpAkhir, "311226");
+    enter();
+    ASSERT_EQ(QApplication::focusWidget(), p->btnOK);
+    enter();
+    EXPECT_EQ(p->grid->rowCount(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), p->btnOK);
+    QTest::keyClick(p->btnOK, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), p->btnView);
+    enter();
+    EXPECT_EQ(p->grid->rowCount(), count("SELECT COUNT(*) FROM td_dep_d WHERE status_proses = '0'"));
+    EXPECT_FALSE(p->btnProses->isEnabled());
+    EXPECT_TRUE(Dialogs::Script::shown().empty());
+}

@@ -274,6 +274,46 @@ TEST_F(JurnalUmumWindow, TheVoucherListShowsOneMonthOfManualVouchers) {
     EXPECT_EQ(w->baris().size(), 1);
 }
 
+// The month of the voucher list typed as a clerk types it, over the month
+// shown: "112026" went into the parts of a spin box as "11/2" and the list
+// stayed on the old month; a month that is no month is refused there.
+TEST_F(JurnalUmumWindow, TheVoucherListMonthIsTypedOverTheShownOne) {
+    tulis(db(), {.tanggal = QDate(2026, 12, 9), .noBukti = "JU-A", .kodePerk = "52001", .debet = "7",
+                 .statusVal = "1", .keterangan = "Fotokopi"});
+    tulis(db(), {.tanggal = QDate(2026, 11, 30), .noBukti = "JU-N", .kodePerk = "52001", .debet = "7",
+                 .statusVal = "1", .keterangan = "November"});
+    onModal([this](QDialog *d) {
+        auto *l = qobject_cast<TFlistJurnal *>(d);
+        EXPECT_NE(l, nullptr);
+        if (!l) return int(QDialog::Rejected);
+        l->show();
+        QApplication::setActiveWindow(l);
+        EXPECT_EQ(l->recordCount(), 1);
+        const struct { const char *typed; const char *shown; int rows; } cases[] = {
+            {"112026", "11/2026", 1}, {"12/26", "12/2026", 1}, {"1/2027", "01/2027", 0}, {"11-2026", "11/2026", 1}};
+        for (const auto &c : cases) {
+            l->dbTanggal->setFocus();
+            QTest::keyClicks(l->dbTanggal, c.typed);
+            QTest::keyClick(l->dbTanggal, Qt::Key_Return);
+            EXPECT_EQ(l->dbTanggal->text(), c.shown) << c.typed;
+            EXPECT_EQ(l->recordCount(), c.rows) << c.typed;
+            EXPECT_TRUE(l->editCari->hasFocus()) << c.typed;
+        }
+        EXPECT_EQ(l->Qlist->index(0, 1).data().toString(), "JU-N");
+        // No month: refused, the typed text kept, the list as it was.
+        l->dbTanggal->setFocus();
+        QTest::keyClicks(l->dbTanggal, "13/2026");
+        QTest::keyClick(l->dbTanggal, Qt::Key_Return);
+        EXPECT_EQ(l->dbTanggal->text(), "13/2026");
+        EXPECT_TRUE(l->dbTanggal->hasFocus());
+        EXPECT_EQ(l->recordCount(), 1);
+        EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian periode salah ..!"))
+            << Dialogs::Script::last().toStdString();
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(w->dbNo_bukti, Qt::Key_F1);
+}
+
 // Another workstation changed the loaded voucher: the save is refused and
 // the window reads the voucher again. A new voucher typed over a number
 // that is taken keeps its lines.

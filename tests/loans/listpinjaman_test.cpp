@@ -81,3 +81,24 @@ TEST_F(ListPinjaman, LoansPastTheirDueDateArePainted) {
         if (WarnaPinjaman::lewatTempo(l, r, now)) lewat << l.Qlist->value(r, "NOREK_PINJ").toString();
     EXPECT_EQ(lewat, QStringList({"0301.00002"}));   // paid off, but past its due date all the same
 }
+
+// The titles of the two-line columns showed their line mark ("NO~REG.",
+// "BAKI~DEBET"): they are two lines, as in the other pick lists.
+TEST_F(ListPinjaman, TwoLineTitlesShowAsTwoLines) {
+    TFlistPinjaman satu;
+    satu.SqlList = "select right(a.norek_pinj, 5) as NOREK_PINJ, a.TGL_BUKA, a.tgl_jtempo, a.anggota_id, b.nama, b.alamat,"
+                   " a.PLAFON, a.baki_debet, a.Pokok_byr, a.bunga_byr, a.ao from tp_pinj_m a join tm_anggota b"
+                   " on b.anggota_id = a.anggota_id order by nama";
+    TFlistPinjamanAll semua;
+    semua.SqlList = TransaksiPinjaman::sqlDaftar();
+    for (TFlist *l : {static_cast<TFlist *>(&satu), static_cast<TFlist *>(&semua)}) {
+        l->show();
+        ASSERT_TRUE(settle(*l));
+        QStringList titles;
+        for (int c = 0; c < l->Qlist->columnCount(); ++c)
+            titles << l->Qlist->headerData(c, Qt::Horizontal).toString();
+        for (const QString &t : titles) EXPECT_FALSE(t.contains('~')) << t.toStdString();
+        EXPECT_TRUE(titles.contains("NO\nREG.")) << titles.join('|').toStdString();
+        EXPECT_TRUE(titles.contains("BAKI\nDEBET")) << titles.join('|').toStdString();
+    }
+}

@@ -2,7 +2,11 @@
 // list "Master Pinjaman". The faults pinned: an edit of a number with no
 // account once inserted a new row; a delete checked the schedule only
 // before its question and sent two statements outside a transaction, so a
-// disbursement in between left a schedule without its account.
+// disbursement in between left a schedule without its account; over a
+// loan book larger than the first page's bound on examined rows, a click
+// on a title whose order no index gives ("NOREK", "TGL PJM") showed the
+// server's "Sort aborted" instead of the rows; the test login lost the
+// level's edit right at the main window's first show.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +23,7 @@
 #include "platform/Modal.h"
 #include "platform/PagedQueryModel.h"
 #include "platform/Screenshot.h"
+#include "platform/SqlLike.h"
 #include "support/ListWait.h"
 
 class AkunPinjaman : public PinjamanFixture {
@@ -242,7 +247,6 @@ TEST_F(MasterPinjamanWindow, EditsThroughTheDialogAndDeletesAnUndisbursedAccount
         EXPECT_EQ(f->norekDimuat(), a);
         return 0;
     });
-    utama->BolehEditPinjaman = true;   // the level's edit right
     ASSERT_EQ(w->nilai("NOREK"), "00001");
     w->btnEditClick();
     EXPECT_TRUE(modalQueue.empty());
@@ -269,4 +273,114 @@ TEST_F(MasterPinjamanWindow, RefusesADeleteOfADisbursedAccountAndAnEditWithoutTh
     utama->BolehEditPinjaman = false;
     w->GridlistDblClick();
     EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Anda Tidak Mempunyai Hak Akses Untuk Menu Edit Pinjaman ..!"}));
+}
+
+TEST_F(MasterPinjamanWindow, TheLevelsEditRightHoldsAfterTheLoginAndTheFirstShow) {
+    // The seeded level 1 holds "RekeningEditPinjaman1"; the main window was
+    // shown after the login.
+    EXPECT_TRUE(utama->SudahLogin);
+    EXPECT_TRUE(utama->BolehEditPinjaman);
+    // A level without it: the list refuses to edit, by double click too.
+    Db::exec(db(), "UPDATE tuserlevel SET status = '0' WHERE userlevel_id = '1' AND menu = "
+                   "(SELECT menu_id FROM tmenu WHERE menu = 'RekeningEditPinjaman1')");
+    loginAs("kasir", "Kasir Satu", true, QDate(2026, 12, 21));
+    EXPECT_FALSE(utama->BolehEditPinjaman);
+    utama->item("MasterPinjaman1")->trigger();
+    w = qobject_cast<TFMasterPinjaman *>(utama->findMdi(&TFMasterPinjaman::staticMetaObject));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(waitFor([this] { return w->isVisible(); }));
+    ASSERT_TRUE(settle(*w));
+    baris(0);
+    Dialogs::Script::clear();
+    w->GridlistDblClick();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Anda Tidak Mempunyai Hak Akses Untuk Menu Edit Pinjaman ..!"}));
+}
+
+// A loan book larger than the bound the first page's walk may examine.
+class MasterPinjamanBesar : public AppFixture {
+protected:
+    static constexpr int kPinjaman = 30000;
+    void SetUp() override {
+        AppFixture::SetUp();
+        TestDb::clear({"tp_pinj_d", "tp_pinj_m", "tm_anggota"});
+        const QString digit = "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4"
+                              " UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9)";
+        const QString series = "(SELECT 1 + d0.d + 10 * d1.d + 100 * d2.d + 1000 * d3.d + 10000 * d4.d AS n FROM " + digit +
+                               " d0, " + digit + " d1, " + digit + " d2, " + digit + " d3, " + digit +
+                               " d4) s WHERE n <= " + QString::number(kPinjaman);
+        TestDb::runSql("INSERT INTO tm_anggota (anggota_id, nama, alamat, tgl_buka, jab_id) SELECT LPAD(n, 5, '0'),"
+                       " CONCAT(ELT(1 + n MOD 7, 'SITI', 'BUDI', 'DEWI', 'AGUS', 'RINA', 'EKO', 'SRI'), ' ',"
+                       " ELT(1 + n MOD 11, 'RAHAYU', 'SANTOSO', 'KARTIKA', 'WIJAYA', 'LESTARI', 'SAPUTRA', 'HIDAYAT',"
+                       " 'GUNAWAN', 'PURNAMA', 'SETIAWAN', 'KUSNADI')), 'JL. MAWAR', '2020-01-02', 1 FROM " + series + ";"
+                       "INSERT INTO tp_pinj_m (NOREK_PINJ, PRODUK_ID, ANGGOTA_ID, TGL_BUKA, JW, TGL_JTEMPO, PLAFON,"
+                       " BAKI_DEBET, SEKTOR_EKONOMI_ID)"
+                       " SELECT CONCAT('0301.', LPAD(n, 5, '0')), '0301', LPAD(n, 5, '0'),"
+                       " DATE_ADD('2020-01-01', INTERVAL n MOD 1500 DAY), 12, '2030-01-01', 1000000, 500000, 1 + n MOD 6"
+                       " FROM " + series + ";"
+                       "ANALYZE TABLE tm_anggota, tp_pinj_m;");
+        loginAs("kasir", "Kasir Satu", true, QDate(2026, 12, 21));
+    }
+    // The plain query's account numbers in the list's order.
+    QStringList plain(const QString &where, const QString &order, const QString &text, int *count) {
+        const QString from = " FROM tp_pinj_m a JOIN tm_anggota b ON b.anggota_id = a.anggota_id WHERE " + where;
+        *count = Db::scalar(db(), "SELECT COUNT(*)" + from, {SqlLike::contains(text)}).toInt();
+        QSqlQuery q = Db::exec(db(), "SELECT a.norek_pinj" + from + " ORDER BY " + order + " LIMIT 200",
+                               {SqlLike::contains(text)});
+        QStringList ids;
+        while (q.next()) ids << q.value(0).toString();
+        return ids;
+    }
+};
+
+TEST_F(MasterPinjamanBesar, EveryOrderShowsThePlainRowsAndNoMessage) {
+    // The shared model alone, with its first-page walk: the bound stops the
+    // sort that an order by an expression needs ("Sort aborted", an error,
+    // where the order is the first table's), and the pages sort instead.
+    {
+        PagedQueryModel m;
+        m.setQuery(db(),
+                   "SELECT a.norek_pinj AS NOREK_PINJ, right(a.norek_pinj, 5) AS NOREK, b.nama FROM tp_pinj_m a"
+                   " JOIN tm_anggota b ON b.anggota_id = a.anggota_id WHERE " + SqlLike::condition("b.nama"),
+                   {{"NOREK"}, {"NOREK_PINJ"}}, {SqlLike::contains("SITI")});
+        EXPECT_TRUE(m.sortsMatches());
+        int n = 0;
+        const QStringList want =
+            plain(SqlLike::condition("b.nama"), "right(a.norek_pinj, 5), a.norek_pinj", "SITI", &n);
+        QStringList got;
+        for (int r = 0; r < want.size(); ++r) got << m.value(r, "NOREK_PINJ").toString();
+        EXPECT_EQ(got, want);
+    }
+    utama->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(utama));
+    utama->item("MasterPinjaman1")->trigger();
+    auto *w = qobject_cast<TFMasterPinjaman *>(utama->findMdi(&TFMasterPinjaman::staticMetaObject));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(settle(*w));
+    EXPECT_EQ(w->recordCount(), kPinjaman);
+    struct Case {
+        const char *column, *text, *expr, *order;
+    } cases[] = {
+        {"nama", "SI", "b.nama", "b.nama, a.norek_pinj"},
+        {"nama", "TI RAHAYU", "b.nama", "b.nama, a.norek_pinj"},
+        {"NOREK", "0123", "right(a.norek_pinj, 5)", "right(a.norek_pinj, 5), a.norek_pinj"},
+        {"TGL_BUKA", "2021-03", "a.TGL_BUKA", "a.TGL_BUKA, a.norek_pinj"},
+        {"anggota_id", "99", "a.anggota_id", "a.anggota_id, a.norek_pinj"},
+        {"SE3", "500", "(case when a.sektor_ekonomi_id = 3 then a.baki_debet else 0 end)",
+         "(case when a.sektor_ekonomi_id = 3 then a.baki_debet else 0 end), a.norek_pinj"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.column) + " " + k.text);
+        if (w->SortFieldName != QLatin1String(k.column)) w->GridlistTitleButtonClick(QString::fromLatin1(k.column));
+        w->editCari->setText(QString::fromLatin1(k.text));
+        ASSERT_TRUE(settle(*w));
+        EXPECT_EQ(Dialogs::Script::texts(), QStringList());
+        int n = 0;
+        const QStringList want = plain(SqlLike::condition(k.expr), k.order, k.text, &n);
+        EXPECT_EQ(w->recordCount(), n);
+        EXPECT_EQ(w->lblJmlRecord->text(), QString("Jumlah Record : %1").arg(n));
+        QStringList got;
+        for (int r = 0; r < want.size(); ++r) got << w->Qlist->value(r, "NOREK_PINJ").toString();
+        EXPECT_EQ(got, want);
+        EXPECT_LE(w->Qlist->rowsHeld(), 2 * w->Qlist->pageSize()) << "the list reads its pages, not every loan";
+    }
 }

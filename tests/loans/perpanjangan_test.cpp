@@ -87,6 +87,59 @@ TEST_F(Perpanjangan, TheFifteenthOfMarchExampleAsAHandComputedSchedule) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM tp_pinj_mutasi"), 0);
 }
 
+// The same example for the flat type (1) and the type with all principal
+// at the end (4), by hand. Plafond P = 1.200.000, outstanding B0 = 500.000,
+// new term 5, rate 2 %, interest paid so far 60.000:
+//   type 1: principal R50(P / 5) = 240.000 while B0 - C - 240.000 >= 0, else
+//           B0 - C: 240.000, 240.000, then 20.000, then 0 and 0; interest
+//           R50(P x 2 %) = 24.000 while B0 - C > 0 (rows 1 to 3), else 0;
+//           interest total 84.000, 108.000, 132.000, 132.000, 132.000.
+//   type 4: principal 0, the last row B0; interest R50(B0 x 2 %) = 10.000
+//           every row (nothing repaid before the last); interest total
+//           70.000 .. 110.000.
+TEST_F(Perpanjangan, TheFifteenthOfMarchExampleForTheFlatTypeAndThePrincipalAtTheEnd) {
+    struct Case {
+        int jenis;
+        QStringList rows;
+    } cases[] = {
+        {1,
+         {"13|1|2026-04-15|240000.0000|24000.0000|260000.0000|84000.0000|0",
+          "14|2|2026-05-15|240000.0000|24000.0000|20000.0000|108000.0000|0",
+          "15|3|2026-06-15|20000.0000|24000.0000|0.0000|132000.0000|0",
+          "16|4|2026-07-15|0.0000|0.0000|0.0000|132000.0000|0",
+          "17|5|2026-08-15|0.0000|0.0000|0.0000|132000.0000|0"}},
+        {4,
+         {"13|1|2026-04-15|0.0000|10000.0000|500000.0000|70000.0000|0",
+          "14|2|2026-05-15|0.0000|10000.0000|500000.0000|80000.0000|0",
+          "15|3|2026-06-15|0.0000|10000.0000|500000.0000|90000.0000|0",
+          "16|4|2026-07-15|0.0000|10000.0000|500000.0000|100000.0000|0",
+          "17|5|2026-08-15|500000.0000|10000.0000|0.0000|110000.0000|0"}},
+    };
+    int serial = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.jenis);
+        const QString n = lunasSemua(QString::number(serial++).rightJustified(5, '0').toLatin1(), QDate(2025, 3, 15), 12,
+                                     "1200000", "500000", "0", c.jenis);
+        PerpanjanganPinjaman p(db());
+        const RekeningPinjaman rek = p.muat(n);
+        const NilaiPerpanjangan v = PerpanjanganPinjaman::ubah(PerpanjanganPinjaman::awal(rek, p.admPpj(n)), 5, rp("2"));
+        auto g = p.generate(rek, v);
+        ASSERT_TRUE(std::holds_alternative<std::vector<BarisJadwal>>(g));
+        perpanjang(minta(n, 5, "2"));
+        EXPECT_EQ(jadwal(n), c.rows);
+        // What "Generate" showed is what the save wrote.
+        auto teks = [](const std::vector<BarisJadwal> &rows) {
+            QStringList l;
+            for (const BarisJadwal &b : rows)
+                l << QString("%1|%2|%3|%4|%5|%6|%7").arg(b.detId).arg(b.nomor).arg(b.tglAngs.toString("yyyy-MM-dd"),
+                         b.pokok.toSql(), b.bunga.toSql(), b.bakiDebet.toSql(), b.totalBunga.toSql());
+            return l;
+        };
+        EXPECT_EQ(teks(std::get<std::vector<BarisJadwal>>(g)), teks(p.muat(n).jadwal));
+        EXPECT_EQ(akun(n), "2026-03-15|2026-08-15|5|2.0000|24.0000|1200000.0000|500000.0000|0|0.0000|1");
+    }
+}
+
 TEST_F(Perpanjangan, ExtendThenCancelPutsEveryLoanBackAsItWas) {
     struct Case {
         const char *name;

@@ -95,6 +95,7 @@ TEST_F(TFAnalisaPinjamanTest, AgeingDisplaysAndPrintsTheBands) {
         auto *w = qobject_cast<TFLapUmurPiutang *>(d);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), "Laporan Umur Piutang");
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
         EXPECT_EQ(w->dbTgl1->date(), QDate(2026, 6, 1));
         EXPECT_EQ(w->dbTgl2->date(), QDate(2026, 6, 30));
         EXPECT_TRUE(w->grpDesign->isVisibleTo(w));
@@ -128,6 +129,7 @@ TEST_F(TFAnalisaPinjamanTest, RemainingLoanPrintsAndAMissingLayoutIsSaidOnce) {
         auto *w = qobject_cast<TFPrintPosisiHutangPeriode *>(d);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), "Laporan Sisa Pinjaman");
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
         w->dbNoRek->setText("0301.00002");
         w->btnDisplay->click();
         EXPECT_EQ(grid(w), QStringList({"PK-00001|SITI AMINAH|Jl. Kenanga 5|0|0|0|0|0|0|0|0|0",

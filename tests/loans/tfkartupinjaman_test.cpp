@@ -1,9 +1,11 @@
 // The loan card through the menu: the labels of a daily loan, both views
 // (the disbursement never listed), the paid rows' colour, both prints and
 // the workbook read back.
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -101,5 +103,67 @@ TEST_F(TFKartuTest, BothViewsPrintsAndTheWorkbook) {
     EXPECT_TRUE(strings.contains("TOTAL_ANGS")) << strings.toStdString();
     EXPECT_TRUE(sheet.contains("620000")) << sheet.toStdString();
     EXPECT_FALSE(sheet.contains("1200000"));   // not the disbursement
+    w->close();
+}
+
+// A selected cell of a paid row keeps a shade of its yellow with red text
+// (on the grid's dark selection the red could not be read); the exported
+// schedule's dates are spreadsheet dates shown "dd/mm/yyyy", as the grid.
+TEST_F(TFKartuTest, SelectedPaidCellAndTheWorkbookDates) {
+    utama->item("KartuPinjaman1")->trigger();
+    auto *w = qobject_cast<TFKartuPinjaman *>(utama->findMdi(&TFKartuPinjaman::staticMetaObject));
+    ASSERT_TRUE(w);
+    w->dbNorek_pinj->setText("0301.00001");
+    w->dbNorek_pinjExit();
+    auto merahDi = [&](int row, QColor *latar) {
+        const QModelIndex i = w->Grid->model()->index(row, 3);
+        w->Grid->setCurrentIndex(i);
+        const QImage img = w->Grid->viewport()->grab().toImage();
+        const QRect r = w->Grid->visualRect(i);
+        *latar = img.pixelColor(r.left() + 2, r.top() + 2);
+        int merah = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++merah;
+            }
+        return merah;
+    };
+    QColor latar;
+    EXPECT_GT(merahDi(0, &latar), 0);
+    EXPECT_EQ(latar.rgb(), QColor(255, 255, 179).darker(115).rgb());
+    saveScreenshot(w, "kartu-pinjaman-terpilih");
+    EXPECT_EQ(merahDi(1, &latar), 0);   // an unpaid row: the grid's own selection
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("jadwal.xlsx");
+    FileDialogs::setHandler([&](const QString &, const QString &, const QString &) { return file; });
+    w->btnExport->click();
+    FileDialogs::clearHandler();
+    const QString sheet = QString::fromUtf8(Zip::read(file, "xl/worksheets/sheet1.xml"));
+    const QString styles = QString::fromUtf8(Zip::read(file, "xl/styles.xml"));
+    // The cell's style -> its number format's code.
+    auto format = [&](const QString &cell, QString *value) {
+        const auto m = QRegularExpression(QStringLiteral("<c r=\"%1\" s=\"(\\d+)\"[^>]*><v>([^<]*)</v>").arg(cell)).match(sheet);
+        if (!m.hasMatch()) return QStringLiteral("no number in ") + cell;
+        *value = m.captured(2);
+        const QString xfs = QRegularExpression(QStringLiteral("<cellXfs[^>]*>(.*)</cellXfs>"),
+                                               QRegularExpression::DotMatchesEverythingOption)
+                                .match(styles).captured(1);
+        const auto xf = QRegularExpression(QStringLiteral("<xf numFmtId=\"(\\d+)\"")).globalMatch(xfs);
+        QStringList ids;
+        for (auto it = xf; it.hasNext();) ids << it.next().captured(1);
+        const QString id = ids.value(m.captured(1).toInt());
+        return QRegularExpression(QStringLiteral("<numFmt numFmtId=\"%1\" formatCode=\"([^\"]*)\"").arg(id))
+            .match(styles).captured(1);
+    };
+    const QDate nol(1899, 12, 30);
+    QString v;
+    EXPECT_EQ(format("B2", &v), "dd/mm/yyyy");   // TGL_ANGS 05/02/2026
+    EXPECT_EQ(v.toDouble(), nol.daysTo(QDate(2026, 2, 5)));
+    EXPECT_EQ(format("C2", &v), "dd/mm/yyyy");   // TGL_TRANS 06/02/2026
+    EXPECT_EQ(v.toDouble(), nol.daysTo(QDate(2026, 2, 6)));
+    EXPECT_EQ(format("B3", &v), "dd/mm/yyyy");
+    EXPECT_EQ(v.toDouble(), nol.daysTo(QDate(2026, 3, 5)));
     w->close();
 }

@@ -235,3 +235,76 @@ TEST(DatePicker, AYearFieldTakesTheYearTyped) {
     }
     Dialogs::Script::uninstall();
 }
+
+// A date shown for reading only (the working date of a time-deposit
+// transaction, a maturity date) was changed by the keys: the arrows stepped
+// it, the first digit typed cleared it (and leaving the emptied field then
+// refused it), and its calendar could put another date in it.
+#include <QAction>
+#include <QApplication>
+TEST(DatePicker, AReadOnlyDateKeepsItsDate) {
+    Dialogs::Script::install();
+    Bench b;
+    const QDate kerja(2026, 12, 26);
+    b.d->setDate(kerja);
+    b.d->setReadOnly(true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.w));
+    b.before->setFocus();
+    QTest::keyClick(b.before, Qt::Key_Tab);
+    ASSERT_TRUE(b.d->hasFocus());
+    QTest::keyClick(b.d, Qt::Key_Down);
+    QTest::keyClick(b.d, Qt::Key_Up);
+    QTest::keyClick(b.d, Qt::Key_Up);
+    QTest::keyClicks(b.d, "01021985");
+    QTest::keyClick(b.d, Qt::Key_Backspace);
+    QTest::keyClick(b.d, Qt::Key_Delete);
+    EXPECT_EQ(b.d->date(), kerja);
+    EXPECT_EQ(b.d->text(), QStringLiteral("26/12/2026"));
+    QTest::keyClick(b.d, Qt::Key_Tab);
+    EXPECT_TRUE(b.after->hasFocus());
+    EXPECT_EQ(b.d->date(), kerja);
+    EXPECT_TRUE(Dialogs::Script::shown().empty());
+    // No calendar on a read-only date; one again once it may be typed.
+    const QList<QAction *> a = b.d->actions();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_FALSE(a[0]->isVisible());
+    a[0]->trigger();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    b.d->setReadOnly(false);
+    EXPECT_TRUE(a[0]->isVisible());
+    Dialogs::Script::uninstall();
+}
+
+// A month field ("Periode", "mm/yyyy") takes the month typed over the one
+// shown, with or without the separator and with a two-digit year.
+TEST(DatePicker, AMonthFieldTakesTheMonthTyped) {
+    struct Case { const char *typed; QDate date; };
+    const Case cases[] = {
+        {"12/2025", QDate(2025, 12, 21)}, {"122025", QDate(2025, 12, 21)}, {"12/25", QDate(2025, 12, 21)},
+        {"1225", QDate(2025, 12, 21)},    {"2/2026", QDate(2026, 2, 21)},  {"02-26", QDate(2026, 2, 21)},
+        {"13/2026", QDate()},             {"0/2026", QDate()},            {"12/202", QDate()},
+        {"abc", QDate()},
+    };
+    Dialogs::Script::install();
+    for (const Case &c : cases) {
+        Dialogs::Script::clear();
+        Bench b;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&b.w));
+        b.d->setDisplayFormat("MM/yyyy");
+        b.d->setDate(QDate(2026, 3, 21));
+        EXPECT_EQ(b.d->text(), "03/2026");
+        b.before->setFocus();
+        QTest::keyClick(b.before, Qt::Key_Tab);
+        QTest::keyClicks(b.d, c.typed);
+        QTest::keyClick(b.d, Qt::Key_Return);
+        if (c.date.isValid()) {
+            EXPECT_EQ(b.d->date(), c.date) << c.typed;
+            EXPECT_TRUE(Dialogs::Script::shown().empty()) << c.typed;
+        } else {
+            EXPECT_EQ(b.d->text(), QString::fromLatin1(c.typed));
+            ASSERT_EQ(Dialogs::Script::shown().size(), 1u) << c.typed;
+            EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian periode salah ..!")) << c.typed;
+        }
+    }
+    Dialogs::Script::uninstall();
+}

@@ -187,6 +187,71 @@ TEST_F(DumpTest, WeRestoreAFileOfTheStockDumpTool) {
     EXPECT_EQ(snapshot(db(), live()).toStdString(), before.toStdString());
 }
 
+// The program's own account restores the backup it made. The views,
+// triggers and routines were made by the account that loaded the schema,
+// and the dump names it as their definer: replaying that needs the right to
+// act as another account, which the program's account has not, and every
+// restore ended in "Access denied; you need ... SUPER, SET USER".
+TEST_F(DumpTest, TheProgramsOwnAccountRestoresItsBackup) {
+    const QString before = snapshot(db(), live());
+    const QString file = dir.filePath("own.sql");
+    Dump::backup(db(), file, false);
+    ASSERT_TRUE(readAll(file).contains("DEFINER=`root`@`localhost`"));
+    // An account with the grants scripts/run gives the program's account.
+    const QString user = live().left(60) + "_a";
+    TestDb::runSql(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost';"
+                                  "CREATE USER '%1'@'localhost' IDENTIFIED BY 'sandi-uji-restore';"
+                                  "GRANT ALL ON `%2`.* TO '%1'@'localhost';"
+                                  "GRANT ALL ON `kop\\_restore\\_%`.* TO '%1'@'localhost';"
+                                  "GRANT SELECT ON mysql.proc TO '%1'@'localhost';")
+                       .arg(user, live()));
+    struct Akun {
+        QString user;
+        ~Akun() {
+            QSqlDatabase::database("akun_program", false).close();
+            QSqlDatabase::removeDatabase("akun_program");
+            TestDb::runSql(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost';").arg(user));
+        }
+    } akun{user};
+    ConnectionSettings s = TestDb::settings();
+    s.user = user;
+    s.password = "sandi-uji-restore";
+    ASSERT_EQ(Db::open("akun_program", s), QString());
+    QSqlDatabase program = QSqlDatabase::database("akun_program", false);
+    spoil();
+    Dump::restore(program, file);
+    EXPECT_EQ(snapshot(db(), live()).toStdString(), before.toStdString());
+    EXPECT_EQ(scratchDatabases(db()), 0);
+    // The trigger works for the restoring account.
+    Db::exec(program, "INSERT INTO kt_awkward (teks) VALUES ('lagi')");
+    EXPECT_EQ(Db::scalar(program, "SELECT COUNT(*) FROM kt_log WHERE isi LIKE 'baru; %'").toInt(), 4);
+    Db::exec(program, "DELETE FROM kt_log WHERE isi = CONCAT('baru; ', (SELECT MAX(id) FROM kt_awkward))");
+    Db::exec(program, "DELETE FROM kt_awkward WHERE teks = 'lagi'");
+    Db::exec(program, "ALTER TABLE kt_awkward AUTO_INCREMENT = 1");
+    // The objects go back to the schema's account before this one is dropped.
+    Dump::restore(db(), file);
+}
+
+TEST(SqlScriptTest, TheRestoringAccountBecomesTheDefiner) {
+    struct Case { const char *in, *out; };
+    const Case cases[] = {
+        {"CREATE DEFINER=`root`@`localhost` FUNCTION `BuatNo`() RETURNS int RETURN 1",
+         "CREATE DEFINER=CURRENT_USER FUNCTION `BuatNo`() RETURNS int RETURN 1"},
+        {"/*!50003 CREATE*/ /*!50017 DEFINER=`ad``min`@`%`*/ /*!50003 TRIGGER t AFTER INSERT ON a FOR EACH ROW SET @x = 1 */",
+         "/*!50003 CREATE*/ /*!50017 DEFINER=CURRENT_USER*/ /*!50003 TRIGGER t AFTER INSERT ON a FOR EACH ROW SET @x = 1 */"},
+        {"/*!50001 CREATE ALGORITHM=UNDEFINED */\n/*!50013 DEFINER='root'@'10.0.0.%' SQL SECURITY DEFINER */\n"
+         "/*!50001 VIEW `v` AS select 1 AS `a` */",
+         "/*!50001 CREATE ALGORITHM=UNDEFINED */\n/*!50013 DEFINER=CURRENT_USER SQL SECURITY DEFINER */\n"
+         "/*!50001 VIEW `v` AS select 1 AS `a` */"},
+        // Rows of a table are never touched, whatever text they hold.
+        {"INSERT INTO `tjurnal` VALUES ('DEFINER=`root`@`localhost`')",
+         "INSERT INTO `tjurnal` VALUES ('DEFINER=`root`@`localhost`')"},
+        {"CREATE TABLE `t` (`a` int)", "CREATE TABLE `t` (`a` int)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SqlScript::definerSendiri(QString::fromUtf8(c.in)).toStdString(), c.out) << c.in;
+}
+
 TEST_F(DumpTest, AFailureHalfWayLeavesTheLiveDatabaseAsItWas) {
     const QString file = dir.filePath("good.sql");
     Dump::backup(db(), file, false);

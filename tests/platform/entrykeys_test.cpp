@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include "platform/DatePicker.h"
 #include "platform/EntryKeys.h"
+#include "platform/WindowStyle.h"
 
 namespace {
 void settle() {
@@ -147,4 +148,93 @@ TEST(EntryKeys, EscInADialogStepsBackWithoutClosingIt) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(a->hasFocus());
     EXPECT_EQ(b->text(), "BLT-0001");
+}
+
+// A clerk who reaches a button with Enter (the "Display" beside two dates)
+// presses it with Enter; the buttons of the windows ignore Enter by
+// themselves (they are no dialog's default), so Enter stopped there. A
+// button that presses itself on Enter is pressed once, not twice; a
+// disabled one not at all.
+TEST(EntryKeys, EnterOnAButtonPressesItOnce) {
+    QWidget w;
+    auto *l = new QVBoxLayout(&w);
+    auto *awal = new DatePicker(&w), *akhir = new DatePicker(&w);
+    auto *display = new QPushButton("Display", &w);
+    display->setAutoDefault(false);
+    auto *ok = new QPushButton("OK", &w);
+    ok->setAutoDefault(true);
+    for (QWidget *x : {static_cast<QWidget *>(awal), static_cast<QWidget *>(akhir), static_cast<QWidget *>(display),
+                       static_cast<QWidget *>(ok)})
+        l->addWidget(x);
+    int shown = 0, oked = 0;
+    QObject::connect(display, &QPushButton::clicked, [&] { ++shown; });
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++oked; });
+    new EntryKeys(&w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    awal->setFocus();
+    settle();
+    for (QWidget *f : {static_cast<QWidget *>(awal), static_cast<QWidget *>(akhir)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        EXPECT_NE(QApplication::focusWidget(), f);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), display);
+    QTest::keyClick(display, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(oked, 0);
+    ok->setFocus();
+    settle();
+    QTest::keyClick(ok, Qt::Key_Enter);
+    settle();
+    EXPECT_EQ(oked, 1);
+    EXPECT_EQ(shown, 1);
+    display->setFocus();
+    display->setEnabled(false);
+    QTest::keyClick(display, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(shown, 1);
+    // A button of the window's button row waits for its key or a click.
+    auto *batal = WindowStyle::button(&w, "btnBatal", "F7 - &Batal");
+    l->addWidget(batal);
+    int batalkan = 0;
+    QObject::connect(batal, &QPushButton::clicked, [&] { ++batalkan; });
+    batal->setFocus();
+    settle();
+    QTest::keyClick(batal, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(batalkan, 0);
+}
+
+// A window that puts the focus in a field itself (when it opens, after a
+// refusal) showed the value with the cursor after it: "5" typed over the
+// shown margin 2 became 25. Such a field shows its value selected, as a
+// field reached by Enter does; a click still places the cursor.
+TEST(EntryKeys, AFieldFocusedByTheWindowHasItsValueSelected) {
+    QWidget w;
+    auto *l = new QVBoxLayout(&w);
+    auto *atas = new QLineEdit("2", &w), *kiri = new QLineEdit("3", &w);
+    auto *tanggal = new DatePicker(&w);
+    l->addWidget(atas);
+    l->addWidget(kiri);
+    l->addWidget(tanggal);
+    new EntryKeys(&w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    atas->setFocus();
+    settle();
+    QTest::keyClicks(atas, "5");
+    EXPECT_EQ(atas->text(), "5");
+    QTest::keyClick(atas, Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(kiri->hasFocus());
+    QTest::keyClicks(kiri, "7");
+    EXPECT_EQ(kiri->text(), "7");
+    // A click puts the cursor where the clerk clicked.
+    QTest::mouseClick(atas, Qt::LeftButton, {}, QPoint(atas->width() - 4, atas->height() / 2));
+    settle();
+    ASSERT_TRUE(atas->hasFocus());
+    QTest::keyClicks(atas, "0");
+    EXPECT_EQ(atas->text(), "50");
 }

@@ -190,3 +190,46 @@ TEST(ReportLayout, DesignSavesGoWhereTheRuleReadsThem) {
               QStringLiteral("PK"));
     qunsetenv("XDG_DATA_HOME");
 }
+
+// The column titles of the deposit lists printed over each other ("TGL
+// BUKATGL J. TEMPONO. BILYET"): their columns, drawn in millimetres, were
+// narrower than the bold titles. A column takes the width its title needs
+// from the widest column, which keeps room for its own title; the table
+// keeps its width.
+#include "platform/report/Document.h"
+TEST(ReportLayout, AColumnIsAtLeastAsWideAsItsTitle) {
+    LayoutBuilder b(QStringLiteral("LapUji"));
+    auto t = b.table({{"NO. REK", "norek_dep", 22},
+                      {"NAMA", "nama", 50},
+                      {"TGL BUKA", "tgl_buka", 14, rpt::Date},
+                      {"TGL J. TEMPO", "tgl_jtempo", 16, rpt::Date},
+                      {"BUNGA\n(%)", "bunga_pa", 8},
+                      {"NOMINAL", "nominal", 30, rpt::Whole}});
+    FontSpec bold = b.layout().font;
+    bold.bold = true;
+    double total = 0;
+    for (int i = 0; i < t.columns.size(); ++i) {
+        const Column &c = t.columns[i];
+        for (const QString &line : c.title.split('\n')) {
+            EXPECT_GE(c.width - 1.6, textWidth(bold, line)) << c.title.toStdString();
+        }
+        if (i > 0) {
+            EXPECT_DOUBLE_EQ(t.x[i], t.x[i - 1] + t.columns[i - 1].width);
+        }
+        total += c.width;
+    }
+    EXPECT_DOUBLE_EQ(total, 22 + 50 + 14 + 16 + 8 + 30);
+    EXPECT_LT(t.columns[1].width, 50);        // the names gave the room
+    EXPECT_DOUBLE_EQ(t.columns[5].width, 30);  // the others keep theirs
+    EXPECT_DOUBLE_EQ(t.columns[0].width, 22);
+    // The header labels stand inside their columns.
+    const Band *h = b.layout().band(QStringLiteral("ColumnHeaderBand"));
+    ASSERT_NE(h, nullptr);
+    for (const Element &e : h->elements)
+        if (e.name.startsWith("hdr_")) {
+            bool inside = false;
+            for (int k = 0; k < t.columns.size(); ++k)
+                inside |= e.x >= t.x[k] && e.x + e.w <= t.x[k] + t.columns[k].width + 1e-9;
+            EXPECT_TRUE(inside) << e.name.toStdString();
+        }
+}

@@ -267,6 +267,23 @@ TEST_F(TabunganBersama, TheWorkOfASaveDoesNotGrowWithTheAccountsHistory) {
     std::vector<Langkah> langkah[2];
     qlonglong pertanyaan = 0;
     const int baris[2] = {10, 20000};
+    // The rules run on a connection of their own, so that its counters hold
+    // the save's work alone: nothing else of the program (the main window's
+    // timers, a window's background count) sends anything on it. Opening a
+    // table whose definition the server dropped from its cache (the other
+    // test programs on the same server fill that cache) reads the server's
+    // statistics tables in the session that opens it, a few rows more at a
+    // random moment: that is no work of the save, and this session does not
+    // read them.
+    struct Sepi {
+        QSqlDatabase db = TestDb::connection(QStringLiteral("kerja_sepi"));
+        ~Sepi() {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("kerja_sepi"));
+        }
+    } sepi;
+    Db::exec(sepi.db, "SET SESSION use_stat_tables = 'NEVER'");
     for (int i = 0; i < 2; ++i) {
         const QString norek = bukaNomor(11 + i, "100000");
         // The history in November; a posted journal line for each row.
@@ -279,7 +296,7 @@ TEST_F(TabunganBersama, TheWorkOfASaveDoesNotGrowWithTheAccountsHistory) {
             "UPDATE ts_simp_m SET saldo_akhir = 100000 + 10 * %2 WHERE norek_simp = '%1';"
             "ANALYZE TABLE ts_simp_d, tjurnal;")
                            .arg(norek).arg(baris[i]));
-        TransaksiTabungan t = aturan();
+        TransaksiTabungan t = aturanDi(sepi.db);
         PermintaanTabungan r = minta(norek, "01", "5000");
         RekeningTabungan rek;
         QList<MutasiTabungan> bulan;
@@ -300,15 +317,17 @@ TEST_F(TabunganBersama, TheWorkOfASaveDoesNotGrowWithTheAccountsHistory) {
                  EXPECT_EQ(std::get<Currency>(u), Currency::fromUnits(100000 + 10 * baris[i]));
              }},
         };
-        // Three times over (the undo leaves the history as it was); each
-        // counter's least value, so that a statement the server happened to
-        // prepare again under the load of other tests does not count.
+        // Once to warm up (the session prepares its statements), then three
+        // times over (the undo leaves the history as it was); each counter's
+        // least value, so that a statement the server happened to prepare
+        // again under the load of other tests does not count.
         QMap<QString, qlonglong> least[std::size(steps)];
-        for (int run = 0; run < 3; ++run)
+        for (int run = -1; run < 3; ++run)
             for (size_t k = 0; k < std::size(steps); ++k) {
-                const auto awal = kerja(db());
+                const auto awal = kerja(sepi.db);
                 steps[k].second();
-                const auto d = selisih(awal, kerja(db()));
+                const auto d = selisih(awal, kerja(sepi.db));
+                if (run < 0) continue;
                 for (auto it = d.begin(); it != d.end(); ++it)
                     least[k][it.key()] = run ? qMin(least[k][it.key()], it.value()) : it.value();
             }

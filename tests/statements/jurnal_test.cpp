@@ -1,8 +1,10 @@
 // The journal listing: which vouchers each category lists (never the
 // unvalidated lines), the lines under each voucher on paper, and the
 // balance verdict of the listed vouchers (an unbalanced voucher prints
-// "[ Tidak Balance ]"; the filtered list prints only what is shown).
+// "[ Tidak Balance ]"; the filtered list prints only what is shown), and the
+// sums under the lines of the voucher shown.
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -110,6 +112,14 @@ TEST_F(JurnalFilterTest, PrintListsEachVoucherWithItsLinesAndSaysItDoesNotBalanc
     w->btnOKClick();
     EXPECT_EQ(w->panel->voucherCount(), 3);
     EXPECT_EQ(w->panel->detilModel()->rowCount(), 2);   // the first voucher's lines
+    // Under them their debit and credit sums; the unbalanced voucher's differ.
+    EXPECT_TRUE(w->panel->lblJumlahDebet->isVisibleTo(w));
+    EXPECT_EQ(w->panel->lblJumlahDebet->text(), "400,00");
+    EXPECT_EQ(w->panel->lblJumlahKredit->text(), "400,00");
+    w->TampilDetil(2);
+    EXPECT_EQ(w->panel->lblJumlahDebet->text(), "75,00");
+    EXPECT_EQ(w->panel->lblJumlahKredit->text(), "0,00");
+    w->TampilDetil(0);
     saveScreenshot(w, "jurnal");
     rpt::Document doc = cetak(w);
     ASSERT_EQ(doc.pageCount(), 1);

@@ -41,6 +41,10 @@ void AppFixture::TearDown() {
 }
 
 void AppFixture::loginAs(const QString &userId, const QString &userName, bool superUser, const QDate &workingDate) {
+    // The program starts its main window (FormShow, at the first show)
+    // before anyone logs in; left for later, that start would clear the
+    // login and the level's edit rights.
+    if (!utama->formShown()) utama->FormShow();
     dm->UserId = userId;
     dm->UserName = userName;
     dm->HakAkses = QStringLiteral("1");

@@ -1,5 +1,6 @@
 #include "platform/report/LayoutBuilder.h"
 #include <algorithm>
+#include "platform/report/Document.h"
 
 namespace rpt {
 
@@ -220,8 +221,37 @@ BandBuilder LayoutBuilder::footer(const QString &bandName, const QString &pageTe
     return b;
 }
 
-Table LayoutBuilder::table(const QList<Column> &columns, const TableStyle &style, const QString &headerBand,
+namespace {
+// A column narrower than its title printed the title over its neighbours'
+// ("TGL BUKATGL J. TEMPO"): it takes the width its title needs from the
+// widest column (the names), which keeps its own title's room, so the
+// table keeps its width and place. Without such a column it stays as drawn.
+QList<Column> ruangJudul(QList<Column> cols, FontSpec font, double pad) {
+    font.bold = true;
+    QList<double> need;
+    for (const Column &c : cols) {
+        double w = 0;
+        for (const QString &line : c.title.split(QLatin1Char('\n'))) w = std::max(w, textWidth(font, line.trimmed()));
+        need << w + 2 * pad + 0.4;
+    }
+    for (int i = 0; i < cols.size(); ++i) {
+        const double kurang = need[i] - cols[i].width;
+        if (kurang <= 0) continue;
+        int donor = -1;
+        for (int j = 0; j < cols.size(); ++j)
+            if (j != i && cols[j].width - kurang >= need[j] && (donor < 0 || cols[j].width > cols[donor].width)) donor = j;
+        if (donor < 0) continue;
+        cols[i].width += kurang;
+        cols[donor].width -= kurang;
+    }
+    return cols;
+}
+}  // namespace
+
+Table LayoutBuilder::table(const QList<Column> &asked, const TableStyle &style, const QString &headerBand,
                            const QString &detailBand) {
+    const double pad = 0.8;
+    const QList<Column> columns = headerBand.isEmpty() ? asked : ruangJudul(asked, l_.font, pad);
     Table t;
     t.columns = columns;
     t.style = style;
@@ -233,7 +263,6 @@ Table LayoutBuilder::table(const QList<Column> &columns, const TableStyle &style
         x += c.width;
     }
     const double total = x - style.x;
-    const double pad = 0.8;
     if (!headerBand.isEmpty()) {
         BandBuilder h = band(BandKind::ColumnHeader, headerBand, style.headerHeight);
         int lines = 1;

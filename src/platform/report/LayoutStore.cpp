@@ -17,6 +17,23 @@ QString findRequired(const QString &programFolder, const QString &name) {
     return f;
 }
 
+QString findShipped(const QString &programFolder, const QString &name) {
+    return FileLookup::find(programFolder, requiredFolder(), fileName(name));
+}
+
+Layout loadShipped(const QString &startFolder, const QString &programFolder, const QString &name, Layout *shipped) {
+    const QString f = findShipped(programFolder, name);
+    if (f.isEmpty())
+        throw LayoutError(QStringLiteral("Layout laporan \"%1\" tidak ditemukan di %2.")
+                              .arg(fileName(name), QDir(programFolder).filePath(requiredFolder())));
+    Layout l = Layout::load(f);
+    // A designed copy goes to the start folder's "report", never over the
+    // file shipped with the program.
+    l.sourcePath.clear();
+    if (shipped) *shipped = l;
+    return loadOptional(startFolder, name, l);
+}
+
 Layout loadOptional(const QString &startFolder, const QString &name, const Layout &builtIn) {
     QString f = findOptional(startFolder, name);
     if (f.isEmpty()) return builtIn;

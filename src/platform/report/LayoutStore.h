@@ -7,6 +7,9 @@
 // Required layout: the file <name>.json in the folder "Report" of the
 // program's folder is always loaded (a designer copy in the user's data
 // folder first); without it nothing prints.
+// Shipped layout: the file <name>.json in the folder "Report" of the
+// program's folder is the window's layout; a file of that name in the start
+// folder's "report" (or the designer's copy there) replaces it.
 // Folder and file names are matched without regard to letter case.
 #include <QString>
 #include "platform/report/Layout.h"
@@ -23,11 +26,21 @@ QString findOptional(const QString &startFolder, const QString &name);
 // The file of a required layout, or empty.
 QString findRequired(const QString &programFolder, const QString &name);
 
+// The file a shipped layout comes with, or empty.
+QString findShipped(const QString &programFolder, const QString &name);
+
 // Rule of the optional layout: the file's layout, else builtIn. A file that
 // cannot be read throws LayoutError (the caller shows it and keeps builtIn).
 Layout loadOptional(const QString &startFolder, const QString &name, const Layout &builtIn);
 // Rule of the required layout; throws LayoutError when it is missing or bad.
 Layout loadRequired(const QString &programFolder, const QString &name);
+
+// Rule of the shipped layout: the override file's layout, else the shipped
+// one. Throws LayoutError when the shipped file is missing or bad; an
+// override that cannot be read throws too (with the shipped layout kept in
+// *shipped when that was read).
+Layout loadShipped(const QString &startFolder, const QString &programFolder, const QString &name,
+                   Layout *shipped = nullptr);
 
 // Saves a designed layout: to the file it came from, else to the folder its
 // rule reads (start folder's "report", program folder's "Report"); where
