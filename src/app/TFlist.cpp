@@ -7,6 +7,7 @@
 #include "platform/JagaDb.h"
 #include "platform/Modal.h"
 #include "platform/SqlLike.h"
+#include "platform/Trigram.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -243,9 +244,8 @@ void TFlist::FormShow() {
     editCari->clear();
 }
 
-QPair<QString, QString> TFlist::composeStatement(const QStringList &conditions) const {
+QPair<QString, QString> TFlist::composeStatement(const Statement &own, const QStringList &conditions) const {
     const QString joined = conditions.join(QStringLiteral(" and "));
-    const Statement own = statement();
     if (!own.select.isEmpty()) {
         QString rest = conditions.isEmpty() ? own.fromWhere : own.fromWhere + QStringLiteral(" and ") + joined;
         return {own.select + QLatin1Char(' ') + rest, QStringLiteral("SELECT ") + own.count + QLatin1Char(' ') + rest};
@@ -267,9 +267,25 @@ QPair<QString, QString> TFlist::composeStatement(const QStringList &conditions) 
 void TFlist::runQuery(bool withSearch) {
     QStringList conds;
     QVariantList params;
+    Statement own = statement();
     if (withSearch) {
-        // The condition of the last search, in the column it was made in.
-        conds << QLatin1Char('(') + SqlLike::condition(searchExpr(searchField_)) + QLatin1Char(')');
+        // The condition of the last search, in the column it was made in:
+        // through the piece table when there is one for the column and the
+        // text has pieces (the rows of its rarest piece, each still checked
+        // by the LIKE), else over every row.
+        const ByTrigram &t = own.byTrigram;
+        const QString piece = !t.table.isEmpty() && t.field.compare(searchField_, Qt::CaseInsensitive) == 0
+                                  ? Trigram::rarest(Dmodul()->dbVyx(), t.table, searchText_)
+                                  : QString();
+        if (!piece.isEmpty()) {
+            own.select = t.select;
+            own.fromWhere = t.fromWhere;
+            conds << QStringLiteral("tg.trigram = ?");
+            params << piece;
+            conds << QLatin1Char('(') + SqlLike::condition(QStringLiteral("tg.`") + t.field + QLatin1Char('`')) + QLatin1Char(')');
+        } else {
+            conds << QLatin1Char('(') + SqlLike::condition(searchExpr(searchField_)) + QLatin1Char(')');
+        }
         params << SqlLike::contains(searchText_);
     }
     if (!Filter.isEmpty()) {
@@ -284,7 +300,7 @@ void TFlist::runQuery(bool withSearch) {
             conds << QLatin1Char('(') + terms.join(Filter.matchAll ? QStringLiteral(" and ") : QStringLiteral(" or ")) + QLatin1Char(')');
     }
     addConditions(conds, params);
-    const auto [stmt, countSql] = composeStatement(conds);
+    const auto [stmt, countSql] = composeStatement(own, conds);
     // Ordered by the list's own columns, by their names in the result; the
     // key column makes the order unique, so pages neither overlap nor skip.
     const bool desc = SortOrder == QLatin1String("Desc");

@@ -147,10 +147,26 @@ protected:
     // the rest: "COUNT(*)", or "COUNT(DISTINCT a.key)" for a "select
     // distinct" list whose key settles the other columns. An empty select
     // (the default) makes SqlList the statement.
+    //
+    // byTrigram reads the same rows through a table of the three-character
+    // pieces of one column's values (platform/Trigram.h: trigram, that
+    // column, the key column), for a search of three characters or more in
+    // that column: its select list takes that column and the key column from
+    // the piece table, alias tg, so the list's order walks the table's key;
+    // its fromWhere starts "from <table> tg left join ..." (a count that
+    // needs no other column then reads the piece table alone). The search
+    // condition stays the LIKE, on tg's copy of the column.
+    struct ByTrigram {
+        QString field;       // the list's column whose pieces the table holds
+        QString table;
+        QString select;
+        QString fromWhere;
+    };
     struct Statement {
         QString select;
         QString fromWhere;
         QString count = QStringLiteral("COUNT(*)");
+        ByTrigram byTrigram = {};  // empty: no piece table
     };
     virtual Statement statement() const { return {}; }
     // Further conditions of the list's own controls, with bound values.
@@ -172,7 +188,7 @@ private:
     const PickColumn *column(const QString &field) const;
     QString searchExpr(const QString &field) const;
     // The row statement (without its order) and the count statement.
-    QPair<QString, QString> composeStatement(const QStringList &conditions) const;
+    QPair<QString, QString> composeStatement(const Statement &own, const QStringList &conditions) const;
     void runQuery(bool withSearch);
     void startCount();
     void showCount(bool known);

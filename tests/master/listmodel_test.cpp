@@ -138,7 +138,8 @@ TEST_F(ListModelTest, AKeystrokeDuringThePauseCancelsTheFirstSearch) {
     ASSERT_TRUE(waitFor([&] { return !l.pauseTimer->isActive(); }, 10000));
     ASSERT_TRUE(settle(l));
     EXPECT_EQ(resets.count(), 1) << "only the text the user stopped at is searched";
-    EXPECT_EQ(l.lastParams(), QVariantList({SqlLike::contains("SIT")}));
+    // The name piece "SIT" narrows the rows, the LIKE checks each.
+    EXPECT_EQ(l.lastParams(), QVariantList({"SIT", SqlLike::contains("SIT")}));
     EXPECT_EQ(l.recordCount(), plainCount("nama", "SIT"));
     // Deleting back to one character within the pause searches nothing.
     l.editCari->setText("SITI R");
