@@ -146,7 +146,7 @@ TFlist::TFlist(QWidget *owner) : QDialog(owner) {
         // A stop meant for the count before may reach this one: once again.
         if (!countRetried_ && message.contains(QLatin1String("interrupted"))) {
             countRetried_ = true;
-            counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
+            counter_->start(Dmodul()->dbVyx(), countSql_, countParams_);
             return;
         }
         jagaDb([&] { throw DbError(message); });
@@ -268,6 +268,11 @@ void TFlist::runQuery(bool withSearch) {
     QStringList conds;
     QVariantList params;
     Statement own = statement();
+    // A text of exactly one piece: every row of that piece holds the text
+    // (the piece is compared as LIKE compares, character by character in
+    // the column's collation), so the count needs no LIKE, only the piece's
+    // range of the key.
+    bool countWithoutLike = false;
     if (withSearch) {
         // The condition of the last search, in the column it was made in:
         // through the piece table when there is one for the column and the
@@ -283,6 +288,7 @@ void TFlist::runQuery(bool withSearch) {
             conds << QStringLiteral("tg.trigram = ?");
             params << piece;
             conds << QLatin1Char('(') + SqlLike::condition(QStringLiteral("tg.`") + t.field + QLatin1Char('`')) + QLatin1Char(')');
+            countWithoutLike = searchText_.toUcs4().size() == Trigram::Length;
         } else {
             conds << QLatin1Char('(') + SqlLike::condition(searchExpr(searchField_)) + QLatin1Char(')');
         }
@@ -300,7 +306,15 @@ void TFlist::runQuery(bool withSearch) {
             conds << QLatin1Char('(') + terms.join(Filter.matchAll ? QStringLiteral(" and ") : QStringLiteral(" or ")) + QLatin1Char(')');
     }
     addConditions(conds, params);
-    const auto [stmt, countSql] = composeStatement(own, conds);
+    auto [stmt, countSql] = composeStatement(own, conds);
+    QVariantList countParams = params;
+    if (countWithoutLike) {
+        // The LIKE is the second condition and the second value.
+        QStringList c = conds;
+        c.removeAt(1);
+        countParams.removeAt(1);
+        countSql = composeStatement(own, c).second;
+    }
     // Ordered by the list's own columns, by their names in the result; the
     // key column makes the order unique, so pages neither overlap nor skip.
     const bool desc = SortOrder == QLatin1String("Desc");
@@ -312,6 +326,7 @@ void TFlist::runQuery(bool withSearch) {
     lastSql_ = QStringLiteral("SELECT * FROM (") + stmt + QStringLiteral(") q ORDER BY ") + by.join(QStringLiteral(", "));
     lastParams_ = params;
     countSql_ = countSql;
+    countParams_ = countParams;
     Qlist->setQuery(Dmodul()->dbVyx(), stmt, order, params);
     withSearch_ = withSearch;
     applySortIndicator();
@@ -330,7 +345,7 @@ void TFlist::startCount() {
     // A first page shorter than a page is every row: nothing to count.
     if (!Qlist->totalKnown()) {
         countRetried_ = false;
-        counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
+        counter_->start(Dmodul()->dbVyx(), countSql_, countParams_);
     }
     showCount(Qlist->totalKnown());
 }

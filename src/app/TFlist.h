@@ -203,6 +203,7 @@ private:
     QString lastSql_;
     QVariantList lastParams_;
     QString countSql_;
+    QVariantList countParams_;
     BackgroundCount *counter_ = nullptr;
     bool countRetried_ = false;
     QString searchField_;          // the column and text of the last search
