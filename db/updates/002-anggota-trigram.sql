@@ -7,13 +7,21 @@ SET NAMES utf8mb4;
 DROP TRIGGER IF EXISTS tm_anggota_trigram_ai;
 DROP TRIGGER IF EXISTS tm_anggota_trigram_au;
 DROP TRIGGER IF EXISTS tm_anggota_trigram_ad;
-CREATE TABLE IF NOT EXISTS tanggota_trigram (
-  trigram CHAR(3) NOT NULL,
-  nama VARCHAR(75) NOT NULL,
-  anggota_id VARCHAR(10) NOT NULL,
-  PRIMARY KEY (trigram, nama, anggota_id)
-) ENGINE=InnoDB;
-
+-- The pieces and names must compare as tm_anggota.nama compares (a piece
+-- finds what LIKE finds): the table takes that column's collation, whatever
+-- the database's default is now.
+SET @trigram_collation = (SELECT COLLATION_NAME FROM information_schema.COLUMNS
+  WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'tm_anggota' AND COLUMN_NAME = 'nama');
+SET @trigram_sql = CONCAT(
+  'CREATE TABLE IF NOT EXISTS tanggota_trigram (',
+  ' trigram CHAR(3) COLLATE ', @trigram_collation, ' NOT NULL,',
+  ' nama VARCHAR(75) COLLATE ', @trigram_collation, ' NOT NULL,',
+  ' anggota_id VARCHAR(10) NOT NULL,',
+  ' PRIMARY KEY (trigram, nama, anggota_id)',
+  ') ENGINE=InnoDB');
+PREPARE trigram_stmt FROM @trigram_sql;
+EXECUTE trigram_stmt;
+DEALLOCATE PREPARE trigram_stmt;
 
 DELIMITER $$
 CREATE TRIGGER tm_anggota_trigram_ai AFTER INSERT ON tm_anggota FOR EACH ROW

@@ -185,6 +185,11 @@ TEST_F(TrigramTest, TheUpdateFileBuildsThePiecesOfAnExistingDatabase) {
     Db::exec(db(), "INSERT INTO tm_anggota (anggota_id, nama) VALUES ('00050', 'SITI SEBELUM')");
     TestDb::runFile(KOPERASI_SOURCE_DIR "/db/updates/002-anggota-trigram.sql");
     expectPiecesAsRebuilt();
+    // Pieces and names compare as the member names do.
+    EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(DISTINCT COLLATION_NAME) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                               "DATABASE() AND ((TABLE_NAME = 'tanggota_trigram' AND COLUMN_NAME IN ('trigram', 'nama')) OR "
+                               "(TABLE_NAME = 'tm_anggota' AND COLUMN_NAME = 'nama'))").toInt(),
+              1);
     // The triggers are back: saves keep the pieces again.
     Db::exec(db(), "UPDATE tm_anggota SET nama = 'SITI SESUDAH' WHERE anggota_id = '00050'");
     Db::exec(db(), "DELETE FROM tm_anggota WHERE anggota_id = '00001'");
