@@ -279,7 +279,8 @@ void TFlist::runQuery(bool withSearch) {
         // text has pieces (the rows of its rarest piece, each still checked
         // by the LIKE), else over every row.
         const ByTrigram &t = own.byTrigram;
-        const QString piece = !t.table.isEmpty() && t.field.compare(searchField_, Qt::CaseInsensitive) == 0
+        const QString piece = !t.table.isEmpty() && t.field.compare(searchField_, Qt::CaseInsensitive) == 0 &&
+                                      Trigram::pieces(searchText_).size() > 0 && piecesKept(t)
                                   ? Trigram::rarest(Dmodul()->dbVyx(), t.table, searchText_)
                                   : QString();
         if (!piece.isEmpty()) {
@@ -331,6 +332,27 @@ void TFlist::runQuery(bool withSearch) {
     withSearch_ = withSearch;
     applySortIndicator();
     if (Qlist->total() > 0) Gridlist->setCurrentIndex(Qlist->index(0, 0));
+}
+
+bool TFlist::piecesKept(const ByTrigram &t) {
+    if (piecesKept_ < 0) {
+        QStringList marks;
+        QVariantList values{t.table};
+        for (const QString &name : t.triggers) {
+            marks << QStringLiteral("?");
+            values << name;
+        }
+        const int found = Db::scalar(Dmodul()->dbVyx(),
+                                     QStringLiteral("SELECT (SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                                                    "DATABASE() AND TABLE_NAME = ?) + (SELECT COUNT(*) FROM "
+                                                    "information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() AND "
+                                                    "TRIGGER_NAME IN (%1))")
+                                         .arg(marks.isEmpty() ? QStringLiteral("NULL") : marks.join(QLatin1Char(','))),
+                                     values)
+                              .toInt();
+        piecesKept_ = found == 1 + t.triggers.size() ? 1 : 0;
+    }
+    return piecesKept_ == 1;
 }
 
 void TFlist::RefreshGrid() {

@@ -156,11 +156,15 @@ protected:
     // its fromWhere starts "from <table> tg left join ..." (a count that
     // needs no other column then reads the piece table alone). The search
     // condition stays the LIKE, on tg's copy of the column.
+    // A database without the table or the triggers that keep it (one not
+    // yet brought up to date, or restored from an older backup) searches
+    // every row as before.
     struct ByTrigram {
         QString field;       // the list's column whose pieces the table holds
         QString table;
         QString select;
         QString fromWhere;
+        QStringList triggers;  // the triggers that keep the table
     };
     struct Statement {
         QString select;
@@ -194,6 +198,8 @@ private:
     void showCount(bool known);
     void restorePanel();
     void applySortIndicator();
+    // Whether the piece table and its triggers are there (asked once).
+    bool piecesKept(const ByTrigram &t);
 
     QList<PickColumn> columns_;
     QString startSort_ = QStringLiteral("nama");
@@ -204,6 +210,7 @@ private:
     QVariantList lastParams_;
     QString countSql_;
     QVariantList countParams_;
+    int piecesKept_ = -1;          // -1: not asked yet
     BackgroundCount *counter_ = nullptr;
     bool countRetried_ = false;
     QString searchField_;          // the column and text of the last search

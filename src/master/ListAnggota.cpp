@@ -123,7 +123,9 @@ TFlist::ByTrigram ListAnggotaDasar::byTrigram(bool withJenisAnggota, const QStri
     return {QStringLiteral("nama"), QStringLiteral("tanggota_trigram"),
             QStringLiteral("select ") + selectList(withJenisAnggota, QStringLiteral("tg")),
             QStringLiteral("from tanggota_trigram tg left join tm_anggota a on a.anggota_id = tg.anggota_id where ") +
-                condition};
+                condition,
+            {QStringLiteral("tm_anggota_trigram_ai"), QStringLiteral("tm_anggota_trigram_au"),
+             QStringLiteral("tm_anggota_trigram_ad")}};
 }
 
 TFlist::Statement TFlistAnggota::statement() const {

@@ -183,6 +183,15 @@ TEST_F(TrigramTest, TheUpdateFileBuildsThePiecesOfAnExistingDatabase) {
     TestDb::runSql("DROP TRIGGER tm_anggota_trigram_ai; DROP TRIGGER tm_anggota_trigram_au;"
                    "DROP TRIGGER tm_anggota_trigram_ad; DROP TABLE tanggota_trigram;");
     Db::exec(db(), "INSERT INTO tm_anggota (anggota_id, nama) VALUES ('00050', 'SITI SEBELUM')");
+    // Until the update file runs, the list searches every row.
+    expectListEqualsPlainQuery("before the update file");
+    {
+        TFlistAnggota l;
+        l.show();
+        l.editCari->setText("SITI");
+        ASSERT_TRUE(settle(l));
+        EXPECT_FALSE(l.lastSql().contains("tanggota_trigram"));
+    }
     TestDb::runFile(KOPERASI_SOURCE_DIR "/db/updates/002-anggota-trigram.sql");
     expectPiecesAsRebuilt();
     // Pieces and names compare as the member names do.
