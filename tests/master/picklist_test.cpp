@@ -264,6 +264,13 @@ TEST_F(PickListTest, CriteriaOfTheCallerRestrictAndEachMemberComesOnce) {
         EXPECT_EQ(l.recordCount(), 8);
         EXPECT_FALSE(ids.contains("00001"));
         EXPECT_FALSE(ids.contains("00002"));
+        // A search through the name pieces keeps the caller's criteria.
+        l.editCari->setText("ANDI");
+        settle(l);
+        EXPECT_EQ(l.recordCount(), 0);
+        l.editCari->setText("AXB");
+        settle(l);
+        EXPECT_EQ(shownIds(l), QStringList({"00010"}));
     }
     {
         TFlistAnggSimpBerjangka l;
