@@ -45,7 +45,9 @@ const char *kJalan = "'MAWAR','MELATI','KENANGA','CEMPAKA','DAHLIA','ANGGREK','S
 // Members 1..n, names and addresses picked by hashes of the number; in
 // parts of 100,000, so no one statement holds a million rows' undo.
 void fill(QSqlDatabase db, qint64 n) {
-    Db::exec(db, "DELETE FROM tm_anggota");
+    // Emptied without the triggers (a TRUNCATE fires none), pieces and all.
+    Db::exec(db, "TRUNCATE TABLE tm_anggota");
+    Db::exec(db, "TRUNCATE TABLE tanggota_trigram");
     constexpr qint64 Part = 100000;
     for (qint64 from = 0; from < n; from += Part)
     Db::exec(db, QStringLiteral(
@@ -198,7 +200,12 @@ int main(int argc, char **argv) {
     for (qint64 members : sizes) {
         QElapsedTimer ft;
         ft.start();
-        fill(dm.dbVyx(), members);
+        {
+            // Each part writes its members' pieces too: minutes on a busy
+            // machine, past an interactive connection's read timeout.
+            Db::BatchConnection batch(dm.dbVyx());
+            fill(batch.db(), members);
+        }
         std::printf("member-search: %lld members generated in %.1f s\n", members, ft.elapsed() / 1000.0);
         TFlistAnggota list;
         list.show();
