@@ -234,7 +234,8 @@ CREATE TABLE tm_anggota (
 -- The pieces and names compare in the column's own collation, so a piece
 -- finds what LIKE finds (case and accents folded alike). Kept by the
 -- triggers below in the same statement as the member row, whatever writes
--- it (the member window, demo data, replication, a restore's rows).
+-- it (the member window, demo data, replication); a backup carries the
+-- pieces with the rows and the triggers.
 CREATE TABLE tanggota_trigram (
   trigram CHAR(3) NOT NULL,
   nama VARCHAR(75) NOT NULL,
