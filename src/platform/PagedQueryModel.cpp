@@ -216,13 +216,14 @@ QString PagedQueryModel::orderBy(bool reverse) const {
 }
 
 QVector<PagedQueryModel::Row> PagedQueryModel::readRows(const QString &where, const QVariantList &whereParams,
-                                                        bool reverse, qint64 skip, qint64 take, bool bounded) const {
+                                                        bool reverse, qint64 skip, qint64 take, bool bounded,
+                                                        bool *cut) const {
     QString sql = QStringLiteral("SELECT * FROM (") + sql_ + QStringLiteral(") q");
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     if (!order_.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orderBy(reverse);
     sql += QStringLiteral(" LIMIT %1").arg(take);
     if (skip > 0) sql += QStringLiteral(" OFFSET %1").arg(skip);
-    if (bounded) sql += QStringLiteral(" ROWS EXAMINED %1").arg(qMax<qint64>(20000, WalkRowsPerMatch * (skip + take)));
+    if (bounded) sql += QStringLiteral(" ROWS EXAMINED %1").arg(qMax<qint64>(minWalkRows_, WalkRowsPerMatch * (skip + take)));
     lastPageSql_ = sql;
     QSqlQuery q = Db::exec(db_, sql, params_ + whereParams);
     QSqlRecord rec = q.record();
@@ -236,6 +237,9 @@ QVector<PagedQueryModel::Row> PagedQueryModel::readRows(const QString &where, co
         rows << r;
     }
     if (reverse) std::reverse(rows.begin(), rows.end());
+    // The bound ends a statement with a warning; a short walk without one
+    // reached the end of the rows.
+    if (cut) *cut = bounded && rows.size() < take && Db::scalar(db_, QStringLiteral("SELECT @@warning_count")).toInt() > 0;
     return rows;
 }
 
@@ -291,8 +295,9 @@ void PagedQueryModel::fetchPage(int page) const {
     }
     QVector<Row> rows;
     if (plan_ == Plan::Unknown && !order_.isEmpty()) {
-        rows = readRows(where, whereParams, reverse, skip, take, true);
-        if (rows.size() < take) {
+        bool cut = false;
+        rows = readRows(where, whereParams, reverse, skip, take, true, &cut);
+        if (cut) {
             plan_ = Plan::Sort;
             rows = readRows(where, whereParams, reverse, skip, take, false);
         } else {
