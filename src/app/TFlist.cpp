@@ -280,7 +280,7 @@ void TFlist::runQuery(bool withSearch) {
         // by the LIKE), else over every row.
         const ByTrigram &t = own.byTrigram;
         const QString piece = !t.table.isEmpty() && t.field.compare(searchField_, Qt::CaseInsensitive) == 0 &&
-                                      Trigram::pieces(searchText_).size() > 0 && piecesKept(t)
+                                      searchText_.toUcs4().size() >= Trigram::Length && piecesKept(t)
                                   ? Trigram::rarest(Dmodul()->dbVyx(), t.table, searchText_)
                                   : QString();
         if (!piece.isEmpty()) {
