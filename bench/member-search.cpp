@@ -227,6 +227,13 @@ int main(int argc, char **argv) {
             for (const QString &text : texts) {
                 double fp = 0, ms = 0, bms = 0;
                 qint64 n = 0;
+                // Untimed first, so that neither side pays for pages the
+                // text before pushed out of the server's cache.
+                {
+                    qint64 w = 0;
+                    double wms = 0;
+                    (void)bare(dm.dbVyx(), text, pieceOf[text].first, pieceOf[text].second, members, &w, &wms);
+                }
                 const QStringList mine = viaList(list, text, &fp, &ms);
                 const QStringList theirs =
                     bare(dm.dbVyx(), text, pieceOf[text].first, pieceOf[text].second, members, &n, &bms);
