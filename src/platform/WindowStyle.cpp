@@ -55,6 +55,12 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QString &c
     return b;
 }
 
+QPushButton *fieldButton(QWidget *parent, const QString &objectName, const QString &caption) {
+    QPushButton *b = button(parent, objectName, caption);
+    b->setProperty("kop_barisTombol", false);
+    return b;
+}
+
 QPushButton *addButton(QFrame *bar, const QString &caption) {
     auto *bl = qobject_cast<QHBoxLayout *>(bar->layout());
     if (!bl) {

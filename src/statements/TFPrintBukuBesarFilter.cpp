@@ -67,9 +67,9 @@ TFPrintBukuBesarFilter::TFPrintBukuBesarFilter(QWidget *parent) : QWidget(parent
     CbDebetKredit = new QCheckBox(QStringLiteral("Tampilkan Semua"), top);
     CbDebetKredit->setObjectName(QStringLiteral("CbDebetKredit"));
     tl->addWidget(CbDebetKredit, 2, 1);
-    btnOK = WindowStyle::button(top, QStringLiteral("btnOK"), QStringLiteral("Display"));
+    btnOK = WindowStyle::fieldButton(top, QStringLiteral("btnOK"), QStringLiteral("Display"));
     tl->addWidget(btnOK, 2, 2);
-    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    btnFilter = WindowStyle::fieldButton(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
     tl->addWidget(btnFilter, 2, 3);
     tl->setColumnStretch(4, 1);
 
