@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "app/Umum.h"
+#include "platform/WindowStyle.h"
 
 namespace {
 QStandardItem *item(const QString &text, bool right = false) {
@@ -69,7 +70,7 @@ JurnalBarisGrid::JurnalBarisGrid(Detil detil, QWidget *parent) : QWidget(parent)
         h->setStretchLastSection(false);
         h->setSectionResizeMode(nama, QHeaderView::Stretch);
         const QFontMetrics fm = GDetil->fontMetrics();
-        const int jumlahLebar = qMax(140, fm.horizontalAdvance(QStringLiteral("9.999.999.999.999,00")) + 16);
+        const int jumlahLebar = WindowStyle::lebarJumlah(GDetil);
         h->resizeSection(nama - 1, 100);
         h->resizeSection(nama + 1, jumlahLebar);
         h->resizeSection(nama + 2, jumlahLebar);

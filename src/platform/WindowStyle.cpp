@@ -87,6 +87,10 @@ void grid(QTableView *g) {
     ukurKolom(g);
 }
 
+int lebarJumlah(const QWidget *g) {
+    return qMax(140, g->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999.999.999,00")) + 16);
+}
+
 QIcon ikon() {
     static const QIcon icon = [] {
         QIcon i;

@@ -86,6 +86,9 @@ TFPrintBukuBesarFilter::TFPrintBukuBesarFilter(QWidget *parent) : QWidget(parent
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    // The description takes the room; debit, credit and the running balance
+    // keep a width for sums in the trillions.
+    for (int c = 5; c < 8; ++c) DBGrid1->setColumnWidth(c, WindowStyle::lebarJumlah(DBGrid1));
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);
