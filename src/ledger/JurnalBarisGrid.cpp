@@ -64,7 +64,7 @@ JurnalBarisGrid::JurnalBarisGrid(Detil detil, QWidget *parent) : QWidget(parent)
     GDetil->sortByColumn(-1, Qt::AscendingOrder);
     {
         // The account name takes the room; amounts keep a width for sums in
-        // the trillions; the posting flag (one digit) is narrow.
+        // the hundreds of billions; the posting flag (one digit) is narrow.
         const int nama = tanggal ? 2 : 1;
         QHeaderView *h = GDetil->horizontalHeader();
         h->setStretchLastSection(false);

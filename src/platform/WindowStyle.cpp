@@ -88,7 +88,7 @@ void grid(QTableView *g) {
 }
 
 int lebarJumlah(const QWidget *g) {
-    return qMax(140, g->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999.999.999,00")) + 16);
+    return qMax(120, g->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,00")) + 16);
 }
 
 QIcon ikon() {

@@ -27,7 +27,8 @@ QPushButton *fieldButton(QWidget *parent, const QString &objectName, const QStri
 // A button on the bar, right-aligned after those before it.
 QPushButton *addButton(QFrame *bar, const QString &caption);
 void grid(QTableView *grid);
-// The width of a grid's amount column: a sum in the trillions shows whole.
+// The width of a grid's amount column: a sum in the hundreds of billions
+// shows whole.
 int lebarJumlah(const QWidget *grid);   // read-only, whole rows, alternating, centred two-line titles
 void heading(QLabel *label);   // the heading line of a window
 // The program's own icon, for the main window and every window it opens.

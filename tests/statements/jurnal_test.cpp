@@ -172,7 +172,7 @@ TEST_F(JurnalFilterTest, PrintFollowsTheFilterAndTheCategory) {
 
 // The lines grid under the vouchers left the posting flag at the default
 // width of a column (as wide as the account code) when the grid also shows
-// dates; a sum in the trillions must fit its column whole.
+// dates; a sum in the hundreds of billions must fit its column whole.
 TEST_F(JurnalFilterTest, TheLinesGridGivesTheNameTheRoomAndTheAmountsTheirWidth) {
     TFPrintJurnalFilter *w = buka();
     ASSERT_TRUE(w);
@@ -185,7 +185,7 @@ TEST_F(JurnalFilterTest, TheLinesGridGivesTheNameTheRoomAndTheAmountsTheirWidth)
     const QStringList heads = {"TANGGAL", "KODE_PERK", "NAMA_PERK", "DEBET", "KREDIT", "PST"};
     for (int c = 0; c < heads.size(); ++c)
         EXPECT_EQ(g->model()->headerData(c, Qt::Horizontal).toString(), heads[c]);
-    const int besar = g->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999.999.999,00"));
+    const int besar = g->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,00"));
     EXPECT_GE(g->columnWidth(3), besar);
     EXPECT_GE(g->columnWidth(4), besar);
     EXPECT_LT(g->columnWidth(5), g->columnWidth(1));   // PST narrower than the code
