@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "app/Umum.h"
+#include "platform/WindowStyle.h"
 
 namespace {
 QStandardItem *item(const QString &text, bool right = false) {
@@ -62,16 +63,19 @@ JurnalBarisGrid::JurnalBarisGrid(Detil detil, QWidget *parent) : QWidget(parent)
     GDetil->setModel(proxy_);
     GDetil->sortByColumn(-1, Qt::AscendingOrder);
     {
-        // The account name takes the room; amounts keep a width for large sums.
+        // The account name takes the room; amounts keep a width for sums in
+        // the hundreds of billions; the posting flag (one digit) is narrow.
         const int nama = tanggal ? 2 : 1;
         QHeaderView *h = GDetil->horizontalHeader();
         h->setStretchLastSection(false);
         h->setSectionResizeMode(nama, QHeaderView::Stretch);
+        const QFontMetrics fm = GDetil->fontMetrics();
+        const int jumlahLebar = WindowStyle::lebarJumlah(GDetil);
         h->resizeSection(nama - 1, 100);
-        h->resizeSection(nama + 1, 140);
-        h->resizeSection(nama + 2, 140);
+        h->resizeSection(nama + 1, jumlahLebar);
+        h->resizeSection(nama + 2, jumlahLebar);
         if (tanggal) h->resizeSection(0, 100);
-        else h->resizeSection(4, 50);
+        if (pst) h->resizeSection(nama + 3, qMax(40, fm.horizontalAdvance(QStringLiteral("PST")) + 16));
     }
 
     auto *foot = new QWidget(this);

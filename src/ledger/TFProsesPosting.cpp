@@ -29,9 +29,9 @@ TFProsesPosting::TFProsesPosting(QWidget *parent) : QWidget(parent) {
     tl->addWidget(lblTanggal1, 0, 2);
     dbTanggal1 = LedgerUi::tanggal(top, QStringLiteral("dbTanggal1"), hariIni);
     tl->addWidget(dbTanggal1, 0, 3);
-    btnDisplay = WindowStyle::button(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
+    btnDisplay = WindowStyle::fieldButton(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
     tl->addWidget(btnDisplay, 0, 4);
-    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    btnFilter = WindowStyle::fieldButton(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
     tl->addWidget(btnFilter, 0, 5);
     tl->setColumnStretch(6, 1);
     lblTanggal1->setVisible(super);

@@ -48,10 +48,10 @@ ValidasiJurnalWindow::ValidasiJurnalWindow(const Jenis &jenis, QWidget *parent) 
         tl->addWidget(new QLabel(QStringLiteral("Tanggal Akhir"), top), 0, col++);
         dbTanggal1 = LedgerUi::tanggal(top, QStringLiteral("dbTanggal1"), hariIni);
         tl->addWidget(dbTanggal1, 0, col++);
-        btnDisplay = WindowStyle::button(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
+        btnDisplay = WindowStyle::fieldButton(top, QStringLiteral("btnDisplay"), QStringLiteral("Display"));
         tl->addWidget(btnDisplay, 0, col++);
     }
-    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), jenis.filterCaption);
+    btnFilter = WindowStyle::fieldButton(top, QStringLiteral("btnFilter"), jenis.filterCaption);
     tl->addWidget(btnFilter, 0, col++);
     tl->setColumnStretch(col, 1);
 

@@ -55,6 +55,12 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QString &c
     return b;
 }
 
+QPushButton *fieldButton(QWidget *parent, const QString &objectName, const QString &caption) {
+    QPushButton *b = button(parent, objectName, caption);
+    b->setProperty("kop_barisTombol", false);
+    return b;
+}
+
 QPushButton *addButton(QFrame *bar, const QString &caption) {
     auto *bl = qobject_cast<QHBoxLayout *>(bar->layout());
     if (!bl) {
@@ -79,6 +85,10 @@ void grid(QTableView *g) {
     g->horizontalHeader()->setHighlightSections(false);
     g->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #eef3fa; }"));
     ukurKolom(g);
+}
+
+int lebarJumlah(const QWidget *g) {
+    return qMax(120, g->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,00")) + 16);
 }
 
 QIcon ikon() {

@@ -21,9 +21,15 @@ QVBoxLayout *column(QWidget *window);
 // The one kind of button of a window's button rows: Enter does not press it
 // (its function key or a click does), and it is wide enough for "F9 - &Simpan".
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption);
+// A button beside the fields ("Display" after the dates): Enter, walking the
+// fields, reaches it and presses it.
+QPushButton *fieldButton(QWidget *parent, const QString &objectName, const QString &caption);
 // A button on the bar, right-aligned after those before it.
 QPushButton *addButton(QFrame *bar, const QString &caption);
-void grid(QTableView *grid);   // read-only, whole rows, alternating, centred two-line titles
+void grid(QTableView *grid);
+// The width of a grid's amount column: a sum in the hundreds of billions
+// shows whole.
+int lebarJumlah(const QWidget *grid);   // read-only, whole rows, alternating, centred two-line titles
 void heading(QLabel *label);   // the heading line of a window
 // The program's own icon, for the main window and every window it opens.
 QIcon ikon();

@@ -99,9 +99,24 @@ TFProsesTutupBuku::TFProsesTutupBuku(QWidget *parent) : QWidget(parent) {
     GTabungan->setModel(grid_);
     GTabungan->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GTabungan->verticalHeader()->hide();
-    // Fixed widths: measuring the contents would read every row of a large run.
+    // Widths from the font, not from the contents: measuring would read every
+    // row of a large run. The account and the dates keep their own width, the
+    // five amounts share the rest (the shared column fit would leave them at
+    // the width of their titles and give the room to "TOTAL BUNGA" alone).
     GTabungan->setWordWrap(false);
-    GTabungan->horizontalHeader()->setDefaultSectionSize(130);
+    {
+        QHeaderView *h = GTabungan->horizontalHeader();
+        const QFontMetrics fm = GTabungan->fontMetrics();
+        const auto lebar = [&](const char *contoh) { return fm.horizontalAdvance(QString::fromLatin1(contoh)) + 16; };
+        h->setStretchLastSection(false);
+        h->setMinimumSectionSize(lebar("9"));
+        const int tetap[4] = {lebar("0000.000000000"), lebar("00/00/0000"), lebar("00/00/0000"), lebar("JML HARI")};
+        for (int c = 0; c < 4; ++c) {
+            h->setSectionResizeMode(c, QHeaderView::Fixed);
+            h->resizeSection(c, tetap[c]);
+        }
+        for (int c = 4; c < 9; ++c) h->setSectionResizeMode(c, QHeaderView::Stretch);
+    }
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);

@@ -23,13 +23,14 @@ struct Penulis {
 
 QList<RincianAkun> bacaAkun(QSqlDatabase db, int tahun, const QString &kondisi) {
     QSqlQuery q = Db::exec(db,
-                           QStringLiteral("SELECT neraca, kode_perk, nama_perk, saldo FROM mperkiraan WHERE tahun = ?"
+                           QStringLiteral("SELECT neraca, kode_perk, nama_perk, saldo, dk FROM mperkiraan WHERE tahun = ?"
                                           " AND %1 ORDER BY kode_perk")
                                .arg(kondisi),
                            {tahun});
     QList<RincianAkun> out;
     while (q.next())
-        out.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), Db::money(q.value(3))});
+        out.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), Db::money(q.value(3)),
+                    q.value(4).toString()});
     return out;
 }
 
@@ -99,17 +100,23 @@ QString pesanTanpaTahun(int tahun) { return QStringLiteral("Belum ada data saldo
 
 QList<RincianBaris> susunNeraca(const QList<RincianAkun> &akun, const Currency &S, const QString &kodeShu,
                                 bool *balance) {
+    // An account kept on the other side of its class (accumulated
+    // depreciation among the assets) shows its balance negated and lowers its
+    // side's total, as on the balance sheet. A class's stored balance adds
+    // its groups whatever their side, so the totals are the sums of the
+    // groups as shown.
     Penulis w;
     Currency h, A, P;
     bool flag = false;
     QString namaKelas;
+    qsizetype totalAktiva = -1, totalPasiva = -1;
     for (const RincianAkun &a : akun) {
         const QChar c = a.kode.isEmpty() ? QChar() : a.kode[0];
         if (a.neraca == 0 && c == QLatin1Char('1')) {
             w.jenis = QString::fromLatin1(Aktiva);
             w.n = 0;
-            w.total(QStringLiteral("TOTAL ") + a.nama, a.saldo);
-            A = a.saldo;
+            totalAktiva = w.rows.size();
+            w.total(QStringLiteral("TOTAL ") + a.nama, {});
             flag = true;
         } else if (a.neraca == 0 && c == QLatin1Char('2')) {
             w.subtotal(h);
@@ -117,27 +124,33 @@ QList<RincianBaris> susunNeraca(const QList<RincianAkun> &akun, const Currency &
             w.n = 0;
             w.baris(a.kode, a.nama, std::nullopt);
             namaKelas = a.nama;
-            P += a.saldo;
             flag = true;
         } else if (a.neraca == 0 && c == QLatin1Char('3')) {
             w.subtotal(h);
             w.baris(a.kode, a.nama, std::nullopt);
-            P += a.saldo + S;
             namaKelas = namaKelas + QStringLiteral(" & ") + a.nama;
-            w.total(QStringLiteral("TOTAL ") + namaKelas, P);
+            totalPasiva = w.rows.size();
+            w.total(QStringLiteral("TOTAL ") + namaKelas, {});
             flag = true;
         } else {
+            const bool aktiva = w.jenis == QLatin1String(Aktiva);
+            const QString sisi = aktiva ? QStringLiteral("D") : QStringLiteral("K");
+            const Currency nilai = a.dk.trimmed().isEmpty() || a.dk.trimmed().toUpper() == sisi ? a.saldo : -a.saldo;
             if (a.neraca == 1) {
                 if (!flag) w.subtotal(h);
-                h = a.saldo;
+                h = nilai;
                 flag = false;
+                (aktiva ? A : P) += nilai;
             }
             std::optional<Currency> j;
-            if (a.neraca != 1) j = a.kode == kodeShu ? S : a.saldo;
+            if (a.neraca != 1) j = a.kode == kodeShu ? S : nilai;
             w.baris(a.kode, a.nama, j);
         }
     }
     w.subtotal(h + S);
+    P += S;
+    if (totalAktiva >= 0) w.rows[totalAktiva].totJumlah = A;
+    if (totalPasiva >= 0) w.rows[totalPasiva].totJumlah = P;
     if (balance) *balance = A == P;
     return w.rows;
 }

@@ -16,6 +16,7 @@ struct RincianAkun {
     int neraca = 0;   // 0 class, 1 group, 2 account
     QString kode, nama;
     Currency saldo;
+    QString dk = QStringLiteral("D");   // normal side: "D" or "K"
 };
 
 struct RincianBaris {

@@ -67,9 +67,9 @@ TFPrintBukuBesarFilter::TFPrintBukuBesarFilter(QWidget *parent) : QWidget(parent
     CbDebetKredit = new QCheckBox(QStringLiteral("Tampilkan Semua"), top);
     CbDebetKredit->setObjectName(QStringLiteral("CbDebetKredit"));
     tl->addWidget(CbDebetKredit, 2, 1);
-    btnOK = WindowStyle::button(top, QStringLiteral("btnOK"), QStringLiteral("Display"));
+    btnOK = WindowStyle::fieldButton(top, QStringLiteral("btnOK"), QStringLiteral("Display"));
     tl->addWidget(btnOK, 2, 2);
-    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    btnFilter = WindowStyle::fieldButton(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
     tl->addWidget(btnFilter, 2, 3);
     tl->setColumnStretch(4, 1);
 
@@ -86,6 +86,21 @@ TFPrintBukuBesarFilter::TFPrintBukuBesarFilter(QWidget *parent) : QWidget(parent
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    // The description takes the room; debit, credit and the running balance
+    // keep a width for sums in the hundreds of billions.
+    for (int c = 5; c < 8; ++c) DBGrid1->setColumnWidth(c, WindowStyle::lebarJumlah(DBGrid1));
+    {
+        // The code, date and transaction columns as wide as their titles and
+        // contents need, no wider; a long description is cut, not wrapped.
+        const QFontMetrics fm = DBGrid1->fontMetrics();
+        const auto lebar = [&](const QString &a, const QString &b) {
+            return qMax(fm.horizontalAdvance(a), fm.horizontalAdvance(b)) + 16;
+        };
+        DBGrid1->setColumnWidth(0, lebar(kJudul.at(0), QStringLiteral("0000000000")));
+        DBGrid1->setColumnWidth(1, lebar(kJudul.at(1), QStringLiteral("00/00/0000")));
+        DBGrid1->setColumnWidth(3, lebar(kJudul.at(3), QStringLiteral("000")));
+        DBGrid1->setWordWrap(false);
+    }
 
     auto *bottom = new QWidget(this);
     auto *bl = new QHBoxLayout(bottom);

@@ -36,9 +36,9 @@ TFPrintJurnalFilter::TFPrintJurnalFilter(QWidget *parent) : QWidget(parent) {
         dbKategori->addItem(JurnalFilter::teksKategori(k), int(k));
     dbKategori->setCurrentIndex(2);
     tl->addWidget(dbKategori, 1, 1);
-    btnOK = WindowStyle::button(top, QStringLiteral("btnOK"), QStringLiteral("Display"));
+    btnOK = WindowStyle::fieldButton(top, QStringLiteral("btnOK"), QStringLiteral("Display"));
     tl->addWidget(btnOK, 1, 2);
-    btnFilter = WindowStyle::button(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
+    btnFilter = WindowStyle::fieldButton(top, QStringLiteral("btnFilter"), QStringLiteral("&Filter"));
     tl->addWidget(btnFilter, 1, 3);
     tl->setColumnStretch(4, 1);
 

@@ -39,7 +39,7 @@ TFPrintRekapBukuBesar::TFPrintRekapBukuBesar(QWidget *parent) : TFMasterPrint(pa
     dbPerk2 = new LookupCombo(pnlIsi);
     dbPerk2->setObjectName(QStringLiteral("dbPerk2"));
     formIsi->addRow(QStringLiteral("Kode Perkiraan"), pasang(dbPerk1, dbPerk2));
-    btnHitung = LedgerUi::tombol(pnlIsi, QStringLiteral("btnHitung"), QStringLiteral("Hitung Saldo"));
+    btnHitung = WindowStyle::fieldButton(pnlIsi, QStringLiteral("btnHitung"), QStringLiteral("Hitung Saldo"));
     formIsi->addRow(QString(), btnHitung);
     btnCetak->setText(QStringLiteral("F8  - &Cetak"));
     jagaDb([&] { TFPrintBukuBesarFilter::isiPerkiraan(perkiraan_, dbPerk1, dbPerk2, hariIni.year()); });

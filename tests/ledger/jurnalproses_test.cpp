@@ -1,5 +1,6 @@
 // Validation, its correction, posting and un-posting, through the rules and
 // through the windows.
+#include <QApplication>
 #include <QDateEdit>
 #include "platform/DatePicker.h"
 #include <QKeyEvent>
@@ -224,6 +225,47 @@ TEST_F(JurnalProsesTest, ValidationWindowTicksAllAndValidatesTheShownVouchers) {
     EXPECT_EQ(keadaan(d(), "S1"), "0|0|0 0|0|0");
     EXPECT_EQ(w->panel->voucherCount(), 3);
     EXPECT_TRUE(Dialogs::Script::texts().isEmpty());   // no question, no report
+}
+
+// Enter walked from the dates onto "Display" and stopped there: the button
+// beside the fields answered to a click only, so a clerk at the keyboard never
+// saw the list of the dates typed.
+TEST_F(JurnalProsesTest, EnterThroughTheDatesPressesDisplay) {
+    auto *w = utama->BuatForm<TFValidasiJurnal>();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    QApplication::processEvents();
+    auto fokus = [] { return QApplication::focusWidget(); };
+    auto ketik = [&](const char *tanggal) {
+        QTest::keyClicks(fokus(), QString::fromLatin1(tanggal));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    ASSERT_TRUE(fokus() && w->dbTanggal->isAncestorOf(fokus()));
+    ketik("09042026");
+    ASSERT_TRUE(fokus() && w->dbTanggal1->isAncestorOf(fokus()));
+    ketik("09042026");
+    ASSERT_EQ(fokus(), w->btnDisplay);
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w->dbTanggal->date(), QDate(2026, 4, 9));
+    EXPECT_EQ(w->panel->voucherCount(), 3);
+    EXPECT_EQ(fokus(), w->panel->gridMaster);
+
+    // The same in the posting window.
+    auto *p = utama->BuatForm<TFProsesPosting>();
+    ASSERT_TRUE(p);
+    p->activateWindow();
+    QApplication::processEvents();
+    p->dbTanggal->setFocus();
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QApplication::processEvents();
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(fokus(), p->btnDisplay);
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(fokus(), p->panel->gridMaster);
 }
 
 TEST_F(JurnalProsesTest, ValidationActsOnlyOnTheFilteredVouchers) {

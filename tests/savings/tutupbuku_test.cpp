@@ -9,6 +9,7 @@
 #include "platform/DatePicker.h"
 #include "savings/TabunganFixture.h"
 #include "platform/Screenshot.h"
+#include <QApplication>
 #include "savings/TFProsesTutupBuku.h"
 #include "savings/TutupBukuTabungan.h"
 #include "support/Workstations.h"
@@ -585,6 +586,30 @@ TEST_F(TutupBukuWindow, ClosesTheRangeOnTheMonthsLastDay) {
     saveScreenshot(w, "proses-tutup-buku");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d WHERE tgl_trans = '2026-11-30 00:00:00'"), 4);
     EXPECT_EQ(text("SELECT User FROM tjurnal LIMIT 1"), "Kasir Satu");
+}
+
+// The grid's column fit left the amounts at the width of their titles (a
+// balance in the millions was cut) and gave the spare room to "TOTAL BUNGA".
+TEST_F(TutupBukuWindow, TheAmountsShareTheRoomAndShowWhole) {
+    buka();
+    w->resize(1100, 600);
+    answer({Yes});
+    w->btnProsesClick();
+    QApplication::processEvents();
+    QTableView *g = w->GTabungan;
+    ASSERT_GT(g->model()->rowCount(), 0);
+    const QFontMetrics fm = g->fontMetrics();
+    for (int c = 0; c < 9; ++c) {
+        int isi = c < 4 ? 0 : fm.horizontalAdvance(QStringLiteral("999.999.999,0000"));
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            isi = qMax(isi, fm.horizontalAdvance(g->model()->index(r, c).data().toString()));
+        EXPECT_GT(g->columnWidth(c), isi) << c;
+    }
+    for (int c = 5; c < 9; ++c) EXPECT_NEAR(g->columnWidth(c), g->columnWidth(4), 2) << c;
+    int total = 0;
+    for (int c = 0; c < 9; ++c) total += g->columnWidth(c);
+    EXPECT_LE(total, g->viewport()->width());
+    saveScreenshot(w, "proses-tutup-buku-kolom");
 }
 
 TEST_F(TutupBukuWindow, OtherDatesDoNothingAndCancelWritesNothing) {

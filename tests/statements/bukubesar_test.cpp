@@ -16,6 +16,8 @@
 #include "platform/Screenshot.h"
 #include "platform/report/Preview.h"
 #include "statements/BukuBesar.h"
+#include <QApplication>
+#include <QTableView>
 #include "statements/TFPrintBukuBesarFilter.h"
 #include "statements/TFPrintRekapBukuBesar.h"
 #include "statements/TFQrPrintRekapBukuBesar.h"
@@ -202,6 +204,16 @@ TEST_F(BukuBesarTest, SubsidiaryLedgerListsAndPrintsPagesPerAccount) {
     EXPECT_EQ(w->shownCount(), 122);   // the cash lines and two savings lines; 13001 has none
     EXPECT_EQ(utama->statusPanel(3), "Jumlah Tampil: 122");
     saveScreenshot(w, "buku-besar-pembantu");
+    utama->resize(1280, 900);   // the screen the clerks use
+    QApplication::processEvents();
+    // Debit, credit and the running balance were left at the default width
+    // and cut a balance in the hundreds of millions while the description
+    // had room to spare.
+    for (int c = 5; c < 8; ++c)
+        EXPECT_GE(w->DBGrid1->columnWidth(c),
+                  w->DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,00")))
+            << c;
+    EXPECT_GE(w->DBGrid1->columnWidth(4), w->DBGrid1->columnWidth(5));   // the description keeps room
     w->siapkanLaporan();
     rpt::Document doc = w->ppReport1.render();
     ASSERT_GE(doc.pageCount(), 4);

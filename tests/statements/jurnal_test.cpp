@@ -3,7 +3,10 @@
 // balance verdict of the listed vouchers (an unbalanced voucher prints
 // "[ Tidak Balance ]"; the filtered list prints only what is shown), and the
 // sums under the lines of the voucher shown.
+#include <QApplication>
 #include <QComboBox>
+#include <QTableView>
+#include <QTest>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -165,4 +168,31 @@ TEST_F(JurnalFilterTest, PrintFollowsTheFilterAndTheCategory) {
     Db::exec(db(), "UPDATE tjurnal SET Pst = 1 WHERE No_bukti = 'B2'");
     w->btnOKClick();
     EXPECT_EQ(w->panel->voucherCount(), 1);
+}
+
+// The lines grid under the vouchers left the posting flag at the default
+// width of a column (as wide as the account code) when the grid also shows
+// dates; a sum in the hundreds of billions must fit its column whole.
+TEST_F(JurnalFilterTest, TheLinesGridGivesTheNameTheRoomAndTheAmountsTheirWidth) {
+    TFPrintJurnalFilter *w = buka();
+    ASSERT_TRUE(w);
+    w->btnOKClick();
+    ASSERT_GT(w->panel->voucherCount(), 0);
+    QTest::keyClick(w->panel->gridMaster, Qt::Key_Space);
+    QApplication::processEvents();
+    QTableView *g = w->panel->GDetil;
+    ASSERT_GT(g->model()->rowCount(), 0);
+    const QStringList heads = {"TANGGAL", "KODE_PERK", "NAMA_PERK", "DEBET", "KREDIT", "PST"};
+    for (int c = 0; c < heads.size(); ++c)
+        EXPECT_EQ(g->model()->headerData(c, Qt::Horizontal).toString(), heads[c]);
+    const int besar = g->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,00"));
+    EXPECT_GE(g->columnWidth(3), besar);
+    EXPECT_GE(g->columnWidth(4), besar);
+    EXPECT_LT(g->columnWidth(5), g->columnWidth(1));   // PST narrower than the code
+    for (int c : {0, 1, 3, 4, 5}) EXPECT_GT(g->columnWidth(2), g->columnWidth(c)) << c;
+    // Nothing is cut off to the right: the columns fit the grid.
+    int total = 0;
+    for (int c = 0; c < heads.size(); ++c) total += g->columnWidth(c);
+    EXPECT_LE(total, g->viewport()->width());
+    saveScreenshot(utama, "jurnal-baris");
 }

@@ -97,6 +97,25 @@ TEST_F(RincianTest, BalanceSheetDetails) {
     EXPECT_EQ(Dialogs::Script::texts(), QStringList{"Rincian Neraca Tidak Balance ..!"});
 }
 
+// An accumulated depreciation among the assets (normal side "K") was added to
+// the assets: the total came out too high and the warning said the sides did
+// not balance while the books did. It shows negated and lowers the total.
+TEST_F(RincianTest, AContraAssetLowersTheAssetsAndTheSidesBalance) {
+    akun(db(), 2026, {{"160", "AKUMULASI PENYUSUTAN", "0", 1, "K"},
+                      {"16001", "AKUMULASI PENYUSUTAN INVENTARIS", "500", 2, "K"},
+                      {"320", "CADANGAN", "0", 1, "K"}, {"32001", "CADANGAN UMUM", "0", 2, "K"}});
+    // The depreciation opened against the reserve keeps the books balanced.
+    TestDb::runSql("UPDATE mperkiraan SET saldo_awal = -500 WHERE kode_perk = '32001'");
+    rpt::Document doc = cetak("RincianNeraca1");
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_TRUE(Dialogs::Script::texts().isEmpty()) << Dialogs::Script::texts().join("|").toStdString();
+    const QStringList aktiva = isi(doc, 0);
+    EXPECT_TRUE(aktiva.contains("16001  AKUMULASI PENYUSUTAN INVENTARIS  (500,00)")) << aktiva.join("\n").toStdString();
+    EXPECT_TRUE(aktiva.contains("(500,00)"));
+    EXPECT_EQ(aktiva.last(), "TOTAL AKTIVA  4.100,00");
+    EXPECT_TRUE(isi(doc, 1).contains("TOTAL KEWAJIBAN & EKUITAS  4.100,00"));
+}
+
 TEST_F(RincianTest, ProfitAndLossDetails) {
     rpt::Document doc = cetak("RincianRugiLaba1");
     ASSERT_EQ(doc.pageCount(), 2);
