@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -230,4 +231,21 @@ TEST_F(DepositoWindow, ThePayoutWindowByKeysAlone) {
     EXPECT_EQ(p->grid->rowCount(), count("SELECT COUNT(*) FROM td_dep_d WHERE status_proses = '0'"));
     EXPECT_FALSE(p->btnProses->isEnabled());
     EXPECT_TRUE(Dialogs::Script::shown().empty());
+}
+
+// The account list in a main window 1280 pixels wide: its filters stood in
+// one row with the search, so the window was wider than the window area and
+// "Penarikan Bunga" and "F10 - Keluar" were cut off at the right.
+TEST_F(DepositoWindow, TheAccountListFitsAWindowAreaOf1280Pixels) {
+    utama->resize(1280, 1000);
+    auto *w = buka<TFMasterSimpBerjangka>("MasterSimpBerjangka1");
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    saveScreenshot(utama, "TFMasterSimpBerjangka");
+    QWidget *area = utama->mdiArea()->viewport();
+    EXPECT_LE(w->minimumSizeHint().width(), area->width());
+    for (QWidget *b : {static_cast<QWidget *>(w->rbTarikBunga), static_cast<QWidget *>(w->btnKeluar)}) {
+        const QRect r(b->mapTo(area, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(area->rect().contains(r)) << b->objectName().toStdString() << " at " << r.x() << "+" << r.width();
+    }
 }
