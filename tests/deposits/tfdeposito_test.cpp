@@ -249,3 +249,25 @@ TEST_F(DepositoWindow, TheAccountListFitsAWindowAreaOf1280Pixels) {
         EXPECT_TRUE(area->rect().contains(r)) << b->objectName().toStdString() << " at " << r.x() << "+" << r.width();
     }
 }
+
+// The edit window from the account list: Enter after the last field (the
+// heir's telephone) went on to "Hapus"; it goes to "F9 - Simpan", as in the
+// other edit windows, and F9 saves what was typed.
+TEST_F(DepositoWindow, EnterAfterTheLastFieldOfTheEditWindowGoesToSimpan) {
+    const QString a = buka(data("04", "00001", QDate(2026, 12, 1), "5000000"));
+    TFEditAcSijangka e(utama);
+    e.setRekening(a.left(5), a.mid(5));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    QApplication::setActiveWindow(&e);
+    e.dbTelpWaris->setFocus();
+    QTest::keyClicks(e.dbTelpWaris, "0812");
+    QTest::keyClick(e.dbTelpWaris, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), e.btnSimpan);
+    QTest::keyClick(e.btnSimpan, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), e.btnKeluar);
+    answer({Yes});
+    QTest::keyClick(e.btnKeluar, Qt::Key_F9);
+    EXPECT_EQ(text("SELECT TELP_WARIS FROM td_dep_m"), "0812");
+}
