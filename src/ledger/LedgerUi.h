@@ -1,10 +1,13 @@
 #pragma once
 // Small pieces the ledger windows share: the date fields. (Their buttons are
 // WindowStyle::button, the working date the main window's tanggalKerja().)
+#include <functional>
 #include <QDate>
 #include <QString>
 #include "platform/WindowStyle.h"
 class QDateEdit;
+class QDialog;
+class QFormLayout;
 #include "platform/DatePicker.h"
 class QHBoxLayout;
 class QLabel;
@@ -24,4 +27,18 @@ inline QPushButton *tombol(QWidget *parent, const QString &objectName, const QSt
     return WindowStyle::button(parent, objectName, caption);
 }
 inline QDate tanggalKerja() { return ::tanggalKerja(); }
+
+// The frame of a small print dialog: its bold heading, a form for its fields,
+// and the button row (one button of the window's own on the left, then
+// "F8 - &Cetak" and the close button), with F8 and the close key bound and
+// the close button rejecting the dialog. `isi` adds the window's rows to the
+// form before the buttons are made, so focus and Tab go through the fields first.
+struct DialogCetak {
+    QLabel *judul = nullptr;
+    QPushButton *kiri = nullptr;
+    QPushButton *cetak = nullptr;
+    QPushButton *keluar = nullptr;
+};
+DialogCetak dialogCetak(QDialog *d, const QString &judul, const QString &kiriNama, const QString &kiriCaption,
+                        int tombolKeluar, const std::function<void(QFormLayout *)> &isi);
 }  // namespace LedgerUi

@@ -1,4 +1,5 @@
 #include "statements/BukuBesar.h"
+#include <QHash>
 #include <QSqlQuery>
 #include "app/Umum.h"
 #include "ledger/BalanceBuilder.h"
@@ -26,32 +27,73 @@ QList<BukuBesarBaris> rekap(QSqlDatabase db, const Kriteria &k) {
     periksa(k);
     LedgerWorkLock lock(db);
     isiSaldoAwal(db, k.awal);
-    QSqlQuery q = Db::exec(
-        db,
-        QStringLiteral("SELECT b.kode_perk, b.nama_perk, b.dk, b.saldo_kemarin, j.tanggal, j.d, j.k,"
-                       " (SELECT x.no_bukti FROM tjurnal x WHERE x.kode_perk = b.kode_perk AND x.tanggal = j.tanggal"
-                       "  ORDER BY x.jurnal_id LIMIT 1)"
-                       " FROM bukubesarawal b LEFT JOIN"
-                       " (SELECT kode_perk, tanggal, SUM(debet) d, SUM(kredit) k FROM tjurnal"
-                       "  WHERE tanggal BETWEEN ? AND ? AND kode_perk BETWEEN ? AND ? GROUP BY kode_perk, tanggal) j"
-                       " ON j.kode_perk = b.kode_perk"
-                       " WHERE b.neraca = 2 AND b.kode_perk BETWEEN ? AND ?"
-                       " ORDER BY b.kode_perk, j.tanggal"),
-        {Db::date(k.awal), Db::date(k.akhir), k.perk1, k.perk2, k.perk1, k.perk2});
-    QList<BukuBesarBaris> out;
-    while (q.next()) {
+    // Two reads, joined here: the accounts, and the days' sums of all of
+    // them in one pass over the journal's account-and-date index (joined on
+    // the server, the grouping ran once per account). The day's voucher is
+    // that of its first line, found by its key.
+    QSqlQuery a = Db::exec(db,
+                           QStringLiteral("SELECT kode_perk, nama_perk, dk, saldo_kemarin FROM bukubesarawal"
+                                          " WHERE neraca = 2 AND kode_perk BETWEEN ? AND ? ORDER BY kode_perk"),
+                           {k.perk1, k.perk2});
+    QList<BukuBesarBaris> akun;
+    while (a.next()) {
         BukuBesarBaris r;
-        r.kodePerk = q.value(0).toString();
-        r.namaPerk = q.value(1).toString();
-        r.dk = q.value(2).toString();
-        r.saldoKemarin = Db::money(q.value(3));
-        r.tanggal = q.value(4).toDate();
-        r.debet = Db::money(q.value(5));
-        r.kredit = Db::money(q.value(6));
-        r.noBukti = q.value(7).toString();
-        out.append(r);
+        r.kodePerk = a.value(0).toString();
+        r.namaPerk = a.value(1).toString();
+        r.dk = a.value(2).toString();
+        r.saldoKemarin = Db::money(a.value(3));
+        akun.append(r);
+    }
+    struct Hari {
+        QDate tanggal;
+        Currency debet, kredit;
+        QString noBukti;
+    };
+    // Codes compare as the server compares them: without regard to case or
+    // trailing blanks.
+    auto kunci = [](const QString &kode) {
+        qsizetype n = kode.size();
+        while (n > 0 && kode[n - 1] == QLatin1Char(' ')) --n;
+        return kode.left(n).toUpper();
+    };
+    QHash<QString, QList<Hari>> hari;
+    QSqlQuery h = Db::exec(
+        db,
+        QStringLiteral("SELECT j.kode_perk, j.tanggal, j.d, j.k, x.no_bukti FROM"
+                       " (SELECT kode_perk, tanggal, SUM(debet) d, SUM(kredit) k, MIN(jurnal_id) pertama FROM tjurnal"
+                       "  WHERE tanggal BETWEEN ? AND ? AND kode_perk BETWEEN ? AND ? GROUP BY kode_perk, tanggal) j"
+                       " JOIN tjurnal x ON x.jurnal_id = j.pertama ORDER BY j.kode_perk, j.tanggal"),
+        {Db::date(k.awal), Db::date(k.akhir), k.perk1, k.perk2});
+    QString kode;
+    QList<Hari> *daftar = nullptr;
+    qsizetype jumlahHari = 0;
+    while (h.next()) {
+        ++jumlahHari;
+        const QString kp = h.value(0).toString();
+        if (!daftar || kp != kode) {
+            kode = kp;
+            daftar = &hari[kunci(kp)];
+        }
+        daftar->append({h.value(1).toDate(), Db::money(h.value(2)), Db::money(h.value(3)), h.value(4).toString()});
     }
     lock.release();
+    QList<BukuBesarBaris> out;
+    out.reserve(akun.size() + jumlahHari);
+    for (const BukuBesarBaris &b : akun) {
+        const auto it = hari.constFind(kunci(b.kodePerk));
+        if (it == hari.constEnd()) {
+            out.append(b);   // no lines in the range: one row without date
+            continue;
+        }
+        for (const Hari &d : *it) {
+            BukuBesarBaris r = b;
+            r.tanggal = d.tanggal;
+            r.debet = d.debet;
+            r.kredit = d.kredit;
+            r.noBukti = d.noBukti;
+            out.append(r);
+        }
+    }
     hitungBerjalan(out);
     return out;
 }

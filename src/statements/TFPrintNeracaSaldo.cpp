@@ -77,34 +77,19 @@ rpt::Layout TFPrintNeracaSaldo::layoutBawaan() {
 TFPrintNeracaSaldo::TFPrintNeracaSaldo(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FPrintNeracaSaldo"));
     setWindowTitle(QStringLiteral("Cetak Neraca Saldo"));
-    auto *l = new QVBoxLayout(this);
-    lblForm = new QLabel(QStringLiteral("Cetak Neraca Saldo"), this);
-    lblForm->setObjectName(QStringLiteral("lblForm"));
-    QFont f = lblForm->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.35);
-    lblForm->setFont(f);
-    l->addWidget(lblForm);
-    auto *form = new QFormLayout;
-    dbTanggal = LedgerUi::tanggal(this, QStringLiteral("dbTanggal"), tanggalKerja());
-    form->addRow(QStringLiteral("Tanggal"), dbTanggal);
-    l->addLayout(form, 1);
-    auto *bl = new QHBoxLayout;
-    btnDesign = WindowStyle::button(this, QStringLiteral("btnDesign"), QStringLiteral("&Design"));
-    btnCetak = WindowStyle::button(this, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
-    btnKeluar = WindowStyle::button(this, QStringLiteral("btnKeluar"), QStringLiteral("F9 - &Keluar"));
-    bl->addWidget(btnDesign);
-    bl->addStretch(1);
-    bl->addWidget(btnCetak);
-    bl->addWidget(btnKeluar);
-    l->addLayout(bl);
+    const LedgerUi::DialogCetak w = LedgerUi::dialogCetak(this, QStringLiteral("Cetak Neraca Saldo"),
+                                                          QStringLiteral("btnDesign"), QStringLiteral("&Design"), Qt::Key_F9,
+        [this](QFormLayout *form) {
+            dbTanggal = LedgerUi::tanggal(this, QStringLiteral("dbTanggal"), tanggalKerja());
+            form->addRow(QStringLiteral("Tanggal"), dbTanggal);
+        });
+    lblForm = w.judul;
+    btnDesign = w.kiri;
+    btnCetak = w.cetak;
+    btnKeluar = w.keluar;
     resize(460, 200);
     connect(btnCetak, &QPushButton::clicked, this, &TFPrintNeracaSaldo::btnCetakClick);
-    connect(btnKeluar, &QPushButton::clicked, this, &TFPrintNeracaSaldo::btnKeluarClick);
     connect(btnDesign, &QPushButton::clicked, this, &TFPrintNeracaSaldo::btnDesignClick);
-    auto *k = new EntryKeys(this);
-    k->bindButton(Qt::Key_F8, btnCetak);
-    k->bindButton(Qt::Key_F9, btnKeluar);
     ppReport1.before(QStringLiteral("ppDetailBand1"), [this](rpt::Context &c) { ppDetailBand1BeforePrint(c); });
     FormShow();
 }

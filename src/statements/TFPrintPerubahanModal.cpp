@@ -20,34 +20,19 @@ bool TFPrintPerubahanModal::boleh() { return sesiProgram()->cetakPerubahanModal(
 TFPrintPerubahanModal::TFPrintPerubahanModal(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FPrintPerubahanModal"));
     setWindowTitle(QStringLiteral("Cetak Laporan Perubahan Modal "));
-    auto *l = new QVBoxLayout(this);
-    lblForm = new QLabel(QStringLiteral("Cetak Laporan Perubahan Modal"), this);
-    lblForm->setObjectName(QStringLiteral("lblForm"));
-    QFont f = lblForm->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.35);
-    lblForm->setFont(f);
-    l->addWidget(lblForm);
-    auto *form = new QFormLayout;
-    dbPeriode = LedgerUi::tanggal(this, QStringLiteral("dbPeriode"), tanggalKerja());
-    form->addRow(QStringLiteral("Periode"), dbPeriode);
-    l->addLayout(form, 1);
-    auto *bl = new QHBoxLayout;
-    btnDesign = WindowStyle::button(this, QStringLiteral("btnDesign"), QStringLiteral("&Design"));
-    btnCetak = WindowStyle::button(this, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
-    btnKeluar = WindowStyle::button(this, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
-    bl->addWidget(btnDesign);
-    bl->addStretch(1);
-    bl->addWidget(btnCetak);
-    bl->addWidget(btnKeluar);
-    l->addLayout(bl);
+    const LedgerUi::DialogCetak w = LedgerUi::dialogCetak(this, QStringLiteral("Cetak Laporan Perubahan Modal"),
+                                                          QStringLiteral("btnDesign"), QStringLiteral("&Design"), Qt::Key_F10,
+        [this](QFormLayout *form) {
+            dbPeriode = LedgerUi::tanggal(this, QStringLiteral("dbPeriode"), tanggalKerja());
+            form->addRow(QStringLiteral("Periode"), dbPeriode);
+        });
+    lblForm = w.judul;
+    btnDesign = w.kiri;
+    btnCetak = w.cetak;
+    btnKeluar = w.keluar;
     resize(460, 200);
     connect(btnCetak, &QPushButton::clicked, this, &TFPrintPerubahanModal::btnCetakClick);
-    connect(btnKeluar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnDesign, &QPushButton::clicked, this, &TFPrintPerubahanModal::btnDesignClick);
-    auto *k = new EntryKeys(this);
-    k->bindButton(Qt::Key_F8, btnCetak);
-    k->bindButton(Qt::Key_F10, btnKeluar);
     ppReport1.before(QStringLiteral("ppDetailBand1"), [this](rpt::Context &c) { ppDetailBand1BeforePrint(c); });
     FormShow();
 }

@@ -56,38 +56,23 @@ rpt::Layout TFlapSHUJasaUsaha::layoutBawaan() {
 TFlapSHUJasaUsaha::TFlapSHUJasaUsaha(QWidget *parent) : QDialog(parent), ppReport1(layoutBawaan()) {
     setObjectName(QStringLiteral("FlapSHUJasaUsaha"));
     setWindowTitle(QStringLiteral("Pendapatan SHU Jasa Usaha"));
-    auto *l = new QVBoxLayout(this);
-    lblForm = new QLabel(QStringLiteral("Pendapatan SHU Jasa Usaha"), this);
-    lblForm->setObjectName(QStringLiteral("lblForm"));
-    QFont f = lblForm->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.35);
-    lblForm->setFont(f);
-    l->addWidget(lblForm);
-    auto *form = new QFormLayout;
-    dbtahun = LedgerUi::tahun(this, QStringLiteral("dbtahun"), QDate::currentDate());
-    form->addRow(QStringLiteral("Tahun"), dbtahun);
-    dbAnggota = new QComboBox(this);
-    dbAnggota->setObjectName(QStringLiteral("dbAnggota"));
-    dbAnggota->addItem(QStringLiteral("Anggota"));
-    form->addRow(QString(), dbAnggota);
-    l->addLayout(form, 1);
-    auto *bl = new QHBoxLayout;
-    btnExport = WindowStyle::button(this, QStringLiteral("btnExport"), QStringLiteral("Export Excel"));
-    btnCetak = WindowStyle::button(this, QStringLiteral("btnCetak"), QStringLiteral("F8 - &Cetak"));
-    btnKeluar = WindowStyle::button(this, QStringLiteral("btnKeluar"), QStringLiteral("F10 - &Keluar"));
-    bl->addWidget(btnExport);
-    bl->addStretch(1);
-    bl->addWidget(btnCetak);
-    bl->addWidget(btnKeluar);
-    l->addLayout(bl);
+    const LedgerUi::DialogCetak w = LedgerUi::dialogCetak(
+        this, QStringLiteral("Pendapatan SHU Jasa Usaha"), QStringLiteral("btnExport"), QStringLiteral("Export Excel"),
+        Qt::Key_F10, [this](QFormLayout *form) {
+            dbtahun = LedgerUi::tahun(this, QStringLiteral("dbtahun"), QDate::currentDate());
+            form->addRow(QStringLiteral("Tahun"), dbtahun);
+            dbAnggota = new QComboBox(this);
+            dbAnggota->setObjectName(QStringLiteral("dbAnggota"));
+            dbAnggota->addItem(QStringLiteral("Anggota"));
+            form->addRow(QString(), dbAnggota);
+        });
+    lblForm = w.judul;
+    btnExport = w.kiri;
+    btnCetak = w.cetak;
+    btnKeluar = w.keluar;
     resize(460, 220);
     connect(btnCetak, &QPushButton::clicked, this, &TFlapSHUJasaUsaha::btnCetakClick);
     connect(btnExport, &QPushButton::clicked, this, &TFlapSHUJasaUsaha::btnExportClick);
-    connect(btnKeluar, &QPushButton::clicked, this, &QDialog::reject);
-    auto *k = new EntryKeys(this);
-    k->bindButton(Qt::Key_F8, btnCetak);
-    k->bindButton(Qt::Key_F10, btnKeluar);
     dbtahun->setFocus();
 }
 

@@ -99,6 +99,9 @@ TEST_F(BukuBesarTest, RowsPerDayWithTheOpeningOfTheFirstDatesYearAndTheRunningBa
                                 "13001  0.0000 0.0000 0.0000 Saldo Awal",
                                 // side K: 500 - 100 + 300
                                 "21001 02 100.0000 300.0000 700.0000 Saldo Awal"}));
+    // A day's row carries the voucher of its first line; a row without a day none.
+    EXPECT_EQ(rows[3].noBukti, "T1");
+    EXPECT_EQ(rows[2].noBukti, "");
     auto lines = BukuBesar::pembantu(db(), {QDate(2026, 3, 1), QDate(2026, 3, 31), "21001", "21001"}, false);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].saldo, Currency::fromUnits(400));

@@ -308,7 +308,10 @@ TEST_F(KomperatifTest, AYearWithoutChartIsRefusedAndAFailureLeavesNothingOpen) {
     ASSERT_EQ(Dialogs::Script::texts().size(), 1);
     EXPECT_TRUE(w.btnCetak->isEnabled());
     EXPECT_EQ(Db::scalar(dm->dbMydac(), "SELECT @@in_transaction").toInt(), 0);
-    EXPECT_EQ(Db::scalar(db(), "SELECT IS_FREE_LOCK(?)", {QString::fromLatin1(LedgerWorkLock::Name)}).toInt(), 1);
+    // The lock's name is the server's, shared with the test programs running
+    // beside this one: what counts is that the window's connection let it go.
+    EXPECT_EQ(Db::scalar(dm->dbMydac(), "SELECT COALESCE(IS_USED_LOCK(?) = CONNECTION_ID(), 0)",
+                         {QString::fromLatin1(LedgerWorkLock::Name)}).toInt(), 0);
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(*) FROM lapneracaa").toInt(), 0);   // rolled back
 }
 
