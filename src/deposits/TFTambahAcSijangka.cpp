@@ -150,6 +150,11 @@ TFTambahAcSijangka::TFTambahAcSijangka(QWidget *parent, bool modeEdit)
     btnSimpan = WindowStyle::addButton(bar, QStringLiteral("F9 - Simpan"));
     btnKeluar = WindowStyle::addButton(bar, QStringLiteral("F10 - Keluar"));
     v->addWidget(bar);
+    // Enter after the last field goes on to "F9 - Simpan", as in the other
+    // edit windows; "Hapus" comes after "Keluar" (and keeps Alt+H).
+    setTabOrder(dbTelpWaris, btnSimpan);
+    setTabOrder(btnSimpan, btnKeluar);
+    setTabOrder(btnKeluar, btnHapus);
 
     auto *keys = new EntryKeys(this);
     keys->bind(Qt::Key_F1, [this] { if (dbNorek_dep->isEnabled()) dbNorek_depCustomDlg(); });

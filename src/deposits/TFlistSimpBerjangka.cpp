@@ -98,9 +98,15 @@ TFlistSimpBerjangkaAll::TFlistSimpBerjangkaAll(QWidget *owner, bool denganJumlah
         connect(r, &QRadioButton::toggled, this, [this](bool on) { if (on) filterBerubah(); });
     }
     rbSemua->setChecked(true);
-    topBar->addWidget(cbJnsDeposito);
-    topBar->addWidget(dbJnsDeposito);
-    topBar->addWidget(grp);
+    // The filters have a row of their own under the search: beside it the
+    // list was wider than the window area of a 1280-pixel screen.
+    auto *filterBar = new QHBoxLayout;
+    filterBar->addWidget(cbJnsDeposito);
+    filterBar->addWidget(dbJnsDeposito);
+    filterBar->addWidget(grp);
+    filterBar->addStretch();
+    auto *v = static_cast<QBoxLayout *>(layout());
+    v->insertLayout(v->indexOf(topBar) + 1, filterBar);
     connect(cbJnsDeposito, &QCheckBox::toggled, this, [this] { cbJnsDepositoClick(); });
     connect(dbJnsDeposito, qOverload<int>(&QComboBox::activated), this, [this] { filterBerubah(); });
 }

@@ -27,11 +27,11 @@ TFMasterPinjaman::TFMasterPinjaman(QWidget *parent) : TFlistPinjamanAll(parent) 
     setModal(false);
     const auto L = [](const char *s) { return QLatin1String(s); };
     QList<PickColumn> cols{kolom("NOREK_PINJ", "NOREK_PINJ", 10, L("a.norek_pinj"), PickFormat::Text, false),
-                           kolom("JNS_PINJ", "PINJAMAN~JENIS", 5, L("left(a.norek_pinj, 4)")),
-                           kolom("NOREK", "PINJAMAN~NOREK", 6, L("right(a.norek_pinj, 5)")),
+                           kolom("JNS_PINJ", "PINJAMAN\nJENIS", 5, L("left(a.norek_pinj, 4)")),
+                           kolom("NOREK", "PINJAMAN\nNOREK", 6, L("right(a.norek_pinj, 5)")),
                            kolom("TGL_BUKA", "TGL PJM", 10, L("a.TGL_BUKA"), PickFormat::Date),
                            kolom("tgl_jtempo", "TGL JT", 10, L("a.tgl_jtempo"), PickFormat::Date),
-                           kolom("anggota_id", "NO~REG.", 7, L("a.anggota_id")),
+                           kolom("anggota_id", "NO\nREG.", 7, L("a.anggota_id")),
                            kolom("nama", "NAMA", 25, L("b.nama")),
                            kolom("alamat", "ALAMAT", 30, L("b.alamat")),
                            kolom("JAMINAN_LAIN", "JAMINAN", 20, L("a.jaminan_lain")),
@@ -45,10 +45,10 @@ TFMasterPinjaman::TFMasterPinjaman(QWidget *parent) : TFlistPinjamanAll(parent) 
         c.field = QStringLiteral("SE%1").arg(i);
         cols << c;
     }
-    cols << kolom("baki_debet", "BAKI~DEBET", 12, L("a.baki_debet"), PickFormat::Amount)
-         << kolom("Pokok_byr", "BAYAR~POKOK", 12, L("a.pokok_byr"), PickFormat::Amount)
-         << kolom("bunga_byr", "BAYAR~BUNGA", 12, L("a.bunga_byr"), PickFormat::Amount)
-         << kolom("ao", "ACC.~OFFICER", 12, L("a.ao"))
+    cols << kolom("baki_debet", "BAKI\nDEBET", 12, L("a.baki_debet"), PickFormat::Amount)
+         << kolom("Pokok_byr", "BAYAR\nPOKOK", 12, L("a.pokok_byr"), PickFormat::Amount)
+         << kolom("bunga_byr", "BAYAR\nBUNGA", 12, L("a.bunga_byr"), PickFormat::Amount)
+         << kolom("ao", "ACC.\nOFFICER", 12, L("a.ao"))
          << kolom("tungg_bunga", "TGK BUNGA", 12, L("a.tungg_bunga"), PickFormat::Amount)
          << kolom("tungg_pokok", "TGK POKOK", 12, L("a.tungg_pokok"), PickFormat::Amount)
          << kolom("STT", "STT", 5, kStt);

@@ -72,13 +72,20 @@ void TFPerpanjanganPinjaman::bangun() {
     lblNoreg = label("lblNoreg");
     lblJenisPinjaman = label("lblJenisPinjaman");
     lblJenisAngs = label("lblJenisAngs");
+    // Entry fields as wide as what they hold: stretched over the window a
+    // three-digit term field was a thousand pixels wide.
+    const auto lebar = [](QLineEdit *e, int chars) {
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 16);
+    };
+    lebar(dbNorek_pinj, 14);
     int r = 0;
     for (auto [t, w] : {std::pair<const char *, QWidget *>{nullptr, dbNorek_pinj}, {"Nama", lblNama}, {"Alamat", lblAlamat},
                         {"No. Registrasi", lblNoreg}, {"Jenis Pinjaman", lblJenisPinjaman},
                         {"Jenis Angsuran", lblJenisAngs}}) {
         atas->addWidget(t ? new QLabel(QLatin1String(t), this) : lblNorek_pinj, r, 0);
-        atas->addWidget(w, r++, 1);
+        atas->addWidget(w, r++, 1, Qt::AlignLeft);
     }
+    atas->setColumnStretch(1, 1);
     root->addLayout(atas);
 
     auto *kotak = new QHBoxLayout;
@@ -111,13 +118,17 @@ void TFPerpanjanganPinjaman::bangun() {
     lblBungaPa = label("lblBungaPa");
     dbAdm = new AmountField(0, this);
     dbAdm->setObjectName(QStringLiteral("dbAdm"));
+    lebar(dbLamaAngs, 5);
+    lebar(dbBungaPb, 12);
+    lebar(dbAdm, 18);
     r = 0;
     for (auto [t, w] : {std::pair<const char *, QWidget *>{"Tgl. Perpanjangan", lblTglPpj}, {"Lama Angs. (Bulan)", dbLamaAngs},
                         {"Tgl. Jatuh Tempo", lblTglJtempoPpj}, {"Plafond", lblPlafonPpj}, {"Bunga (p.Bln) %", dbBungaPb},
                         {"(p.a)", lblBungaPa}, {"Adm. Perpanjangan", dbAdm}}) {
         gq->addWidget(new QLabel(QLatin1String(t), grpPerpanjangan), r, 0);
-        gq->addWidget(w, r++, 1);
+        gq->addWidget(w, r++, 1, Qt::AlignLeft);
     }
+    gq->setColumnStretch(1, 1);
     kotak->addWidget(grpPinjaman, 1);
     kotak->addWidget(grpPerpanjangan, 1);
     root->addLayout(kotak);

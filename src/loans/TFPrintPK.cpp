@@ -142,8 +142,13 @@ void TFPrintPK::dbNoPKClick() {
     TFlistPK list(this);
     list.KodePilih.clear();
     Modal::runModal(&list);
-    if (!list.KodePilih.isEmpty()) pilihRekening(list.KodePilih);
-    btnNoPK->setFocus();
+    if (list.KodePilih.isEmpty()) {
+        btnNoPK->setFocus();
+        return;
+    }
+    pilihRekening(list.KodePilih);
+    // On to the salary: Enter on the list button would open the list again.
+    dbGajiBersih->setFocus();
 }
 
 void TFPrintPK::pilihRekening(const QString &norek) {

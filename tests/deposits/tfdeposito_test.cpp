@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -230,4 +231,43 @@ TEST_F(DepositoWindow, ThePayoutWindowByKeysAlone) {
     EXPECT_EQ(p->grid->rowCount(), count("SELECT COUNT(*) FROM td_dep_d WHERE status_proses = '0'"));
     EXPECT_FALSE(p->btnProses->isEnabled());
     EXPECT_TRUE(Dialogs::Script::shown().empty());
+}
+
+// The account list in a main window 1280 pixels wide: its filters stood in
+// one row with the search, so the window was wider than the window area and
+// "Penarikan Bunga" and "F10 - Keluar" were cut off at the right.
+TEST_F(DepositoWindow, TheAccountListFitsAWindowAreaOf1280Pixels) {
+    utama->resize(1280, 1000);
+    auto *w = buka<TFMasterSimpBerjangka>("MasterSimpBerjangka1");
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    saveScreenshot(utama, "TFMasterSimpBerjangka");
+    QWidget *area = utama->mdiArea()->viewport();
+    EXPECT_LE(w->minimumSizeHint().width(), area->width());
+    for (QWidget *b : {static_cast<QWidget *>(w->rbTarikBunga), static_cast<QWidget *>(w->btnKeluar)}) {
+        const QRect r(b->mapTo(area, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(area->rect().contains(r)) << b->objectName().toStdString() << " at " << r.x() << "+" << r.width();
+    }
+}
+
+// The edit window from the account list: Enter after the last field (the
+// heir's telephone) went on to "Hapus"; it goes to "F9 - Simpan", as in the
+// other edit windows, and F9 saves what was typed.
+TEST_F(DepositoWindow, EnterAfterTheLastFieldOfTheEditWindowGoesToSimpan) {
+    const QString a = buka(data("04", "00001", QDate(2026, 12, 1), "5000000"));
+    TFEditAcSijangka e(utama);
+    e.setRekening(a.left(5), a.mid(5));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    QApplication::setActiveWindow(&e);
+    e.dbTelpWaris->setFocus();
+    QTest::keyClicks(e.dbTelpWaris, "0812");
+    QTest::keyClick(e.dbTelpWaris, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), e.btnSimpan);
+    QTest::keyClick(e.btnSimpan, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), e.btnKeluar);
+    answer({Yes});
+    QTest::keyClick(e.btnKeluar, Qt::Key_F9);
+    EXPECT_EQ(text("SELECT TELP_WARIS FROM td_dep_m"), "0812");
 }

@@ -331,3 +331,27 @@ TEST_F(CetakPKWindow, DesignPKFollowsTheRightToTheWindow) {
     EXPECT_EQ(doc.pageCount(), 2);
     EXPECT_TRUE(modalQueue.empty());
 }
+
+// By keys alone: Enter on the list button opens the list, and once a loan is
+// chosen the focus goes on to "Gaji Bersih" and Enter walks the amounts. The
+// focus stayed on the list button, so every Enter opened the list again and
+// the salary fields were out of reach of the keys.
+TEST_F(CetakPKWindow, AfterTheListEnterGoesOnToTheSalary) {
+    lewatMenu([&](TFPrintPK *w) {
+        QApplication::setActiveWindow(w);
+        ASSERT_EQ(QApplication::focusWidget(), w->btnNoPK);
+        pilihDariDaftar(a);
+        QTest::keyClick(w->btnNoPK, Qt::Key_Return);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_TRUE(w->pinjaman().has_value());
+        EXPECT_EQ(w->pinjaman()->norek, a);
+        ASSERT_EQ(w->focusWidget(), w->dbGajiBersih);
+        QApplication::setActiveWindow(w);
+        QTest::keyClicks(w->dbGajiBersih, "4500000");
+        QTest::keyClick(w->dbGajiBersih, Qt::Key_Return);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_EQ(w->focusWidget(), w->dbBRI);
+        EXPECT_EQ(w->dbGajiBersih->value(), Currency::parse("4500000"));
+        EXPECT_TRUE(modalQueue.empty());
+    });
+}

@@ -190,6 +190,12 @@ TEST_F(MasterPinjamanWindow, ShowsEveryAccountWithItsSectorSplitAndMemberStatus)
     EXPECT_EQ(kolom("STT")[0], "AKL");
     EXPECT_TRUE(WarnaPinjaman::lewatTempo(*w, 0, QDateTime::currentDateTime()));
     EXPECT_NE(w->lblJmlRecord->text().indexOf("3"), -1);
+    // Two-line titles break the line; the list showed "PINJAMAN~JENIS".
+    QStringList titles;
+    for (int c = 0; c < w->Qlist->columnCount(); ++c) titles << w->Qlist->headerData(c, Qt::Horizontal).toString();
+    for (const QString &t : titles) EXPECT_FALSE(t.contains('~')) << t.toStdString();
+    for (const char *t : {"PINJAMAN\nJENIS", "PINJAMAN\nNOREK", "NO\nREG.", "BAKI\nDEBET", "ACC.\nOFFICER"})
+        EXPECT_TRUE(titles.contains(QString::fromLatin1(t))) << t << " in " << titles.join('|').toStdString();
     saveScreenshot(w, "TFMasterPinjaman");
 }
 

@@ -293,3 +293,20 @@ TEST_F(PerpanjanganWindow, ExtendsThroughTheMenuAndTheSuperuserCancels) {
     EXPECT_FALSE(w->modeBatal());
     EXPECT_EQ(w->lblNorek_pinj->text(), "No Rek. Pinjaman");
 }
+
+// In a main window 1280 pixels wide the entry fields keep the width of what
+// they hold: they were stretched over the whole window (a term field of three
+// digits a thousand pixels wide).
+TEST_F(PerpanjanganWindow, TheEntryFieldsAreAsWideAsWhatTheyHold) {
+    utama->resize(1280, 1000);
+    w->dbNorek_pinj->setText(n);
+    w->dbNorek_pinjExit();
+    QApplication::processEvents();
+    saveScreenshot(utama, "TFPerpanjanganPinjaman1280");
+    const int nol = w->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    EXPECT_LE(w->dbNorek_pinj->width(), 14 * nol + 16);
+    EXPECT_LE(w->dbLamaAngs->width(), 5 * nol + 16);
+    EXPECT_LE(w->dbBungaPb->width(), 12 * nol + 16);
+    EXPECT_LE(w->dbAdm->width(), 18 * nol + 16);
+    EXPECT_EQ(w->dbLamaAngs->text(), "12");
+}
