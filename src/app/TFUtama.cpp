@@ -9,6 +9,7 @@
 #include "platform/WindowStyle.h"
 #include "platform/Modal.h"
 #include "platform/NavigationBar.h"
+#include <QScrollArea>
 
 #include <QAction>
 #include <QApplication>
@@ -49,10 +50,18 @@ TFUtama::TFUtama(QWidget *parent) : QMainWindow(parent) {
     Panel1 = new QWidget(central);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedWidth(190);
-    nav_ = new NavigationBar(Panel1);
+    // The bar scrolls when its open sections are taller than the window:
+    // squeezed into the panel's height its buttons were drawn over each other.
+    auto *navScroll = new QScrollArea(Panel1);
+    navScroll->setObjectName(QStringLiteral("navScroll"));
+    navScroll->setFrameShape(QFrame::NoFrame);
+    navScroll->setWidgetResizable(true);
+    navScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nav_ = new NavigationBar;
+    navScroll->setWidget(nav_);
     auto *pl = new QVBoxLayout(Panel1);
     pl->setContentsMargins(0, 0, 0, 0);
-    pl->addWidget(nav_);
+    pl->addWidget(navScroll);
 
     for (int i = 0; i < 5; ++i) {
         panels_[i] = new QLabel(this);

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QSet>
+#include <QCoreApplication>
+#include <QPushButton>
 
 namespace {
 using Names = QSet<QString>;
@@ -370,4 +372,28 @@ TEST_F(MenuTest, TransaksiSectionListsDepositsAndLoans) {
     logInLevel(QStringLiteral("T7"));
     EXPECT_FALSE(utama->navigationBar()->visibleButtons().contains(QStringLiteral("    Transaksi Pinjaman")));
     EXPECT_TRUE(utama->navigationBar()->visibleButtons().contains(QStringLiteral("    Transaksi Simp. Berj.")));
+}
+
+TEST_F(MenuTest, TheBarScrollsInsteadOfDrawingItsButtonsOverEachOther) {
+    logInLevel(QStringLiteral("1"), true);
+    NavigationBar *bar = utama->navigationBar();
+    for (int i = 0; i < bar->sectionCount(); ++i) bar->setOpen(i, true);
+    utama->resize(800, 300);
+    utama->show();
+    QCoreApplication::processEvents();
+    // Every shown button keeps its height, and none starts above the end of
+    // the one before it.
+    int end = -1;
+    int shown = 0;
+    for (QWidget *w : bar->findChildren<QWidget *>()) {
+        auto *b = qobject_cast<QPushButton *>(w);
+        if (!b || !b->isVisibleTo(bar)) continue;
+        const QRect r(b->mapTo(bar, QPoint(0, 0)), b->size());
+        EXPECT_GE(r.height(), b->sizeHint().height()) << b->text().toStdString();
+        EXPECT_GE(r.top(), end) << b->text().toStdString();
+        end = r.bottom();
+        ++shown;
+    }
+    EXPECT_GT(shown, 10);
+    EXPECT_GT(bar->height(), 300);   // taller than the window: it scrolls
 }
