@@ -133,8 +133,11 @@ QString PembukaanPinjaman::nomorBerikut(const QString &prefix, bool kunci) const
 }
 
 QString PembukaanPinjaman::tulisRekening(const PermintaanBuka &r, const PosisiRekening &p) const {
-    // The prefix's highest account, locked: a second opening of the same
-    // prefix waits here (or deadlocks and runs again) and takes the next one.
+    // The product's row first: openings of one product wait here, one after
+    // the other. Locking only the prefix's highest account let a second
+    // opening, woken when the first committed, read the same highest row and
+    // draw the same number (a duplicate key, not a conflict it could retry).
+    Db::exec(db_, QStringLiteral("SELECT produk_id FROM tm_produk WHERE produk_id = ? FOR UPDATE"), {r.produkId});
     const QString norek = nomorBerikut(r.prefix, true);
     const QDateTime buka(r.tglBuka, QTime(0, 0));
     Db::exec(db_,
