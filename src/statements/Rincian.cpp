@@ -3,6 +3,7 @@
 #include "app/Umum.h"
 #include "ledger/BalanceBuilder.h"
 #include "ledger/LedgerWorkLock.h"
+#include "statements/Neraca.h"
 #include "platform/Db.h"
 
 namespace Rincian {
@@ -87,16 +88,10 @@ RincianHasil tulisBaca(QSqlDatabase db, const QString &tabel, const QList<Rincia
 
 void periksaTahun(QSqlDatabase db, const QDate &tanggal) {
     if (!tanggal.isValid()) throw DbError(QStringLiteral("Tanggal tidak valid"));
-    if (!adaTahun(db, tanggal.year())) throw DbError(pesanTanpaTahun(tanggal.year()));
+    if (!NeracaBuilder(db).adaTahun(tanggal.year())) throw DbError(NeracaBuilder::pesanBelumAda(tanggal.year()));
 }
 
 }  // namespace
-
-bool adaTahun(QSqlDatabase db, int tahun) {
-    return Db::scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM mperkiraan WHERE tahun = ?)"), {tahun}).toInt() != 0;
-}
-
-QString pesanTanpaTahun(int tahun) { return QStringLiteral("Belum ada data saldo awal tahun %1").arg(tahun); }
 
 QList<RincianBaris> susunNeraca(const QList<RincianAkun> &akun, const Currency &S, const QString &kodeShu,
                                 bool *balance) {

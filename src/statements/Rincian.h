@@ -56,9 +56,6 @@ QList<RincianBaris> susunNeraca(const QList<RincianAkun> &akun, const Currency &
 QList<RincianBaris> susunRugiLaba(const QList<RincianAkun> &akun, const Currency &shu = {},
                                   const QString &kodeShu = {});
 
-// Whether the chart of accounts has the year.
-bool adaTahun(QSqlDatabase db, int tahun);
-QString pesanTanpaTahun(int tahun);   // "Belum ada data saldo awal tahun ..."
 
 // The whole runs: balances at the date, the rows into the work table
 // (replacing its rows) and read back, under the ledger work lock. Throws

@@ -1,4 +1,5 @@
 #include "statements/TFPrintRincianNeraca.h"
+#include "statements/Neraca.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,9 +60,9 @@ void TFPrintRincianNeraca::btnCetakClick() {
     Laporan::CetakGuard guard(btnCetak);
     const QDate tanggal = DBTanggal->date();
     bool ada = false;
-    if (!jagaDb([&] { ada = Rincian::adaTahun(Dmodul()->dbVyx(), tanggal.year()); })) return;
+    if (!jagaDb([&] { ada = NeracaBuilder(Dmodul()->dbVyx()).adaTahun(tanggal.year()); })) return;
     if (!ada) {
-        Dialogs::warning(Rincian::pesanTanpaTahun(tanggal.year()));
+        Dialogs::warning(NeracaBuilder::pesanBelumAda(tanggal.year()));
         return;
     }
     RincianHasil h;
