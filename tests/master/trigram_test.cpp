@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include "master/AnggotaRules.h"
 #include "master/ListAnggota.h"
+#include <QElapsedTimer>
+#include "platform/BackgroundCount.h"
 #include "platform/SqlLike.h"
 #include "platform/Trigram.h"
 #include "support/AppFixture.h"
@@ -192,7 +194,7 @@ TEST_F(TrigramTest, TheUpdateFileBuildsThePiecesOfAnExistingDatabase) {
         ASSERT_TRUE(settle(l));
         EXPECT_FALSE(l.lastSql().contains("tanggota_trigram"));
     }
-    TestDb::runFile(KOPERASI_SOURCE_DIR "/db/updates/002-anggota-trigram.sql");
+    TestDb::runFile(KOPERASI_SOURCE_DIR "/db/updates/003-anggota-trigram.sql");
     expectPiecesAsRebuilt();
     // Pieces and names compare as the member names do.
     EXPECT_EQ(Db::scalar(db(), "SELECT COUNT(DISTINCT COLLATION_NAME) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
@@ -205,6 +207,51 @@ TEST_F(TrigramTest, TheUpdateFileBuildsThePiecesOfAnExistingDatabase) {
     expectPiecesAsRebuilt();
     expectListEqualsPlainQuery("after the update file");
     // Run again (a site that applies it twice): the same pieces.
-    TestDb::runFile(KOPERASI_SOURCE_DIR "/db/updates/002-anggota-trigram.sql");
+    TestDb::runFile(KOPERASI_SOURCE_DIR "/db/updates/003-anggota-trigram.sql");
+    expectPiecesAsRebuilt();
+}
+
+// A count the next keystroke makes useless is stopped on the server, but
+// never while the server may still be opening the members table: a
+// statement stopped while it read the table's triggers left a broken copy of
+// them in the server's table cache, and every later save of a member, from
+// any workstation, failed with "Trigger ... has an error in its body". The
+// tables are flushed before each count so that each one opens the table
+// (and reads its triggers) afresh, and the count is stopped at once.
+TEST_F(TrigramTest, AStoppedCountNeverSpoilsTheTriggersOfTheMembersTable) {
+    QSqlDatabase other = TestDb::connection("saves");
+    auto kills = [this] {
+        return Db::scalar(db(), "SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'COM_KILL'")
+            .toLongLong();
+    };
+    const qint64 killsBefore = kills();
+    BackgroundCount count;
+    int failures = 0;
+    QString firstError;
+    for (int i = 0; i < 300; ++i) {
+        Db::exec(db(), "FLUSH TABLES tm_anggota, tanggota_trigram");
+        // A count of a few milliseconds, stopped somewhere between its start
+        // and its end.
+        count.start(db(), "SELECT COUNT(*) FROM tanggota_trigram tg LEFT JOIN tm_anggota a ON a.anggota_id = tg.anggota_id "
+                          "JOIN seq_1_to_5000 s WHERE tg.nama LIKE ? AND s.seq % 3 = 0",
+                    {"%SIT%"});
+        QElapsedTimer t;
+        t.start();
+        const qint64 wait = (i % 20) * 200000;   // 0 to 4 ms
+        while (t.nsecsElapsed() < wait) {
+        }
+        count.cancel();
+        for (int k = 0; k < 3; ++k) {
+            try {
+                Db::exec(other, "UPDATE tm_anggota SET nama = CONCAT('SITI ', ?) WHERE anggota_id = '00001'", {i});
+                Db::exec(db(), "DELETE FROM tm_anggota WHERE anggota_id = 'TIDAK ADA'");
+            } catch (const DbError &e) {
+                if (!failures++) firstError = e.message();
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(failures, 0) << firstError.toStdString();
+    EXPECT_GT(kills() - killsBefore, 0) << "counts were stopped on the server";
     expectPiecesAsRebuilt();
 }
