@@ -5,6 +5,7 @@
 // again; a save stored by "Commit" and reported as failed because the
 // connection dropped right after it; the save's cost growing with
 // the account's history (it read and locked every row of the account).
+#include <algorithm>
 #include <QMap>
 #include <QMutex>
 #include <QSqlQuery>
@@ -21,7 +22,7 @@ QMap<QString, qlonglong> kerja(QSqlDatabase db) {
     QSqlQuery q = Db::exec(db, "SHOW SESSION STATUS WHERE Variable_name LIKE 'Handler\\_read\\_%'"
                                " OR Variable_name LIKE 'Com\\_select' OR Variable_name LIKE 'Com\\_insert'"
                                " OR Variable_name LIKE 'Com\\_update' OR Variable_name LIKE 'Com\\_delete'"
-                               " OR Variable_name = 'Questions'");
+                               " OR Variable_name = 'Questions' OR Variable_name = 'Com_stmt_reprepare'");
     while (q.next()) m[q.value(0).toString()] = q.value(1).toLongLong();
     return m;
 }
@@ -319,18 +320,24 @@ TEST_F(TabunganBersama, TheWorkOfASaveDoesNotGrowWithTheAccountsHistory) {
         };
         // Once to warm up (the session prepares its statements), then three
         // times over (the undo leaves the history as it was); each counter's
-        // least value, so that a statement the server happened to prepare
-        // again under the load of other tests does not count.
+        // least value. A step during which the server prepared a statement
+        // again (the load of the other tests pushed the table's definition
+        // out of its cache, and the statement ran a second time inside the
+        // server) does not count, and is measured once more.
         QMap<QString, qlonglong> least[std::size(steps)];
-        for (int run = -1; run < 3; ++run)
+        int counted[std::size(steps)] = {};
+        auto allCounted = [&] { return std::all_of(std::begin(counted), std::end(counted), [](int n) { return n == 3; }); };
+        for (int run = -1; run < 12 && !allCounted(); ++run)
             for (size_t k = 0; k < std::size(steps); ++k) {
                 const auto awal = kerja(sepi.db);
                 steps[k].second();
-                const auto d = selisih(awal, kerja(sepi.db));
-                if (run < 0) continue;
+                auto d = selisih(awal, kerja(sepi.db));
+                if (run < 0 || counted[k] == 3 || d.take("Com_stmt_reprepare") > 0) continue;
                 for (auto it = d.begin(); it != d.end(); ++it)
-                    least[k][it.key()] = run ? qMin(least[k][it.key()], it.value()) : it.value();
+                    least[k][it.key()] = counted[k] ? qMin(least[k][it.key()], it.value()) : it.value();
+                ++counted[k];
             }
+        for (size_t k = 0; k < std::size(steps); ++k) ASSERT_GT(counted[k], 0) << steps[k].first;
         for (size_t k = 0; k < std::size(steps); ++k) {
             if (QLatin1String(steps[k].first) == QLatin1String("save")) pertanyaan = least[k].value("Questions");
             Langkah l{steps[k].first, {}, 0, teks(least[k])};
