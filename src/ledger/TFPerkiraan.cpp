@@ -20,6 +20,7 @@
 #include "platform/JagaDb.h"
 #include "platform/LookupCombo.h"
 #include "platform/SqlRowsModel.h"
+#include "platform/Pilihan.h"
 #include "platform/WindowStyle.h"
 
 namespace {
@@ -215,8 +216,8 @@ void TFPerkiraan::Kosong() {
     dbCode->setText(QString());
     dbNamaPerk->clear();
     dbsaldoawal->clear();
-    dbDK->setCurrentText(QString());
-    dbSub->setCurrentText(QString());
+    Pilihan::setel(dbDK, QString());
+    Pilihan::setel(dbSub, QString());
     rbPerkiraan->setChecked(true);
     aktif(false);
     dbCode->setFocus();
@@ -228,8 +229,8 @@ void TFPerkiraan::muat(const PerkiraanRecord &r) {
     dbCode->setText(r.kodePerk);
     dbNamaPerk->setText(r.namaPerk);
     dbsaldoawal->setText(FormatAngka(r.saldoAwal, 2, false));
-    dbDK->setCurrentText(r.dk);
-    dbSub->setCurrentText(r.sub);
+    Pilihan::setel(dbDK, r.dk);
+    Pilihan::setel(dbSub, r.sub);
     (r.subPerk == QLatin1String("True") ? rbSubPerkiraan : rbPerkiraan)->setChecked(true);
     aktif(true);
 }

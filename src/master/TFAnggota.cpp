@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
+#include "platform/Pilihan.h"
 #include "platform/LookupCombo.h"
 #include "platform/Modal.h"
 #include "platform/PagedQueryModel.h"
@@ -183,8 +184,8 @@ void TFAnggota::dbAnggota_idKeyDown() {
     } else {
         dbAgama_id->setText(QStringLiteral("1"));
         dbJab_id->setText(QStringLiteral("2"));
-        dbIdentitas_id->setCurrentText(QStringLiteral("K"));
-        dbJK->setCurrentText(QStringLiteral("L"));
+        Pilihan::setel(dbIdentitas_id, QStringLiteral("K"));
+        Pilihan::setel(dbJK, QStringLiteral("L"));
         dbNo_telp->clear();
         try {
             dbAgama->setText(namaAgama(Dmodul()->dbVyx(), QStringLiteral("1")));
@@ -242,9 +243,9 @@ void TFAnggota::setFields(const Anggota &a) {
     dbAlamat->setText(a.alamat);
     dbTempatLahir->setText(a.tempat_lahir);
     dbTglLahir->setDate(a.tgl_lahir);
-    dbIdentitas_id->setCurrentText(a.identitas_id);
+    Pilihan::setel(dbIdentitas_id, a.identitas_id);
     dbNo_identitas->setText(a.no_identitas);
-    dbJK->setCurrentText(a.jk);
+    Pilihan::setel(dbJK, a.jk);
     dbAgama_id->setText(a.agama_id);
     dbArea_id->setText(a.area_id);
     dbJab_id->setText(a.jab_id);

@@ -301,3 +301,26 @@ TEST_F(PerkiraanTest, ThePrintListsTheYearByCodeWithSubAccountsIndented) {
     EXPECT_EQ(rows[2].saldoAwal.toSql(), "1500.25");
     EXPECT_EQ(Perkiraan::daftarCetak(db(), 2025).size(), 1);
 }
+
+// An account on the credit side with sub-accounts, loaded and walked through
+// with Enter, then saved: "K" and "S" stay (the drop-downs showed them while
+// their chosen entries stayed the first, which Enter put back).
+TEST_F(PerkiraanTest, TheDropDownsKeepTheAccountsValuesThroughEnterAndTheSave) {
+    TestDb::runSql("UPDATE mperkiraan SET dk = 'K', sub = 'S' WHERE tahun = 2026 AND kode_perk = '11001'");
+    answer({Yes});
+    ketik("11001");
+    ASSERT_TRUE(w->loaded());
+    EXPECT_EQ(w->dbDK->currentText(), "K");
+    EXPECT_EQ(w->dbSub->currentText(), "S");
+    w->dbNamaPerk->setFocus();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(utama->focusWidget(), nullptr);
+        QTest::keyClick(utama->focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(w->dbDK->currentText(), "K");
+    EXPECT_EQ(w->dbSub->currentText(), "S");
+    answer({Yes});
+    w->btnSimpanClick();
+    EXPECT_EQ(baris(2026, "11001"), "KAS BESAR|1500.25|True|2|K|0|S");
+}

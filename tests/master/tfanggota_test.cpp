@@ -560,3 +560,48 @@ TEST_F(TFAnggotaTest, ABirthDateTypedIsTheBirthDateStored) {
         EXPECT_EQ(col(id, "tgl_lahir").toDate().isValid(), c.stored.isValid());
     }
 }
+
+// A member with a SIM and a woman, loaded and walked through with Enter, then
+// saved: the drop-downs keep "S" and "P" (they showed them, but their chosen
+// entry stayed the first, and Enter put back "K" and "L"). A letter typed
+// over them is kept too.
+TEST_F(TFAnggotaTest, TheDropDownsKeepTheMembersValuesThroughEnterAndTheSave) {
+    TFAnggota *w = open();
+    TestDb::runSql("UPDATE tm_anggota SET identitas_id = 'S', jk = 'P' WHERE anggota_id = '00002';");
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(utama->focusWidget(), k);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    answer({Yes});
+    typeNumber(w, "00002");
+    ASSERT_TRUE(focused(w->dbNama));
+    EXPECT_EQ(w->dbIdentitas_id->currentText(), "S");
+    EXPECT_EQ(w->dbJK->currentText(), "P");
+    while (!focused(w->dbNo_telp)) {
+        key(Qt::Key_Return);
+        ASSERT_TRUE(utama->focusWidget() && w->isAncestorOf(utama->focusWidget()));
+    }
+    EXPECT_EQ(w->dbIdentitas_id->currentText(), "S");
+    EXPECT_EQ(w->dbJK->currentText(), "P");
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(col("00002", "identitas_id").toString(), "S");
+    EXPECT_EQ(col("00002", "jk").toString(), "P");
+
+    // Typed over: "k" and "l" become the member's "K" and "L".
+    answer({Yes});
+    typeNumber(w, "00002");
+    w->dbIdentitas_id->setFocus();
+    w->dbIdentitas_id->lineEdit()->selectAll();
+    QTest::keyClicks(w->dbIdentitas_id, "k");
+    key(Qt::Key_Return);
+    w->dbJK->setFocus();
+    w->dbJK->lineEdit()->selectAll();
+    QTest::keyClicks(w->dbJK, "l");
+    key(Qt::Key_Return);
+    answer({Yes});
+    w->dbNo_telp->setFocus();
+    key(Qt::Key_F9);
+    EXPECT_EQ(col("00002", "identitas_id").toString(), "K");
+    EXPECT_EQ(col("00002", "jk").toString(), "L");
+}
