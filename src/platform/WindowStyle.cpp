@@ -84,6 +84,7 @@ void grid(QTableView *g) {
     g->horizontalHeader()->setMinimumHeight(2 * g->fontMetrics().height() + 8);
     g->horizontalHeader()->setHighlightSections(false);
     g->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #eef3fa; }"));
+    nomorBaris(g);
     ukurKolom(g);
 }
 
@@ -123,6 +124,26 @@ QIcon ikon() {
         return i;
     }();
     return icon;
+}
+
+bool kolomNomor(const QTableView *g) {
+    const QAbstractItemModel *m = g ? g->model() : nullptr;
+    if (!m) return false;
+    // The first column shown: a "No" further right is some other number
+    // (of an identity card, of a receipt).
+    const QHeaderView *h = g->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (h->isSectionHidden(c)) continue;
+        const QString t = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+        return t.compare(QLatin1String("No"), Qt::CaseInsensitive) == 0 ||
+               t.compare(QLatin1String("No."), Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
+void nomorBaris(QTableView *g) {
+    if (kolomNomor(g)) g->verticalHeader()->hide();
 }
 
 namespace {
@@ -177,6 +198,7 @@ void ukurKolom(QTableView *g) {
     auto ukur = [g] {
         QHeaderView *h = g->horizontalHeader();
         if (!g->model()) return;
+        nomorBaris(g);
         // A window that gave its columns their own modes keeps them.
         for (int c = 0; c < h->count(); ++c)
             if (h->sectionResizeMode(c) != QHeaderView::Interactive) return;
@@ -205,6 +227,7 @@ void ukurKolom(QTableView *g) {
         QObject::connect(m, &QAbstractItemModel::modelReset, g, ukur, Qt::QueuedConnection);
         QObject::connect(m, &QAbstractItemModel::layoutChanged, g, ukur, Qt::QueuedConnection);
         QObject::connect(m, &QAbstractItemModel::rowsInserted, g, ukur, Qt::QueuedConnection);
+        QObject::connect(m, &QAbstractItemModel::headerDataChanged, g, [g] { nomorBaris(g); });
     };
     hook();
     QTimer::singleShot(0, g, [hook, ukur] { hook(); ukur(); });
