@@ -78,6 +78,9 @@ void grid(QTableView *g) {
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Whole rows to read, no cell to type in: Tab goes on to the next
+    // control instead of walking every cell first.
+    g->setTabKeyNavigation(false);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->verticalHeader()->setMinimumWidth(18);
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));

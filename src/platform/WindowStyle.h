@@ -28,10 +28,11 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QString &c
 QPushButton *fieldButton(QWidget *parent, const QString &objectName, const QString &caption);
 // A button on the bar, right-aligned after those before it.
 QPushButton *addButton(QFrame *bar, const QString &caption);
+// Read-only, whole rows, alternating, centred two-line titles; Tab leaves it.
 void grid(QTableView *grid);
 // The width of a grid's amount column: a sum in the hundreds of billions
 // shows whole.
-int lebarJumlah(const QWidget *grid);   // read-only, whole rows, alternating, centred two-line titles
+int lebarJumlah(const QWidget *grid);
 void heading(QLabel *label);   // the heading line of a window
 // The program's own icon, for the main window and every window it opens.
 QIcon ikon();

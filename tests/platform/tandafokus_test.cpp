@@ -188,3 +188,16 @@ TEST(TandaFokus, EnterWalkingTheFieldsCarriesTheMarkAlong) {
     settle();
     saveScreenshot(&j.w, QStringLiteral("tandafokus-combo"));
 }
+
+// A clerk who tabbed into a list of rows had to walk every cell of it
+// before the buttons below came.
+TEST(TandaFokus, TabLeavesAGridOfRows) {
+    Jendela j;
+    j.grid->setFocus(Qt::TabFocusReason);
+    j.grid->setCurrentIndex(j.grid->model()->index(0, 0));
+    settle();
+    QTest::keyClick(j.grid, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(j.simpan->hasFocus());
+    EXPECT_GE(cincinBiru(gambar(j.simpan)), 0.6);
+}
