@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QToolButton>
 #include <QStyleOption>
 
 namespace WindowStyle {
@@ -54,8 +55,10 @@ public:
             // The current cell of a grid keeps the platform's own dotted
             // mark: the grid as a whole is marked on its frame.
             if (qobject_cast<const QAbstractItemView *>(w)) break;
-            // A push button is marked on its face (PE_PanelButtonCommand).
+            // A push button, and a tool button with a face, are marked on
+            // the face (PE_PanelButtonCommand).
             if (qobject_cast<const QPushButton *>(w)) return;
+            if (auto *t = qobject_cast<const QToolButton *>(w); t && !t->autoRaise()) return;
             tanda(p, opt->rect, 1, true);
             return;
         case PE_PanelButtonCommand:

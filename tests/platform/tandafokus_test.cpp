@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include "platform/DatePicker.h"
 #include "platform/EntryKeys.h"
@@ -73,6 +74,7 @@ struct Jendela {
     QDateEdit *jatuhTempo;
     PasswordEdit *sandi;
     QPushButton *tampil;
+    QToolButton *cari;   // the list button beside a code field
     QTableView *grid;
     QPushButton *simpan;
     QPushButton *keluar;
@@ -97,8 +99,11 @@ struct Jendela {
         jatuhTempo = new QDateEdit(QDate(2027, 12, 21), panel);
         sandi = new PasswordEdit(panel);
         tampil = WindowStyle::fieldButton(panel, QStringLiteral("btnTampil"), QStringLiteral("Display"));
+        cari = new QToolButton(panel);
+        cari->setText(QStringLiteral("..."));
+        cari->setFocusPolicy(Qt::StrongFocus);
         for (QWidget *x : std::initializer_list<QWidget *>{nama, produk, kota, aktif, tunai, transfer, tanggal,
-                                                           jatuhTempo, sandi, tampil})
+                                                           jatuhTempo, sandi, cari, tampil})
             pl->addWidget(x);
         col->addWidget(panel);
         grid = new QTableView(&w);
@@ -120,7 +125,7 @@ struct Jendela {
         settle();
     }
     QList<QWidget *> kontrol() {
-        return {nama, produk, kota, aktif, tunai, tanggal, jatuhTempo, sandi, tampil, grid, simpan, keluar};
+        return {nama, produk, kota, aktif, tunai, tanggal, jatuhTempo, sandi, cari, tampil, grid, simpan, keluar};
     }
 };
 
