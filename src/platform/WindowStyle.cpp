@@ -244,8 +244,13 @@ void jendela(QWidget *w) {
     bg.setCoordinateMode(QGradient::ObjectBoundingMode);
     bg.setColorAt(0, QColor(0xe8, 0xee, 0xf6));
     bg.setColorAt(1, QColor(0xc9, 0xd6, 0xe8));
+    QBrush b(bg);
+    // The colour the style takes for the frames of fields and buttons (a
+    // shade darker than the background): a bare gradient brush has black,
+    // and the fields laid straight on the window were framed in black.
+    b.setColor(QColor(0xd8, 0xe2, 0xef));
     QPalette p = w->palette();
-    p.setBrush(QPalette::Window, QBrush(bg));
+    p.setBrush(QPalette::Window, b);
     w->setPalette(p);
     w->setAutoFillBackground(true);
     for (QTableView *g : w->findChildren<QTableView *>()) ukurKolom(g);

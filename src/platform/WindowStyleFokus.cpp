@@ -90,7 +90,7 @@ public:
         if (ce == CE_HeaderSection && w && w->parentWidget() && w->parentWidget()->hasFocus() &&
             qobject_cast<const QAbstractItemView *>(w->parentWidget())) {
             QColor c = biruFokus();
-            c.setAlpha(50);
+            c.setAlpha(70);
             p->fillRect(opt->rect, c);
         }
     }

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTableView>
 #include "platform/Modal.h"
+#include "platform/Screenshot.h"
 #include "platform/WindowStyle.h"
 #include "support/AppFixture.h"
 
@@ -78,12 +79,14 @@ TEST_F(Tampilan, NoGridNumbersItsRowsTwice) {
     utama->CetakNeracaKomperatif = QStringLiteral("Y");
     utama->CetakPerubahanModal = QStringLiteral("Y");
     utama->BukaMenu();
+    utama->resize(1280, 800);
     utama->show();
     // Only the looks are looked at here: questions are answered "No" and
     // dialogs closed once their grids are seen.
     Dialogs::Script::onUnscripted([](const QString &) {});
     QStringList dua;
     auto periksa = [&dua](QWidget *w, const QString &item) {
+        saveScreenshot(w, QStringLiteral("jendela-") + item);
         for (QTableView *g : w->findChildren<QTableView *>()) {
             if (!g->model() || qobject_cast<QHeaderView *>(g)) continue;
             if (WindowStyle::kolomNomor(g) && !g->verticalHeader()->isHidden())

@@ -206,3 +206,26 @@ TEST(TandaFokus, TabLeavesAGridOfRows) {
     EXPECT_TRUE(j.simpan->hasFocus());
     EXPECT_GE(cincinBiru(gambar(j.simpan)), 0.6);
 }
+
+// Fields, buttons and group boxes laid straight on a window, not on its
+// entry panel, were framed in black: the style takes its frame colour from
+// the window's background, and the background's gradient had none.
+TEST(TandaFokus, FieldsOnTheWindowAreFramedInTheWindowsBlueGrey) {
+    QWidget w;
+    auto *l = new QVBoxLayout(&w);
+    auto *e = new QLineEdit(&w);
+    auto *b = new QPushButton(QStringLiteral("F8 - Cetak"), &w);
+    l->addWidget(e);
+    l->addWidget(b);
+    WindowStyle::jendela(&w);
+    w.resize(300, 120);
+    w.show();
+    settle();
+    for (QWidget *k : std::initializer_list<QWidget *>{e, b}) {
+        const QImage img = gambar(k);
+        // The darkest pixel of the frame's left edge, half way down.
+        int gelap = 255;
+        for (int x = 0; x < 3; ++x) gelap = qMin(gelap, qGray(img.pixel(x, img.height() / 2)));
+        EXPECT_GT(gelap, 80) << k->metaObject()->className();
+    }
+}
