@@ -65,6 +65,7 @@ int semuaBiru(const QImage &img) {
 struct Jendela {
     QWidget w;
     QLineEdit *nama;
+    QLineEdit *abu;   // a field a window greys while it may not be typed in
     QComboBox *produk;
     QComboBox *kota;   // editable
     QCheckBox *aktif;
@@ -85,6 +86,8 @@ struct Jendela {
         WindowStyle::entryPanel(panel);
         auto *pl = new QHBoxLayout(panel);
         nama = new QLineEdit(QStringLiteral("SITI"), panel);
+        abu = new QLineEdit(QStringLiteral("0101."), panel);
+        abu->setStyleSheet(QStringLiteral("background: lightgrey"));
         produk = new QComboBox(panel);
         produk->addItems({QStringLiteral("Tabungan Umum"), QStringLiteral("Tabungan Pelajar")});
         kota = new QComboBox(panel);
@@ -102,7 +105,7 @@ struct Jendela {
         cari = new QToolButton(panel);
         cari->setText(QStringLiteral("..."));
         cari->setFocusPolicy(Qt::StrongFocus);
-        for (QWidget *x : std::initializer_list<QWidget *>{nama, produk, kota, aktif, tunai, transfer, tanggal,
+        for (QWidget *x : std::initializer_list<QWidget *>{nama, abu, produk, kota, aktif, tunai, transfer, tanggal,
                                                            jatuhTempo, sandi, cari, tampil})
             pl->addWidget(x);
         col->addWidget(panel);
@@ -125,7 +128,7 @@ struct Jendela {
         settle();
     }
     QList<QWidget *> kontrol() {
-        return {nama, produk, kota, aktif, tunai, tanggal, jatuhTempo, sandi, cari, tampil, grid, simpan, keluar};
+        return {nama, abu, produk, kota, aktif, tunai, tanggal, jatuhTempo, sandi, cari, tampil, grid, simpan, keluar};
     }
 };
 
@@ -173,7 +176,7 @@ TEST(TandaFokus, EnterWalkingTheFieldsCarriesTheMarkAlong) {
     j.nama->setFocus();
     settle();
     // Enter, not Tab: the platform's own mark never showed after it.
-    for (QWidget *k : std::initializer_list<QWidget *>{j.produk, j.kota}) {
+    for (QWidget *k : std::initializer_list<QWidget *>{j.abu, j.produk, j.kota}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         settle();
         ASSERT_TRUE(k->hasFocus() || k->isAncestorOf(QApplication::focusWidget()));
