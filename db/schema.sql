@@ -224,6 +224,56 @@ CREATE TABLE tm_anggota (
   KEY ix_anggota_area (area_id)
 ) ENGINE=InnoDB;
 
+-- ==== Member name search: three-character pieces of the names ====
+
+-- Every distinct three-character piece of each member's name, with the name
+-- and the member number: a pick-list search for a text of three characters
+-- or more reads the members whose name holds the text's rarest piece, and in
+-- the key's order (piece, name, number) the first page of the list's name
+-- order costs a page of rows however far into the alphabet the names lie.
+-- The pieces and names compare in the column's own collation, so a piece
+-- finds what LIKE finds (case and accents folded alike). Kept by the
+-- triggers below in the same statement as the member row, whatever writes
+-- it (the member window, demo data, replication); a backup carries the
+-- pieces with the rows and the triggers.
+CREATE TABLE tanggota_trigram (
+  trigram CHAR(3) NOT NULL,
+  nama VARCHAR(75) NOT NULL,
+  anggota_id VARCHAR(10) NOT NULL,
+  PRIMARY KEY (trigram, nama, anggota_id)
+) ENGINE=InnoDB;
+
+DELIMITER $$
+CREATE TRIGGER tm_anggota_trigram_ai AFTER INSERT ON tm_anggota FOR EACH ROW
+BEGIN
+  INSERT IGNORE INTO tanggota_trigram (trigram, nama, anggota_id)
+    SELECT SUBSTRING(NEW.nama, s.seq, 3), NEW.nama, NEW.anggota_id FROM seq_1_to_75 s
+    WHERE s.seq <= CHAR_LENGTH(NEW.nama) - 2;
+END$$
+
+CREATE TRIGGER tm_anggota_trigram_au AFTER UPDATE ON tm_anggota FOR EACH ROW
+BEGIN
+  -- Compared byte for byte: a name changed only in case or accents is
+  -- stored again as it now reads.
+  IF NOT (CAST(OLD.nama AS BINARY) <=> CAST(NEW.nama AS BINARY))
+     OR CAST(OLD.anggota_id AS BINARY) <> CAST(NEW.anggota_id AS BINARY) THEN
+    DELETE t FROM seq_1_to_75 s STRAIGHT_JOIN tanggota_trigram t
+      ON t.trigram = SUBSTRING(OLD.nama, s.seq, 3) AND t.nama = OLD.nama AND t.anggota_id = OLD.anggota_id
+      WHERE s.seq <= CHAR_LENGTH(OLD.nama) - 2;
+    INSERT IGNORE INTO tanggota_trigram (trigram, nama, anggota_id)
+      SELECT SUBSTRING(NEW.nama, s.seq, 3), NEW.nama, NEW.anggota_id FROM seq_1_to_75 s
+      WHERE s.seq <= CHAR_LENGTH(NEW.nama) - 2;
+  END IF;
+END$$
+
+CREATE TRIGGER tm_anggota_trigram_ad AFTER DELETE ON tm_anggota FOR EACH ROW
+BEGIN
+  DELETE t FROM seq_1_to_75 s STRAIGHT_JOIN tanggota_trigram t
+    ON t.trigram = SUBSTRING(OLD.nama, s.seq, 3) AND t.nama = OLD.nama AND t.anggota_id = OLD.anggota_id
+    WHERE s.seq <= CHAR_LENGTH(OLD.nama) - 2;
+END$$
+DELIMITER ;
+
 -- Religions and kinds of membership: they come with the database and no
 -- window writes them.
 CREATE TABLE tm_agama (

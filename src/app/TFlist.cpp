@@ -7,6 +7,7 @@
 #include "platform/JagaDb.h"
 #include "platform/Modal.h"
 #include "platform/SqlLike.h"
+#include "platform/Trigram.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -146,7 +147,7 @@ TFlist::TFlist(QWidget *owner) : QDialog(owner) {
         // A stop meant for the count before may reach this one: once again.
         if (!countRetried_ && message.contains(QLatin1String("interrupted"))) {
             countRetried_ = true;
-            counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
+            counter_->start(Dmodul()->dbVyx(), countSql_, countParams_);
             return;
         }
         jagaDb([&] { throw DbError(message); });
@@ -244,9 +245,8 @@ void TFlist::FormShow() {
     editCari->clear();
 }
 
-QPair<QString, QString> TFlist::composeStatement(const QStringList &conditions) const {
+QPair<QString, QString> TFlist::composeStatement(const Statement &own, const QStringList &conditions) const {
     const QString joined = conditions.join(QStringLiteral(" and "));
-    const Statement own = statement();
     if (!own.select.isEmpty()) {
         QString rest = conditions.isEmpty() ? own.fromWhere : own.fromWhere + QStringLiteral(" and ") + joined;
         return {own.select + QLatin1Char(' ') + rest, QStringLiteral("SELECT ") + own.count + QLatin1Char(' ') + rest};
@@ -268,9 +268,32 @@ QPair<QString, QString> TFlist::composeStatement(const QStringList &conditions) 
 void TFlist::runQuery(bool withSearch, bool count) {
     QStringList conds;
     QVariantList params;
+    Statement own = statement();
+    // A text of exactly one piece: every row of that piece holds the text
+    // (the piece is compared as LIKE compares, character by character in
+    // the column's collation), so the count needs no LIKE, only the piece's
+    // range of the key.
+    bool countWithoutLike = false;
     if (withSearch) {
-        // The condition of the last search, in the column it was made in.
-        conds << QLatin1Char('(') + SqlLike::condition(searchExpr(searchField_)) + QLatin1Char(')');
+        // The condition of the last search, in the column it was made in:
+        // through the piece table when there is one for the column and the
+        // text has pieces (the rows of its rarest piece, each still checked
+        // by the LIKE), else over every row.
+        const ByTrigram &t = own.byTrigram;
+        const QString piece = !t.table.isEmpty() && t.field.compare(searchField_, Qt::CaseInsensitive) == 0 &&
+                                      searchText_.toUcs4().size() >= Trigram::Length && piecesKept(t)
+                                  ? Trigram::rarest(Dmodul()->dbVyx(), t.table, searchText_)
+                                  : QString();
+        if (!piece.isEmpty()) {
+            own.select = t.select;
+            own.fromWhere = t.fromWhere;
+            conds << QStringLiteral("tg.trigram = ?");
+            params << piece;
+            conds << QLatin1Char('(') + SqlLike::condition(QStringLiteral("tg.`") + t.field + QLatin1Char('`')) + QLatin1Char(')');
+            countWithoutLike = searchText_.toUcs4().size() == Trigram::Length;
+        } else {
+            conds << QLatin1Char('(') + SqlLike::condition(searchExpr(searchField_)) + QLatin1Char(')');
+        }
         params << SqlLike::contains(searchText_);
     }
     if (!Filter.isEmpty()) {
@@ -285,7 +308,15 @@ void TFlist::runQuery(bool withSearch, bool count) {
             conds << QLatin1Char('(') + terms.join(Filter.matchAll ? QStringLiteral(" and ") : QStringLiteral(" or ")) + QLatin1Char(')');
     }
     addConditions(conds, params);
-    const auto [stmt, countSql] = composeStatement(conds);
+    auto [stmt, countSql] = composeStatement(own, conds);
+    QVariantList countParams = params;
+    if (countWithoutLike) {
+        // The LIKE is the second condition and the second value.
+        QStringList c = conds;
+        c.removeAt(1);
+        countParams.removeAt(1);
+        countSql = composeStatement(own, c).second;
+    }
     // Ordered by the list's own columns, by their names in the result; the
     // key column makes the order unique, so pages neither overlap nor skip.
     const bool desc = SortOrder == QLatin1String("Desc");
@@ -297,13 +328,14 @@ void TFlist::runQuery(bool withSearch, bool count) {
     lastSql_ = QStringLiteral("SELECT * FROM (") + stmt + QStringLiteral(") q ORDER BY ") + by.join(QStringLiteral(", "));
     lastParams_ = params;
     countSql_ = countSql;
+    countParams_ = countParams;
     // The server counts on the count's connection while this one reads the
     // first page: the number follows the page closely instead of starting
     // after it. A first page shorter than a page is every row: that count
     // is stopped.
     if (count) {
         countRetried_ = false;
-        counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
+        counter_->start(Dmodul()->dbVyx(), countSql_, countParams_);
     }
     const PickColumn *sortBy = column(SortFieldName);
     Qlist->setWalkFirst(!sortBy || sortBy->indexed);
@@ -319,6 +351,27 @@ void TFlist::runQuery(bool withSearch, bool count) {
     if (Qlist->total() > 0) Gridlist->setCurrentIndex(Qlist->index(0, 0));
 }
 
+bool TFlist::piecesKept(const ByTrigram &t) {
+    if (piecesKept_ < 0) {
+        QStringList marks;
+        QVariantList values{t.table};
+        for (const QString &name : t.triggers) {
+            marks << QStringLiteral("?");
+            values << name;
+        }
+        const int found = Db::scalar(Dmodul()->dbVyx(),
+                                     QStringLiteral("SELECT (SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                                                    "DATABASE() AND TABLE_NAME = ?) + (SELECT COUNT(*) FROM "
+                                                    "information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() AND "
+                                                    "TRIGGER_NAME IN (%1))")
+                                         .arg(marks.isEmpty() ? QStringLiteral("NULL") : marks.join(QLatin1Char(','))),
+                                     values)
+                              .toInt();
+        piecesKept_ = found == 1 + t.triggers.size() ? 1 : 0;
+    }
+    return piecesKept_ == 1;
+}
+
 void TFlist::RefreshGrid() {
     pauseTimer->stop();
     searchField_ = SortFieldName;
@@ -331,7 +384,7 @@ void TFlist::startCount() {
     // A first page shorter than a page is every row: nothing to count.
     if (!Qlist->totalKnown()) {
         countRetried_ = false;
-        counter_->start(Dmodul()->dbVyx(), countSql_, lastParams_);
+        counter_->start(Dmodul()->dbVyx(), countSql_, countParams_);
     }
     showCount(Qlist->totalKnown());
 }

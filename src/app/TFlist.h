@@ -168,10 +168,30 @@ protected:
     // the rest: "COUNT(*)", or "COUNT(DISTINCT a.key)" for a "select
     // distinct" list whose key settles the other columns. An empty select
     // (the default) makes SqlList the statement.
+    //
+    // byTrigram reads the same rows through a table of the three-character
+    // pieces of one column's values (platform/Trigram.h: trigram, that
+    // column, the key column), for a search of three characters or more in
+    // that column: its select list takes that column and the key column from
+    // the piece table, alias tg, so the list's order walks the table's key;
+    // its fromWhere starts "from <table> tg left join ..." (a count that
+    // needs no other column then reads the piece table alone). The search
+    // condition stays the LIKE, on tg's copy of the column.
+    // A database without the table or the triggers that keep it (one not
+    // yet brought up to date, or restored from an older backup) searches
+    // every row as before.
+    struct ByTrigram {
+        QString field;       // the list's column whose pieces the table holds
+        QString table;
+        QString select;
+        QString fromWhere;
+        QStringList triggers;  // the triggers that keep the table
+    };
     struct Statement {
         QString select;
         QString fromWhere;
         QString count = QStringLiteral("COUNT(*)");
+        ByTrigram byTrigram = {};  // empty: no piece table
     };
     virtual Statement statement() const { return {}; }
     // Further conditions of the list's own controls, with bound values.
@@ -193,13 +213,15 @@ private:
     const PickColumn *column(const QString &field) const;
     QString searchExpr(const QString &field) const;
     // The row statement (without its order) and the count statement.
-    QPair<QString, QString> composeStatement(const QStringList &conditions) const;
+    QPair<QString, QString> composeStatement(const Statement &own, const QStringList &conditions) const;
     // count: the rows are counted alongside the first page.
     void runQuery(bool withSearch, bool count = false);
     void startCount();
     void showCount(bool known);
     void restorePanel();
     void applySortIndicator();
+    // Whether the piece table and its triggers are there (asked once).
+    bool piecesKept(const ByTrigram &t);
 
     QHBoxLayout *bottomBar_ = nullptr;
     MasterActions master_;
@@ -211,6 +233,8 @@ private:
     QString lastSql_;
     QVariantList lastParams_;
     QString countSql_;
+    QVariantList countParams_;
+    int piecesKept_ = -1;          // -1: not asked yet
     BackgroundCount *counter_ = nullptr;
     bool countRetried_ = false;
     QString searchField_;          // the column and text of the last search

@@ -31,11 +31,11 @@ ListAnggotaDasar::ListAnggotaDasar(QWidget *owner) : TFlist(owner) {
     setKeyField(QStringLiteral("anggota_id"));
 }
 
-QString ListAnggotaDasar::selectList(bool withJenisAnggota) {
+QString ListAnggotaDasar::selectList(bool withJenisAnggota, const QString &keyAlias) {
     QString s = QStringLiteral(
-        "a.anggota_id, a.nama, a.alamat, a.tgl_buka, a.jab_id, %1 as identitas, a.identitas_id, "
+        "%4.anggota_id, %4.nama, a.alamat, a.tgl_buka, a.jab_id, %1 as identitas, a.identitas_id, "
         "a.no_identitas, a.no_telp, a.jk, a.agama_id, a.area_id, %2 as agama, %3 as area")
-        .arg(QLatin1String(kIdentitas), QLatin1String(kAgama), QLatin1String(kArea));
+        .arg(QLatin1String(kIdentitas), QLatin1String(kAgama), QLatin1String(kArea), keyAlias);
     if (withJenisAnggota) s += QStringLiteral(", %1 as jns_angg").arg(QLatin1String(kJenis));
     return s;
 }
@@ -116,8 +116,21 @@ TFlistAnggota::TFlistAnggota(QWidget *owner) : ListAnggotaDasar(owner) {
     setReturnFields(QStringLiteral("anggota_id"));
 }
 
+TFlist::ByTrigram ListAnggotaDasar::byTrigram(bool withJenisAnggota, const QString &condition) {
+    // Every member with a name of three characters or more has its pieces
+    // there: the left join finds each one's row, and a count that reads no
+    // other column of it leaves tm_anggota out.
+    return {QStringLiteral("nama"), QStringLiteral("tanggota_trigram"),
+            QStringLiteral("select ") + selectList(withJenisAnggota, QStringLiteral("tg")),
+            QStringLiteral("from tanggota_trigram tg left join tm_anggota a on a.anggota_id = tg.anggota_id where ") +
+                condition,
+            {QStringLiteral("tm_anggota_trigram_ai"), QStringLiteral("tm_anggota_trigram_au"),
+             QStringLiteral("tm_anggota_trigram_ad")}};
+}
+
 TFlist::Statement TFlistAnggota::statement() const {
-    return {QStringLiteral("select ") + selectList(true), QStringLiteral("from tm_anggota a where true")};
+    return {QStringLiteral("select ") + selectList(true), QStringLiteral("from tm_anggota a where true"),
+            QStringLiteral("COUNT(*)"), byTrigram(true, QStringLiteral("true"))};
 }
 
 TFlistAnggSimpBerjangka::TFlistAnggSimpBerjangka(QWidget *owner) : ListAnggotaDasar(owner) {
@@ -131,7 +144,8 @@ TFlist::Statement TFlistAnggSimpBerjangka::statement() const {
     // through are taken once each, by their numbers (a semi-join, which the
     // server does far quicker than a DISTINCT over every column).
     QString kriteria = KriteriaList.trimmed().isEmpty() ? QStringLiteral("where true") : KriteriaList;
+    const QString chosen = QStringLiteral("in (select a.anggota_id from tm_anggota a ") + kriteria + QStringLiteral(" and true)");
     return {QStringLiteral("select ") + selectList(false),
-            QStringLiteral("from tm_anggota a where a.anggota_id in (select a.anggota_id from tm_anggota a ") + kriteria +
-                QStringLiteral(" and true)")};
+            QStringLiteral("from tm_anggota a where a.anggota_id ") + chosen, QStringLiteral("COUNT(*)"),
+            byTrigram(false, QStringLiteral("tg.anggota_id ") + chosen)};
 }

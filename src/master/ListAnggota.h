@@ -19,7 +19,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The select list of both lists.
-    static QString selectList(bool withJenisAnggota);
+    // The select list of both lists; keyAlias gives the number and the
+    // name (a: tm_anggota, tg: the name pieces).
+    static QString selectList(bool withJenisAnggota, const QString &keyAlias = QStringLiteral("a"));
+    // The same rows read through the pieces of the names (tanggota_trigram),
+    // the rows let through by condition (over tg and a).
+    static ByTrigram byTrigram(bool withJenisAnggota, const QString &condition);
     static QList<PickColumn> memberColumns(bool withJenisAnggota);
 };
 

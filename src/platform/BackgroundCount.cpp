@@ -2,8 +2,17 @@
 #include <QAtomicInteger>
 #include <QMetaObject>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
 #include <QThread>
+#include <QTimer>
 #include "platform/Db.h"
+
+namespace {
+// How often (every 10 ms) a count still opening its tables is looked at
+// again before it is left to end by itself.
+constexpr int kStopTries = 100;
+}  // namespace
 
 // Lives in the count's thread and owns its connection there (a Qt SQL
 // connection is used only by the thread that opened it).
@@ -76,6 +85,13 @@ BackgroundCount::BackgroundCount(QObject *parent) : QObject(parent) {
 
 BackgroundCount::~BackgroundCount() {
     cancel();
+    // The connection closes once its count has ended: one still opening its
+    // tables is stopped as soon as it may be.
+    for (int i = 0; i < kStopTries; ++i) {
+        const int running = worker_->running.loadAcquire();
+        if (!running || tryStop(running)) break;
+        QThread::msleep(10);
+    }
     QMetaObject::invokeMethod(worker_, [w = worker_] { w->closeConnection(); }, Qt::BlockingQueuedConnection);
     thread_->quit();
     thread_->wait();
@@ -101,11 +117,55 @@ void BackgroundCount::cancel() {
     // Only a count still on the server is stopped; one not yet begun starts,
     // and its result is not reported.
     const int running = worker_->running.loadAcquire();
+    if (running) stopOnServer(running, 0);
+}
+
+namespace {
+// The stages a statement reaches only once its tables are open and their
+// triggers read (the server's own names, compared case-folded).
+bool pastOpeningTables(const QString &state) {
+    static const QStringList stages = {
+        QStringLiteral("sending data"),         QStringLiteral("executing"),
+        QStringLiteral("statistics"),           QStringLiteral("preparing"),
+        QStringLiteral("optimizing"),           QStringLiteral("creating sort index"),
+        QStringLiteral("sorting result"),       QStringLiteral("creating tmp table"),
+        QStringLiteral("copying to tmp table"), QStringLiteral("copying to tmp table on disk"),
+        QStringLiteral("removing duplicates"),  QStringLiteral("converting heap to aria"),
+        QStringLiteral("sending to client"),    QStringLiteral("user sleep")};
+    return stages.contains(state.trimmed().toLower());
+}
+}  // namespace
+
+bool BackgroundCount::tryStop(int serial) {
+    // A statement stopped while the server opens a table and reads its
+    // triggers leaves a broken copy of them in the server's table cache
+    // (MariaDB 10.11), and every later write of that table, from any
+    // session, fails with "Trigger ... has an error in its body". So a count
+    // is stopped only once it is past that point, and by the id of the very
+    // statement seen there: should it end meanwhile, nothing else is stopped.
     const qint64 id = worker_->connectionId.loadAcquire();
-    if (running && id > 0 && killer_.isOpen()) {
-        QSqlQuery q(killer_);
-        q.exec(QStringLiteral("KILL QUERY %1").arg(id));
-    }
+    if (id <= 0 || !killer_.isOpen()) return true;
+    QSqlQuery q(killer_);
+    q.prepare(QStringLiteral("SELECT QUERY_ID, STATE FROM information_schema.PROCESSLIST WHERE ID = ? AND COMMAND = 'Query'"));
+    q.addBindValue(id);
+    if (!q.exec()) return true;
+    const bool seen = q.next();
+    const qint64 queryId = seen ? q.value(0).toLongLong() : 0;
+    const QString state = seen ? q.value(1).toString() : QString();
+    q.finish();
+    // Looked at after the server was asked: while `running` holds the
+    // serial, the worker's connection runs no statement but that count, so
+    // what the server showed was it (or nothing yet).
+    if (worker_->running.loadAcquire() != serial) return true;
+    if (!seen || !pastOpeningTables(state)) return false;
+    QSqlQuery kill(killer_);
+    kill.exec(QStringLiteral("KILL QUERY ID %1").arg(queryId));
+    return true;
+}
+
+void BackgroundCount::stopOnServer(int serial, int tries) {
+    if (tryStop(serial) || tries >= kStopTries) return;
+    QTimer::singleShot(10, this, [this, serial, tries] { stopOnServer(serial, tries + 1); });
 }
 
 void BackgroundCount::finished(int serial, qint64 rows, const QString &error) {

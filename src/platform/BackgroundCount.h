@@ -2,8 +2,8 @@
 // Counts the rows of a statement on a connection of its own, in a thread of
 // its own, so a list shows its first page while the server still counts.
 // A new count (or cancel()) stops the one running: the server is told to
-// end that statement (KILL QUERY), and its result, should it still come, is
-// not reported.
+// end that statement (KILL QUERY ID) once its tables are open, and its
+// result, should it still come, is not reported.
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -32,6 +32,10 @@ signals:
 
 private:
     void finished(int serial, qint64 rows, const QString &error);
+    // Stops the count of that serial on the server once it may be stopped
+    // (now, or looked at again later); tryStop says whether that is done.
+    void stopOnServer(int serial, int tries);
+    bool tryStop(int serial);
 
     QThread *thread_ = nullptr;
     BackgroundCountWorker *worker_ = nullptr;

@@ -219,13 +219,14 @@ QString PagedQueryModel::orderBy(bool reverse) const {
 }
 
 QVector<PagedQueryModel::Row> PagedQueryModel::readRows(const QString &where, const QVariantList &whereParams,
-                                                        bool reverse, qint64 skip, qint64 take, bool bounded) const {
+                                                        bool reverse, qint64 skip, qint64 take, bool bounded,
+                                                        bool *cut) const {
     QString sql = QStringLiteral("SELECT * FROM (") + sql_ + QStringLiteral(") q");
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     if (!order_.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orderBy(reverse);
     sql += QStringLiteral(" LIMIT %1").arg(take);
     if (skip > 0) sql += QStringLiteral(" OFFSET %1").arg(skip);
-    if (bounded) sql += QStringLiteral(" ROWS EXAMINED %1").arg(qMax<qint64>(20000, WalkRowsPerMatch * (skip + take)));
+    if (bounded) sql += QStringLiteral(" ROWS EXAMINED %1").arg(qMax<qint64>(minWalkRows_, WalkRowsPerMatch * (skip + take)));
     lastPageSql_ = sql;
     QSqlQuery q = Db::exec(db_, sql, params_ + whereParams);
     QSqlRecord rec = q.record();
@@ -239,6 +240,9 @@ QVector<PagedQueryModel::Row> PagedQueryModel::readRows(const QString &where, co
         rows << r;
     }
     if (reverse) std::reverse(rows.begin(), rows.end());
+    // The bound ends a statement with a warning; a short walk without one
+    // reached the end of the rows.
+    if (cut) *cut = bounded && rows.size() < take && Db::scalar(db_, QStringLiteral("SELECT @@warning_count")).toInt() > 0;
     return rows;
 }
 
@@ -296,12 +300,11 @@ void PagedQueryModel::fetchPage(int page) const {
     if (plan_ == Plan::Unknown && !order_.isEmpty()) {
         bool cut = false;
         try {
-            rows = readRows(where, whereParams, reverse, skip, take, true);
-            cut = rows.size() < take;
+            rows = readRows(where, whereParams, reverse, skip, take, true, &cut);
         } catch (const DbError &e) {
             // An order no index gives is sorted first, and the bound stops
             // that sort with an error once the table is larger than the
-            // bound: the same answer as a short page.
+            // bound: the same answer as a walk the bound cut short.
             if (e.code() != kSortAborted) throw;
             cut = true;
         }

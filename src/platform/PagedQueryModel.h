@@ -15,9 +15,10 @@
 // of the table matches (200 matches are found among the first few thousand
 // rows) and slow when few match (it reads row after row that the condition
 // then refuses). The first page is tried by the walk with a bound on the rows
-// the server may examine (LIMIT ... ROWS EXAMINED); when the bound cuts it,
-// the matches are few and every page of the query is read by sorting the
-// matching rows instead.
+// the server may examine (LIMIT ... ROWS EXAMINED); when the bound cuts it
+// (the server warns), the matches are few and every page of the query is
+// read by sorting the matching rows instead. A walk that ends short without
+// the warning read every row there is.
 //
 // The number of rows may be given at once (a count statement run here) or
 // later (setTotal, when a count run elsewhere is known); until then the
@@ -108,14 +109,19 @@ public:
 
     // Rows the walk of the first page may examine per row of the page.
     static constexpr int WalkRowsPerMatch = 100;
+    // The fewest rows the walk may examine, whatever the page (a small
+    // table is walked to its end).
+    void setMinWalkRows(qint64 n) { minWalkRows_ = n; }
 
 private:
     using Row = QVector<QVariant>;
     enum class Plan { Unknown, Walk, Sort };
     const Row *row(int r) const;
     void fetchPage(int page) const;
+    // bounded: at most so many rows examined; *cut then says whether the
+    // bound ended the statement before its rows did.
     QVector<Row> readRows(const QString &where, const QVariantList &whereParams, bool reverse, qint64 skip,
-                          qint64 take, bool bounded) const;
+                          qint64 take, bool bounded, bool *cut = nullptr) const;
     // The condition "after (or before) this row in the list's order".
     QString keyCondition(const Row &anchor, bool after, QVariantList *params) const;
     QString orderBy(bool reverse) const;
@@ -131,6 +137,7 @@ private:
     bool totalKnown_ = false;
     bool atEnd_ = false;          // total unknown: the last page read was short
     int pageSize_ = 200;
+    qint64 minWalkRows_ = 20000;
     mutable Plan plan_ = Plan::Unknown;
     bool walkFirst_ = true;
     mutable QHash<int, QVector<Row>> pages_;

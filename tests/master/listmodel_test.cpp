@@ -86,7 +86,9 @@ TEST_F(ListModelTest, RowsAndCountsAreThoseOfThePlainQueryAtBothEndsAndInTheMidd
         {"nama", "", true},
         {"nama", "SI", false},         // prefix (and infix: "SUSI", "KUSNADI")
         {"nama", "AWAN", true},        // infix
-        {"nama", "SITI RAHAYU 4", false},   // few rows: the matches are sorted
+        {"nama", "SITI RAHAYU 4", false},   // few rows: the walk of their name pieces ends short
+        {"nama", "49", false},         // few rows, no pieces: the walk is cut, the matches are sorted
+        {"nama", "49", true},
         {"nama", "%", false},          // wildcards and quotes are plain characters
         {"nama", "A_B", true},
         {"nama", "O'B", false},
@@ -98,6 +100,8 @@ TEST_F(ListModelTest, RowsAndCountsAreThoseOfThePlainQueryAtBothEndsAndInTheMidd
         SCOPED_TRACE(std::string(c.column) + " '" + c.text + "'" + (c.desc ? " desc" : ""));
         TFlistAnggota l;
         l.Qlist->setPageSize(50);
+        // A bound this table's walk exceeds, as a large table's would.
+        if (std::string(c.text) == "49") l.Qlist->setMinWalkRows(1000);
         l.show();
         ASSERT_TRUE(settle(l));
         if (QString(c.column) != "nama") l.GridlistTitleButtonClick(c.column);
@@ -116,8 +120,11 @@ TEST_F(ListModelTest, RowsAndCountsAreThoseOfThePlainQueryAtBothEndsAndInTheMidd
         EXPECT_EQ(shown(l, mid + 60, 150), plain(c.column, c.text, c.desc, mid + 60, 150));
         EXPECT_EQ(shown(l, qMax(0, mid - 140), 140), plain(c.column, c.text, c.desc, qMax(0, mid - 140), 140));
         EXPECT_EQ(shown(l, 0, 75), plain(c.column, c.text, c.desc, 0, 75));
-        if (std::string(c.text) == "SITI RAHAYU 4") {
+        if (std::string(c.text) == "49") {
             EXPECT_TRUE(l.Qlist->sortsMatches());
+        }
+        if (std::string(c.text) == "SITI RAHAYU 4") {
+            EXPECT_FALSE(l.Qlist->sortsMatches());
         }
         if (std::string(c.text) == "SI") {
             EXPECT_FALSE(l.Qlist->sortsMatches());
@@ -138,7 +145,8 @@ TEST_F(ListModelTest, AKeystrokeDuringThePauseCancelsTheFirstSearch) {
     ASSERT_TRUE(waitFor([&] { return !l.pauseTimer->isActive(); }, 10000));
     ASSERT_TRUE(settle(l));
     EXPECT_EQ(resets.count(), 1) << "only the text the user stopped at is searched";
-    EXPECT_EQ(l.lastParams(), QVariantList({SqlLike::contains("SIT")}));
+    // The name piece "SIT" narrows the rows, the LIKE checks each.
+    EXPECT_EQ(l.lastParams(), QVariantList({"SIT", SqlLike::contains("SIT")}));
     EXPECT_EQ(l.recordCount(), plainCount("nama", "SIT"));
     // Deleting back to one character within the pause searches nothing.
     l.editCari->setText("SITI R");

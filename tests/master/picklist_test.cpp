@@ -106,14 +106,17 @@ TEST_F(PickListTest, SearchesFromTheSecondCharacterAndKeepsTheLastResult) {
 }
 
 TEST_F(PickListTest, MetacharactersFindOnlyWhatTheySay) {
-    QString plainSql;
-    {
+    // The statement of a text too short for name pieces, and of one long
+    // enough: whatever the text holds, the statement is one of these two.
+    QString plainSql, pieceSql;
+    for (const char *t : {"ZZ", "ZZZ"}) {
         TFlistAnggota l;
         l.show();
-        l.editCari->setText("ZZ");
+        l.editCari->setText(t);
         settle(l);
-        plainSql = l.lastSql();
+        (QString(t).size() < 3 ? plainSql : pieceSql) = l.lastSql();
     }
+    ASSERT_NE(plainSql, pieceSql);
     const char *texts[] = {"'", "''", "%", "_", "\\", "!", "O'B", "0%", "A_B", "K\\S", "\"K", "!S", "%%", "__", "' OR '1'='1"};
     for (const char *t : texts) {
         QString text = QString::fromLatin1(t);
@@ -128,7 +131,7 @@ TEST_F(PickListTest, MetacharactersFindOnlyWhatTheySay) {
         QStringList got = shownIds(l);
         got.sort();
         EXPECT_EQ(got, expected) << "search text: " << t;
-        EXPECT_EQ(l.lastSql(), plainSql) << "the text is bound, not spliced: " << t;
+        EXPECT_EQ(l.lastSql(), text.size() < 3 ? plainSql : pieceSql) << "the text is bound, not spliced: " << t;
     }
     // In the address column too, after sorting by it.
     TFlistAnggota l;
@@ -261,6 +264,13 @@ TEST_F(PickListTest, CriteriaOfTheCallerRestrictAndEachMemberComesOnce) {
         EXPECT_EQ(l.recordCount(), 8);
         EXPECT_FALSE(ids.contains("00001"));
         EXPECT_FALSE(ids.contains("00002"));
+        // A search through the name pieces keeps the caller's criteria.
+        l.editCari->setText("ANDI");
+        settle(l);
+        EXPECT_EQ(l.recordCount(), 0);
+        l.editCari->setText("AXB");
+        settle(l);
+        EXPECT_EQ(shownIds(l), QStringList({"00010"}));
     }
     {
         TFlistAnggSimpBerjangka l;
