@@ -6,6 +6,7 @@
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    QApplication::setStyle(WindowStyle::gaya());
     QApplication::setApplicationName(QStringLiteral("koperasi"));
     QApplication::setWindowIcon(WindowStyle::ikon());
     TFUtama utama;

@@ -1,9 +1,12 @@
 #include "platform/PasswordEdit.h"
 #include <QProxyStyle>
+#include "platform/WindowStyle.h"
 
 namespace {
 class HashEchoStyle : public QProxyStyle {
 public:
+    // On the program's style, so the field shows the same focus mark as the others.
+    HashEchoStyle() : QProxyStyle(WindowStyle::gaya()) {}
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override {
         if (hint == SH_LineEdit_PasswordCharacter) return '#';

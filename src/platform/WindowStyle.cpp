@@ -78,12 +78,16 @@ void grid(QTableView *g) {
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Whole rows to read, no cell to type in: Tab goes on to the next
+    // control instead of walking every cell first.
+    g->setTabKeyNavigation(false);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->verticalHeader()->setMinimumWidth(18);
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     g->horizontalHeader()->setMinimumHeight(2 * g->fontMetrics().height() + 8);
     g->horizontalHeader()->setHighlightSections(false);
     g->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #eef3fa; }"));
+    nomorBaris(g);
     ukurKolom(g);
 }
 
@@ -123,6 +127,26 @@ QIcon ikon() {
         return i;
     }();
     return icon;
+}
+
+bool kolomNomor(const QTableView *g) {
+    const QAbstractItemModel *m = g ? g->model() : nullptr;
+    if (!m) return false;
+    // The first column shown: a "No" further right is some other number
+    // (of an identity card, of a receipt).
+    const QHeaderView *h = g->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (h->isSectionHidden(c)) continue;
+        const QString t = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+        return t.compare(QLatin1String("No"), Qt::CaseInsensitive) == 0 ||
+               t.compare(QLatin1String("No."), Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
+void nomorBaris(QTableView *g) {
+    if (kolomNomor(g)) g->verticalHeader()->hide();
 }
 
 namespace {
@@ -177,6 +201,7 @@ void ukurKolom(QTableView *g) {
     auto ukur = [g] {
         QHeaderView *h = g->horizontalHeader();
         if (!g->model()) return;
+        nomorBaris(g);
         // A window that gave its columns their own modes keeps them.
         for (int c = 0; c < h->count(); ++c)
             if (h->sectionResizeMode(c) != QHeaderView::Interactive) return;
@@ -205,6 +230,7 @@ void ukurKolom(QTableView *g) {
         QObject::connect(m, &QAbstractItemModel::modelReset, g, ukur, Qt::QueuedConnection);
         QObject::connect(m, &QAbstractItemModel::layoutChanged, g, ukur, Qt::QueuedConnection);
         QObject::connect(m, &QAbstractItemModel::rowsInserted, g, ukur, Qt::QueuedConnection);
+        QObject::connect(m, &QAbstractItemModel::headerDataChanged, g, [g] { nomorBaris(g); });
     };
     hook();
     QTimer::singleShot(0, g, [hook, ukur] { hook(); ukur(); });
@@ -218,8 +244,13 @@ void jendela(QWidget *w) {
     bg.setCoordinateMode(QGradient::ObjectBoundingMode);
     bg.setColorAt(0, QColor(0xe8, 0xee, 0xf6));
     bg.setColorAt(1, QColor(0xc9, 0xd6, 0xe8));
+    QBrush b(bg);
+    // The colour the style takes for the frames of fields and buttons (a
+    // shade darker than the background): a bare gradient brush has black,
+    // and the fields laid straight on the window were framed in black.
+    b.setColor(QColor(0xd8, 0xe2, 0xef));
     QPalette p = w->palette();
-    p.setBrush(QPalette::Window, QBrush(bg));
+    p.setBrush(QPalette::Window, b);
     w->setPalette(p);
     w->setAutoFillBackground(true);
     for (QTableView *g : w->findChildren<QTableView *>()) ukurKolom(g);

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QTableView>
+#include "platform/Modal.h"
+#include "platform/Screenshot.h"
 #include "platform/WindowStyle.h"
 #include "support/AppFixture.h"
 
@@ -66,4 +69,61 @@ TEST_F(Tampilan, GridColumnsFitTheirContents) {
     const QString text = g->model()->index(0, nama).data().toString();
     ASSERT_EQ(text, "RADEN AYU SITI NURHALIZA KUSUMAWARDHANI");
     EXPECT_GE(g->columnWidth(nama), g->fontMetrics().horizontalAdvance(text)) << "the name is not cut";
+}
+
+// The loan windows' grids numbered their rows twice: in their own "No."
+// column and again in the row titles beside it. No grid of any window the
+// menu opens (nor of a dialog it shows) does so now.
+TEST_F(Tampilan, NoGridNumbersItsRowsTwice) {
+    loginAs("admin", "ADMIN", true, QDate(2026, 12, 21));
+    utama->CetakNeracaKomperatif = QStringLiteral("Y");
+    utama->CetakPerubahanModal = QStringLiteral("Y");
+    utama->BukaMenu();
+    utama->resize(1280, 800);
+    utama->show();
+    // Only the looks are looked at here: questions are answered "No" and
+    // dialogs closed once their grids are seen.
+    Dialogs::Script::onUnscripted([](const QString &) {});
+    QStringList dua;
+    auto periksa = [&dua](QWidget *w, const QString &item) {
+        saveScreenshot(w, QStringLiteral("jendela-") + item);
+        for (QTableView *g : w->findChildren<QTableView *>()) {
+            if (!g->model() || qobject_cast<QHeaderView *>(g)) continue;
+            if (WindowStyle::kolomNomor(g) && !g->verticalHeader()->isHidden())
+                dua << item + QLatin1Char('/') + g->objectName();
+        }
+    };
+    QString item;
+    int grids = 0;
+    QSet<QWidget *> dilihat;
+    Modal::setHandler([&](QDialog *d) {
+        QApplication::processEvents();
+        periksa(d, item);
+        return int(QDialog::Rejected);
+    });
+    for (const QString &n : utama->itemNames()) {
+        if (!utama->hasWindow(n) || !utama->item(n)->isVisible()) continue;
+        item = n;
+        Dialogs::Script::clear();
+        utama->item(n)->trigger();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        for (QWidget *w : utama->mdiWindows()) {
+            if (dilihat.contains(w)) continue;
+            dilihat.insert(w);
+            periksa(w, n);
+            for (QTableView *g : w->findChildren<QTableView *>()) grids += WindowStyle::kolomNomor(g);
+            w->close();
+        }
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != utama && w->isVisible()) {
+                periksa(w, n);
+                w->close();
+            }
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(dua.isEmpty()) << dua.join(QLatin1Char(' ')).toStdString();
+    // The loan windows, among others, were looked at.
+    EXPECT_GE(grids, 3);
+    Dialogs::Script::clear();
 }
