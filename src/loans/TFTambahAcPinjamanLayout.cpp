@@ -31,8 +31,19 @@ void TFTambahAcPinjaman::bangun() {
     auto baris = [&](const QString &caption, QWidget *w, QWidget *beside = nullptr) {
         auto *l = new QLabel(caption, panel);
         g->addWidget(l, row, 0);
-        g->addWidget(w, row, 1, Qt::AlignLeft);
-        if (beside) g->addWidget(beside, row, 2);
+        if (beside) {
+            // A unit or a name right after its field, not beyond the widest
+            // field of the column.
+            auto *box = new QWidget(panel);
+            auto *h = new QHBoxLayout(box);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(w);
+            h->addWidget(beside);
+            h->addStretch(1);
+            g->addWidget(box, row, 1, 1, 2);
+        } else {
+            g->addWidget(w, row, 1, Qt::AlignLeft);
+        }
         ++row;
         return l;
     };
