@@ -1,5 +1,6 @@
 #include "loans/TFKartuPinjaman.h"
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "platform/EntryKeys.h"
 #include "platform/JagaDb.h"
 #include "platform/Modal.h"
+#include "platform/WindowStyle.h"
 #include "platform/export/Export.h"
 #include "platform/report/Format.h"
 
@@ -29,8 +31,12 @@ QString tgl(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 TFKartuPinjaman::TFKartuPinjaman(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FKartuPinjaman"));
     setWindowTitle(QStringLiteral("Kartu Pinjaman"));
-    auto *v = new QVBoxLayout(this);
-    auto *atas = new QHBoxLayout;
+    // The look of the other edit windows: the fields on the entry panel, the
+    // grid, the button bar.
+    QVBoxLayout *v = WindowStyle::column(this);
+    auto *panel = new QFrame(this);
+    WindowStyle::entryPanel(panel);
+    auto *atas = new QHBoxLayout(panel);
     auto *kiri = new QFormLayout;
     auto *rek = new QHBoxLayout;
     dbNorek_pinj = new QLineEdit(this);
@@ -76,11 +82,11 @@ TFKartuPinjaman::TFKartuPinjaman(QWidget *parent) : QWidget(parent) {
     gs->addWidget(rbJadwal);
     gs->addWidget(rbRealisasi);
     atas->addWidget(grpSetting);
-    v->addLayout(atas);
+    v->addWidget(panel);
 
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    WindowStyle::grid(Grid);
     jadwalModel = new TabelLaporanModel({{"NOMOR", "NO.", 5}, {"TGL_ANGS", "TGL ANGS", 13}, {"TGL_TRANS", "TGL_BAYAR", 18},
                                          {"POKOK", "POKOK", 16}, {"BUNGA", "BUNGA", 14}, {"TOTAL_ANGS", "TOTAL ANGS", 13},
                                          {"BAKI_DEBET", "SISA", 13}, {"TOTAL_BUNGA", "TOTAL BUNGA", 15}, {"AO", "AO", 10},
@@ -99,13 +105,11 @@ TFKartuPinjaman::TFKartuPinjaman(QWidget *parent) : QWidget(parent) {
     Grid->setItemDelegate(new WarnaBarisDelegate(Qt::red, Grid));
     Grid->setModel(jadwalModel);
     v->addWidget(Grid, 1);
-    auto *bawah = new QHBoxLayout;
-    bawah->addStretch();
-    btnCetak = new QPushButton(QStringLiteral("F8 - Cetak"), this);
-    btnExport = new QPushButton(QStringLiteral("F9 - Export"), this);
-    btnKeluar = new QPushButton(QStringLiteral("F10 - Keluar"), this);
-    for (QPushButton *b : {btnCetak, btnExport, btnKeluar}) bawah->addWidget(b);
-    v->addLayout(bawah);
+    QFrame *bar = WindowStyle::newButtonBar(this);
+    btnCetak = WindowStyle::addButton(bar, QStringLiteral("F8 - Cetak"));
+    btnExport = WindowStyle::addButton(bar, QStringLiteral("F9 - Export"));
+    btnKeluar = WindowStyle::addButton(bar, QStringLiteral("F10 - Keluar"));
+    v->addWidget(bar);
 
     connect(btnNorek, &QToolButton::clicked, this, &TFKartuPinjaman::dbNorek_pinjCustomDlg);
     connect(dbNorek_pinj, &QLineEdit::editingFinished, this, &TFKartuPinjaman::dbNorek_pinjExit);
