@@ -209,6 +209,12 @@ void TFTambahAcPinjaman::tampilkan(const PermintaanBuka &r) {
     dbJaminan_id->setCurrentIndex(dbJaminan_id->findData(r.jaminan));
     dbJaminan_lain->setText(r.jaminanLain);
     dbAO->setCurrentIndex(dbAO->findText(r.ao));
+    // An officer no longer in the officer list stays the account's officer
+    // (else the save wrote an empty one over it).
+    if (dbAO->currentIndex() < 0 && !r.ao.isEmpty()) {
+        dbAO->addItem(r.ao);
+        dbAO->setCurrentIndex(dbAO->count() - 1);
+    }
     OpenAnggota();
 }
 

@@ -158,3 +158,84 @@ TEST_F(BukaWindow, EnterThroughEveryFieldKeepsWhatWasTyped) {
     EXPECT_EQ(rows("SELECT CONCAT_WS('|', ANGGOTA_ID, NO_PK, PLAFON, JW, BUNGA, TGL_BUKA) FROM tp_pinj_m"),
               QStringList({"00002|PK/7/2026|5000000.0000|12|15.0000|2026-01-15 00:00:00"}));
 }
+
+// An account loaded in the edit window and walked through with Enter, then
+// saved: every column keeps what was loaded. Its values are none of the
+// window's defaults (another product and kind, weekly instalments, cents,
+// lower case, quotes and accents), and its officer is no longer in the
+// officer list (the save wrote an empty officer over it). Then a value typed
+// over each field is exactly what is stored.
+TEST_F(PinjamanFixture, TheEditWindowKeepsALoadedAccountThroughEnterAndTheSave) {
+    TestDb::clear({"tm_sektor_ekonomi", "tm_jaminan"});
+    TestDb::runSql(
+        "INSERT INTO tm_sektor_ekonomi (sektor_ekonomi_id, sektor_ekonomi) VALUES ('1', 'PERTANIAN'), ('2', 'JASA'),"
+        " ('3', 'INDUSTRI');"
+        "INSERT INTO tm_jaminan (jaminan_id, jaminan) VALUES ('1', 'BPKB'), ('2', 'SERTIFIKAT'), ('3', 'SK');"
+        "INSERT INTO tm_setupall (`groups`, subgroups, nilaichar) VALUES ('AO', 'AO2', 'BUDI SANTOSO'),"
+        " ('AO', 'AO3', 'Rina Marlina');"
+        "INSERT INTO tp_pinj_m (NOREK_PINJ, PRODUK_ID, ANGGOTA_ID, NO_PK, JENIS_ANGS_ID, HMB, TGL_BUKA, JW, TGL_JTEMPO,"
+        " PLAFON, BUNGA, BUNGA_BLN, BAKI_DEBET, SEKTOR_EKONOMI_ID, JAMINAN_ID, JAMINAN_LAIN, AO) VALUES"
+        " ('0401.00007', '0401', '00003', 'PK/7 \"B\"', 4, 'M', '2026-03-15', 7, '2026-10-15', 1234567.89, 16.5,"
+        " 1.375, 1234567.89, 3, '2', 'sertifikat \"Hak Milik\" Désa', 'Hadi Wibowo');");
+    const char *sql =
+        "SELECT CONCAT_WS('|', PRODUK_ID, ANGGOTA_ID, NO_PK, JENIS_ANGS_ID, HMB, DATE(TGL_BUKA), JW, DATE(TGL_JTEMPO),"
+        " PLAFON, BUNGA, BUNGA_BLN, BAKI_DEBET, SEKTOR_EKONOMI_ID, JAMINAN_ID, JAMINAN_LAIN, AO) FROM tp_pinj_m";
+    const QStringList dimuat = rows(sql);
+    utama->show();
+    TFEditAcPinjaman f(utama);
+    TFTambahAcPinjaman *w = f.form;
+    f.form->setRekening("0401.", "00007");
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == w->dbNorek_pinj; }));
+    // Enter through every field, from the account number to the officer.
+    QList<QWidget *> dilewati;
+    for (int i = 0; i < 30 && QApplication::focusWidget() != w->dbAO; ++i) {
+        dilewati << QApplication::focusWidget();
+        key(Qt::Key_Return);
+        ASSERT_TRUE(QApplication::focusWidget() && f.isAncestorOf(QApplication::focusWidget()));
+    }
+    ASSERT_EQ(QApplication::focusWidget(), w->dbAO);
+    EXPECT_TRUE(dilewati.contains(w->dbJaminan_lain));
+    EXPECT_EQ(w->lblNama->text(), "DEWI KARTIKA");
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Edit Data ..?"}));
+    EXPECT_EQ(rows(sql).join("\n").toStdString(), dimuat.join("\n").toStdString());
+
+    // Typed over, field by field.
+    Dialogs::Script::clear();
+    auto ketik = [&](QWidget *field, const QString &text) {
+        field->setFocus();
+        if (auto *e = qobject_cast<QLineEdit *>(field)) e->selectAll();
+        QTest::keyClicks(field, text);
+        key(Qt::Key_Return);
+    };
+    ketik(w->dbNoreg, "2");
+    ketik(w->dbNo_pk, "PK/8");
+    ketik(w->dbPlafon, "2500000");
+    ketik(w->dbBunga, "1,0125");
+    ketik(w->dbJW, "9");
+    w->dbTgl_buka->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "02042026");
+    key(Qt::Key_Return);
+    w->dbJns_Angsuran->setFocus();
+    key(Qt::Key_Up);
+    w->dbSektor_Ekonomi->setFocus();
+    key(Qt::Key_Up);
+    w->dbJaminan_id->setFocus();
+    key(Qt::Key_Down);
+    ketik(w->dbJaminan_lain, "bpkb \"B 1234\"");
+    w->dbAO->setFocus();
+    key(Qt::Key_Up);
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Edit Data ..?"}));
+    EXPECT_EQ(rows(sql).join("\n").toStdString(), QStringList({"0401|00002|PK/8|2|M|2026-04-02|9|2027-01-02|2500000.0000|12.1500|1.0125|"
+                                      "2500000.0000|2|3|BPKB \"B 1234\"|Rina Marlina"}).join("\n").toStdString());
+}
