@@ -341,6 +341,12 @@ void TFTambahAcSijangka::dbNorek_depExit() {
         dbBunga_pa->setValue(d->bungaPa);
         dbPajak->setValue(d->pajak);
         lblBunga->setText(FormatAngka(d->bunga, 0, false));
+        // The account's officer, not the user at the desk: an edit keeps it.
+        dbAo->setCurrentIndex(dbAo->findData(d->staffId));
+        if (dbAo->currentIndex() < 0 && !d->staffId.isEmpty()) {
+            dbAo->addItem(d->staffId, d->staffId);
+            dbAo->setCurrentIndex(dbAo->count() - 1);
+        }
         dbByrBunga->setCurrentIndex(dbByrBunga->findText(d->caraBayar));
         dbByrBungaCloseUp();
         dbNorek_simp->setText(d->norekSimp.right(5));

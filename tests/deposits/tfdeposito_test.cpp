@@ -271,3 +271,75 @@ TEST_F(DepositoWindow, EnterAfterTheLastFieldOfTheEditWindowGoesToSimpan) {
     QTest::keyClick(e.btnKeluar, Qt::Key_F9);
     EXPECT_EQ(text("SELECT TELP_WARIS FROM td_dep_m"), "0812");
 }
+
+// An account loaded in the edit window, walked through with Enter and saved:
+// every column keeps what was loaded (another product, an opening date that
+// is not the working date, cents, interest paid into savings, lower case,
+// quotes and accents), and the officer stays the account's own (the save put
+// the user at the desk over it). Then a value typed over each field is
+// exactly what is stored.
+TEST_F(DepositoWindow, TheEditWindowKeepsALoadedAccountThroughEnterAndTheSave) {
+    const QString simp = bukaTabungan("00003", "100000");
+    const QString a = buka(data("04", "00001", QDate(2026, 12, 1), "5000000"));
+    TestDb::runSql("INSERT INTO tuser (Userid, UserName) VALUES ('ani', 'Ani Lestari'), ('kasir', 'Kasir Satu'),"
+                   " ('zaki', 'Zaki');");
+    Db::exec(db(),
+             "UPDATE td_dep_m SET ANGGOTA_ID = '00003', NO_BILYET = 'bil-7 \"x\" é', TGL_BUKA = '2026-09-15',"
+             " TGL_JTEMPO = '2026-12-15', NOMINAL = 7500000.55, BUNGA_PA = 6.75, BUNGA = 42188, PAJAK = 1234.56,"
+             " CARA_BAYAR = 'M', NOREK_SIMP = ?, NAMA_WARIS = 'Siti \"Nur\" Aisyah', ALAMAT_WARIS = 'Jl. Cempaka 3, Bogor',"
+             " TELP_WARIS = '0812-3', STAFF_ID = 'ani'",
+             {simp});
+    const char *sql =
+        "SELECT CONCAT_WS('|', PRODUK_ID, ANGGOTA_ID, NO_BILYET, DATE(TGL_BUKA), DATE(TGL_JTEMPO), NOMINAL, BUNGA_PA,"
+        " BUNGA, PAJAK, CARA_BAYAR, NOREK_SIMP, NAMA_WARIS, ALAMAT_WARIS, TELP_WARIS, STAFF_ID) FROM td_dep_m";
+    const QString dimuat = text(sql);
+    TFEditAcSijangka e(utama);
+    e.setRekening(a.left(5), a.mid(5));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    QApplication::setActiveWindow(&e);
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == e.dbNorek_dep; }));
+    EXPECT_EQ(e.dbNoreg->text(), "00003");
+    for (int i = 0; i < 30 && QApplication::focusWidget() != e.btnSimpan; ++i) {
+        key(Qt::Key_Return);
+        ASSERT_TRUE(QApplication::focusWidget() && e.isAncestorOf(QApplication::focusWidget()));
+    }
+    ASSERT_EQ(QApplication::focusWidget(), e.btnSimpan);
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Data ..?"}));
+    EXPECT_EQ(text(sql).toStdString(), dimuat.toStdString());
+
+    // The saved account loaded again and typed over, field by field.
+    Dialogs::Script::clear();
+    auto ketik = [&](QWidget *field, const QString &t) {
+        field->setFocus();
+        if (auto *l = qobject_cast<QLineEdit *>(field)) l->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), t);
+        key(Qt::Key_Return);
+    };
+    ketik(e.dbNorek_dep, "1");
+    ASSERT_EQ(e.norekDimuat(), a);
+    ketik(e.dbNoreg, "4");
+    ketik(e.dbTgl_buka, "02102026");
+    ketik(e.dbNoBilyet, "B/9 'q'");
+    ketik(e.dbNominal, "8000000");
+    ketik(e.dbBunga_pa, "5,5");
+    ketik(e.dbPajak, "10");
+    e.dbAo->setFocus();
+    key(Qt::Key_Down);
+    e.dbByrBunga->setFocus();
+    key(Qt::Key_Up);
+    ketik(e.dbNamaWaris, "Ayu");
+    ketik(e.dbAlamatWaris, "Jl. Dahlia 1");
+    ketik(e.dbTelpWaris, "0813");
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts().join("/").toStdString(), "Simpan Data ..?");
+    EXPECT_EQ(text(sql).toStdString(), "0401|00004|B/9 'q'|2026-10-02|2027-01-02|8000000.0000|5.5000|36667.0000|10.0000|T||"
+                                       "Ayu|Jl. Dahlia 1|0813|kasir");
+}
