@@ -21,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/JagaDb.h"
 #include "platform/EntryKeys.h"
+#include "platform/HurufBesar.h"
 #include "platform/Modal.h"
 #include "platform/WindowStyle.h"
 
@@ -30,6 +31,8 @@ TFTambahAcPinjaman::TFTambahAcPinjaman(QWidget *parent, bool modeEdit, bool pind
     setWindowTitle(modeEdit ? QStringLiteral("Edit Rekening Pinjaman") : QStringLiteral("Pembukaan Rekening Pinjaman"));
     if (!modeEdit && !pindahSaldo_) setAttribute(Qt::WA_DeleteOnClose);
     bangun();
+    // The agreement number is stored in capitals: it shows them as typed.
+    HurufBesar::pasang(dbNo_pk);
     if (pindahSaldo_) {
         lblForm->setText(QStringLiteral("Pindah Saldo Pinjaman"));
         btnSimpan->parentWidget()->hide();
@@ -101,12 +104,7 @@ void TFTambahAcPinjaman::FormShow() {
         isi(dbJaminan_id, aturan_.daftar(PembukaanPinjaman::Daftar::Jaminan));
         dbAO->clear();
         dbAO->addItems(aturan_.ao());
-        if (aturan_.jaminanHurufBesar())
-            connect(dbJaminan_lain, &QLineEdit::textEdited, dbJaminan_lain, [this](const QString &t) {
-                const int pos = dbJaminan_lain->cursorPosition();
-                dbJaminan_lain->setText(t.toUpper());
-                dbJaminan_lain->setCursorPosition(pos);
-            });
+        if (aturan_.jaminanHurufBesar()) HurufBesar::pasang(dbJaminan_lain);
     });
     dbTgl_buka->setDate(tanggalKerja());
     if (modeEdit_) {
@@ -194,7 +192,7 @@ void TFTambahAcPinjaman::dbNorek_pinjExit() {
 
 void TFTambahAcPinjaman::tampilkan(const PermintaanBuka &r) {
     dbNoreg->setText(r.anggotaId);
-    dbNo_pk->setText(r.noPk);
+    dbNo_pk->setText(r.noPk.toUpper());   // as the save stores it
     dbPlafon->setValue(r.plafon);
     dbBunga->setValue(r.bungaBln);
     dbJW->setText(QString::number(r.jw));

@@ -217,7 +217,8 @@ TEST_F(PinjamanFixture, TheEditWindowKeepsALoadedAccountThroughEnterAndTheSave) 
         key(Qt::Key_Return);
     };
     ketik(w->dbNoreg, "2");
-    ketik(w->dbNo_pk, "PK/8");
+    ketik(w->dbNo_pk, "pk/8");
+    EXPECT_EQ(w->dbNo_pk->text(), "PK/8");   // shown as it is stored
     ketik(w->dbPlafon, "2500000");
     ketik(w->dbBunga, "1,0125");
     ketik(w->dbJW, "9");
