@@ -21,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/JagaDb.h"
 #include "platform/EntryKeys.h"
+#include "platform/Ketikan.h"
 #include "platform/Modal.h"
 #include "platform/WindowStyle.h"
 #include "savings/SavingsUi.h"
@@ -432,6 +433,9 @@ void TFTambahAcSijangka::kosongkan() {
 }
 
 void TFTambahAcSijangka::btnSimpanClick() {
+    // A typed date or amount that is none stops here with its message (it
+    // was saved as 0 or as the date shown before).
+    if (!Ketikan::terimaSemua(this)) return;
     const DataRekDep d = dataLayar();
     // A database error leaves the entries on screen.
     jagaDb([&]() -> bool {

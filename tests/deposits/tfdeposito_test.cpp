@@ -342,4 +342,18 @@ TEST_F(DepositoWindow, TheEditWindowKeepsALoadedAccountThroughEnterAndTheSave) {
     EXPECT_EQ(Dialogs::Script::texts().join("/").toStdString(), "Simpan Data ..?");
     EXPECT_EQ(text(sql).toStdString(), "0401|00004|B/9 'q'|2026-10-02|2027-01-02|8000000.0000|5.5000|36667.0000|10.0000|T||"
                                        "Ayu|Jl. Dahlia 1|0813|kasir");
+
+    // An amount typed with cents where the field takes none, then F9 at once:
+    // refused with its message, not saved as 0.
+    Dialogs::Script::clear();
+    ketik(e.dbNorek_dep, "1");
+    e.dbPajak->setFocus();
+    e.dbPajak->selectAll();
+    QTest::keyClicks(e.dbPajak, "10,01");
+    key(Qt::Key_F9);
+    ASSERT_FALSE(Dialogs::Script::texts().isEmpty());
+    EXPECT_TRUE(Dialogs::Script::texts().first().startsWith("Pengisian data salah ..!"));
+    EXPECT_FALSE(Dialogs::Script::texts().contains("Simpan Data ..?"));
+    EXPECT_EQ(text("SELECT PAJAK FROM td_dep_m"), "10.0000");
+    EXPECT_EQ(e.dbPajak->text(), "10,01");
 }
