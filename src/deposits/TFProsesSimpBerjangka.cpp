@@ -153,8 +153,12 @@ void TFProsesPerpanjanganDep::btnDisplayClick() {
 QList<BarisJatuhTempo> TFProsesPerpanjanganDep::baris() const {
     QList<BarisJatuhTempo> l = rows_;
     for (int r = 0; r < l.size() && r < grid->rowCount(); ++r) {
-        // A rate that is no number counts as none (the check names it).
-        l[r].bungaPa = AmountField::parse(grid->item(r, 0)->text()).value_or(Currency());
+        // A rate left as shown is the deposit's own (the cell shows it
+        // rounded); a rate that is no number counts as none (the check
+        // names it).
+        const QString t = grid->item(r, 0)->text();
+        if (t != FormatAngka(rows_[r].bungaPa, 2, false))
+            l[r].bungaPa = AmountField::parse(t).value_or(Currency());
         l[r].noBilyet = grid->item(r, 1)->text();
     }
     return l;

@@ -357,3 +357,20 @@ TEST_F(DepositoWindow, TheEditWindowKeepsALoadedAccountThroughEnterAndTheSave) {
     EXPECT_EQ(text("SELECT PAJAK FROM td_dep_m"), "10.0000");
     EXPECT_EQ(e.dbPajak->text(), "10,01");
 }
+
+// A roll-over with the rate cell left as shown keeps the deposit's own rate:
+// the cell shows two decimals, and 6.125 % came back as the 6.12 % shown.
+TEST_F(DepositoWindow, ARollOverKeepsTheRateOfTheDepositWhenItsCellIsLeftAlone) {
+    const QString a = buka(data("04", "00001", QDate(2026, 9, 21), "10000000", "6.125"));
+    tempatkan(a, QDate(2026, 9, 21));
+    TestDb::runSql("UPDATE td_dep_d SET status_proses = '1', status_ambil = '1'");
+    auto *r = buka<TFProsesPerpanjanganDep>("PerpanjanganSimpBerjangka1");
+    ASSERT_NE(r, nullptr);
+    r->btnOK->click();
+    ASSERT_EQ(r->grid->rowCount(), 1);
+    EXPECT_EQ(r->grid->item(0, 0)->text().toStdString(), "6,12");
+    answer({Yes});
+    QTest::keyClick(r, Qt::Key_F9);
+    EXPECT_EQ(text("SELECT CONCAT_WS('|', PERPANJANGAN_KE, BUNGA_PA, BUNGA, NO_BILYET) FROM td_dep_m").toStdString(),
+              "1|6.1250|51042.0000|B-00001");
+}
