@@ -18,6 +18,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/JagaDb.h"
+#include "platform/Ketikan.h"
 #include "platform/EntryKeys.h"
 #include "platform/Modal.h"
 #include "platform/SqlRowsModel.h"
@@ -269,6 +270,9 @@ void TFSijangka::tolak(const PenolakanDep &p) {
 }
 
 void TFSijangka::btnSimpanClick() {
+    // A typed date or penalty that is none stops here with its message (the
+    // penalty was booked as 0).
+    if (!Ketikan::terimaSemua(this)) return;
     const PermintaanDep r = permintaan();
     if (!jagaDb([&]() -> bool {
         // The account as it is now (another workstation may have moved it).

@@ -374,3 +374,26 @@ TEST_F(DepositoWindow, ARollOverKeepsTheRateOfTheDepositWhenItsCellIsLeftAlone) 
     EXPECT_EQ(text("SELECT CONCAT_WS('|', PERPANJANGAN_KE, BUNGA_PA, BUNGA, NO_BILYET) FROM td_dep_m").toStdString(),
               "1|6.1250|51042.0000|B-00001");
 }
+
+// An early withdrawal whose penalty is typed with cents (the field takes
+// none) and saved with F9 at once: refused with the field's message, not
+// booked with no penalty.
+TEST_F(DepositoWindow, APenaltyThatIsNoAmountStopsTheWithdrawal) {
+    const QString a = buka(data("02", "00001", QDate(2026, 12, 1), "10000000"));
+    tempatkan(a, QDate(2026, 12, 1));
+    auto *w = buka<TFSijangka>("TransaksiSimpBerjangka1");
+    ASSERT_NE(w, nullptr);
+    ketik(w->dbNorek_dep, a);
+    w->dbSandiTrans->setCurrentIndex(w->dbSandiTrans->findData("14"));
+    w->RefreshGrid();
+    ASSERT_TRUE(w->grpPinalty->isVisible());
+    const int sebelum = count("SELECT COUNT(*) FROM td_dep_mutasi");
+    w->dbPinalty->setFocus();
+    QTest::keyClicks(w->dbPinalty, "100.000,5");
+    QTest::keyClick(w->dbPinalty, Qt::Key_F9);
+    ASSERT_FALSE(Dialogs::Script::texts().isEmpty());
+    EXPECT_TRUE(Dialogs::Script::texts().first().startsWith("Pengisian data salah ..!"))
+        << Dialogs::Script::texts().join("|").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_mutasi"), sebelum);
+    EXPECT_EQ(w->dbPinalty->text().toStdString(), "100.000,5");
+}
