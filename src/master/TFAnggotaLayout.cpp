@@ -2,6 +2,7 @@
 // key walks them, the photo box, the member grid and the extra buttons.
 #include "master/TFAnggota.h"
 #include "platform/DatePicker.h"
+#include "platform/HurufBesar.h"
 #include "platform/LookupCombo.h"
 #include "platform/PagedQueryModel.h"
 #include "platform/SqlRowsModel.h"
@@ -21,16 +22,7 @@
 using namespace AnggotaRules;
 
 namespace {
-// Letters typed into the field become capitals at once.
-void hurufBesar(QLineEdit *e) {
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-        if (t == t.toUpper()) return;
-        int pos = e->cursorPosition();
-        e->setText(t.toUpper());
-        e->setCursorPosition(pos);
-    });
-}
-
+// A one-letter drop-down that also takes typing, in capitals.
 QComboBox *pilihan(QWidget *parent, const QStringList &items) {
     auto *c = new QComboBox(parent);
     c->setEditable(true);
@@ -38,7 +30,7 @@ QComboBox *pilihan(QWidget *parent, const QStringList &items) {
     c->setInsertPolicy(QComboBox::NoInsert);
     c->lineEdit()->setMaxLength(1);
     c->setMaximumWidth(60);
-    hurufBesar(c->lineEdit());
+    HurufBesar::pasang(c->lineEdit());
     return c;
 }
 }  // namespace
@@ -53,7 +45,7 @@ void TFAnggota::buatTampilan() {
     dbAnggota_id->setObjectName(QStringLiteral("dbAnggota_id"));
     dbAnggota_id->setMaxLength(MaxNomor);
     dbAnggota_id->setMaximumWidth(110);
-    hurufBesar(dbAnggota_id);
+    HurufBesar::pasang(dbAnggota_id);
     btnAnggota_id = new QToolButton(p);
     btnAnggota_id->setText(QStringLiteral("…"));
     btnAnggota_id->setToolTip(QStringLiteral("List Anggota (F1)"));
@@ -71,16 +63,16 @@ void TFAnggota::buatTampilan() {
     dbNama = new QLineEdit(p);
     dbNama->setObjectName(QStringLiteral("dbNama"));
     dbNama->setMaxLength(40);
-    hurufBesar(dbNama);
+    HurufBesar::pasang(dbNama);
     dbAlamat = new QLineEdit(p);
     dbAlamat->setObjectName(QStringLiteral("dbAlamat"));
     dbAlamat->setMaxLength(85);
     dbAlamat->setMinimumWidth(420);
-    hurufBesar(dbAlamat);
+    HurufBesar::pasang(dbAlamat);
     dbTempatLahir = new QLineEdit(p);
     dbTempatLahir->setObjectName(QStringLiteral("dbTempatLahir"));
     dbTempatLahir->setMaxLength(20);
-    hurufBesar(dbTempatLahir);
+    HurufBesar::pasang(dbTempatLahir);
     dbTglLahir = new DatePicker(p);
     dbTglLahir->setObjectName(QStringLiteral("dbTglLahir"));
     dbTglLahir->setBolehKosong(true);   // empty: no birth date given (the zero date)
@@ -91,7 +83,7 @@ void TFAnggota::buatTampilan() {
     dbNo_identitas->setObjectName(QStringLiteral("dbNo_identitas"));
     dbNo_identitas->setMaxLength(20);
     dbNo_identitas->setMinimumWidth(190);
-    hurufBesar(dbNo_identitas);
+    HurufBesar::pasang(dbNo_identitas);
     dbJK = pilihan(p, {QStringLiteral("L"), QStringLiteral("P")});
     dbJK->setObjectName(QStringLiteral("dbJK"));
 
