@@ -22,10 +22,15 @@ const char *kSaldoSebelum =
     "COALESCE((SELECT d.SALDO FROM ts_simp_d d WHERE d.NOREK_SIMP = m.norek_simp AND d.TGL_TRANS < ?"
     " ORDER BY d.DET_ID DESC LIMIT 1), m.SALDO_AWAL)";
 
-// Balance at the end of the day before the bound date (the next day).
+// Balance at the end of the day before the bound date (the next day, bound
+// twice): the last row by number of the last day with movements. That day
+// is one step back along the account's date index, and only its rows are
+// ordered, however long the account's history.
 const char *kSaldoAkhirHari =
     "COALESCE((SELECT d.SALDO FROM ts_simp_d d WHERE d.NOREK_SIMP = m.norek_simp AND d.TGL_TRANS < ?"
-    " ORDER BY DATE(d.TGL_TRANS) DESC, d.DET_ID DESC LIMIT 1), m.SALDO_AWAL)";
+    " AND d.TGL_TRANS >= (SELECT DATE(MAX(x.TGL_TRANS)) FROM ts_simp_d x WHERE x.NOREK_SIMP = m.norek_simp"
+    " AND x.TGL_TRANS < ?)"
+    " ORDER BY d.DET_ID DESC LIMIT 1), m.SALDO_AWAL)";
 
 QDate awalBulan(const QDate &d) { return QDate(d.year(), d.month(), 1); }
 
@@ -114,7 +119,7 @@ Rows saldo(QSqlDatabase db, const QDate &tanggal) {
                     QLatin1String(kSaldoAkhirHari) + QStringLiteral(" AS saldo1, ") +
                     QLatin1String(kSaldoAkhirHari) + QStringLiteral(" AS saldo2") + QLatin1String(kRekening) +
                     QStringLiteral(") t WHERE t.saldo2 <> 0 ORDER BY t.norek_simp"),
-                {tanggal, tanggal.addDays(1)});
+                {tanggal, tanggal, tanggal.addDays(1), tanggal.addDays(1)});
 }
 
 QStringList daftarSandi(QSqlDatabase db) {
