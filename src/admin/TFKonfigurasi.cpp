@@ -134,6 +134,9 @@ TFKonfigurasi::TFKonfigurasi(QWidget *parent) : QWidget(parent), rules_(Dmodul()
     connect(dbCabang, &LookupCombo::closeUp, this, &TFKonfigurasi::dbCabangCloseUp);
     connect(dbCabang->edit(), &QLineEdit::editingFinished, this, [this] {
         int row = dbCabang->currentRow();
+        // Passing over the branch loaded with the record keeps its name, even
+        // when the branch list does not hold it.
+        if (row < 0 && !dbCabang->edit()->isModified()) return;
         namaCabang_ = row >= 0 ? QCabang->value(row, 1).toString() : QString();
         lblNama_cabang->setText(namaCabang_);
     });

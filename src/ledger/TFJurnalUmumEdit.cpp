@@ -57,6 +57,7 @@ TFJurnalUmumEdit::TFJurnalUmumEdit(QWidget *parent) : QWidget(parent) {
     k->bindButton(Qt::Key_F10, btnKeluar);
     k->bind(Qt::Key_F1, [this] { dbNo_buktiCustomDlg(); });
     k->onEnter(dbNo_bukti, [this] { RefreshJurnal(); });
+    EntryKeys::setMovesItself(wwDBGrid1);
 
     jagaDb([&] { perkiraan_ = aturan().daftarPerkiraan(tanggalKerja().year()); });
     for (const auto &a : perkiraan_) namaPerk_.insert(a.first, a.second);

@@ -153,7 +153,9 @@ void TFMasterHariLibur::dbTahunKeyDown() {
         dbTahun->setFocus();
         return;
     }
-    dbHariLibur->setDate(QDate(tahun, 1, 1));
+    // The year of the date shown (Enter walking on from the date) keeps the
+    // date; another year starts at its 1 January.
+    if (dbHariLibur->date().year() != tahun) dbHariLibur->setDate(QDate(tahun, 1, 1));
     RefreshGrid();
 }
 

@@ -51,6 +51,8 @@ const EntryKeys::Hook *EntryKeys::hookFor(const std::vector<Hook> &hooks, QWidge
     return nullptr;
 }
 
+void EntryKeys::setMovesItself(QWidget *field) { field->setProperty("kop_enterSendiri", true); }
+
 void EntryKeys::bindButton(int key, QAbstractButton *button) {
     QPointer<QAbstractButton> b(button);
     bind(key, [b] { if (b) b->click(); }, button);
@@ -140,6 +142,8 @@ bool EntryKeys::eventFilter(QObject *watched, QEvent *event) {
     // cells itself.
     for (QWidget *p = w->parentWidget(); p && p != window_; p = p->parentWidget())
         if (qobject_cast<QAbstractItemView *>(p)) return false;
+    // A grid whose Enter goes on to its next cell (setMovesItself).
+    if (enter && w->property("kop_enterSendiri").toBool()) return false;
     if (enter && qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w)) {
         // A button that is no dialog's default ignores Enter by itself: the
         // clerk who reached it with Enter presses it with Enter ("Display"

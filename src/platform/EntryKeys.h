@@ -29,6 +29,9 @@ public:
     // Any key on the field runs fn once the field has handled the key (the
     // value it shows then is the new one).
     static void afterKey(QWidget *field, std::function<void()> fn);
+    // Enter on the field stays with it: a grid of entry lines that goes on
+    // to its next cell itself, and would otherwise be left for the next field.
+    static void setMovesItself(QWidget *field);
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 private:

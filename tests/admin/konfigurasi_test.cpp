@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QSet>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -208,4 +210,91 @@ TEST_F(Konfigurasi, DeleteThenSaveMakesRowOneAgain) {
     w->btnSimpanClick();
     EXPECT_EQ(Dialogs::Script::texts(), QStringList{"Proses Simpan Sudah Selesai"});
     EXPECT_EQ(col("NamaPT"), "KSP BARU");  // the row every reader takes
+}
+
+// A record whose every field holds its own value, walked through with Enter
+// as a clerk does and saved: each column keeps what was loaded. The branch
+// list is empty here (a new site), so nothing can name the branch again: the
+// name loaded with it must stay (Enter on the branch cleared it, and the save
+// wrote an empty name). Then a value typed into each field is the one stored.
+TEST_F(Konfigurasi, EveryFieldKeepsItsValueThroughEnterAndTheSave) {
+    TestDb::runSql(
+        "DELETE FROM tm_cabang;"
+        "UPDATE mkonfigurasi SET NamaPT = 'Kopérasi \"Maju\" d''Jaya', AlamatKantor = 'Jl. Asia Afrika no. 8b',"
+        " KotaTdTgn = 'Bandung Barat', Cabang = '07', Nama_Cabang = 'Cabang Cimahi', JbtNeraca = 'ketua',"
+        " NmNeraca = 'Ahmad Dahlan', JbtRugiLaba = 'bendahara', NmRugiLaba = 'Siti', JbtJurnal = 'akuntan',"
+        " NmJurnal = 'Rudi', JbtBukuBesar = 'manajer', NmBukuBesar = 'Dewi', Jabatan1 = 'wakil ketua',"
+        " Nama1 = 'Budi', Jabatan2 = 'sekretaris', Nama2 = 'Citra', Jabatan3 = 'pengawas', Nama3 = 'Eko',"
+        " PanjangKodePerk = 4, PanjangSubKodePerk = 7, PerkiraanSHUThnLalu = '33001a',"
+        " PerkiraanSHUThnBerjalan = '33002b', PerkiraanTaksiranPajak = '21005', PerkiraanTambahanModal = '32001'"
+        " WHERE idKonfigurasi = 1;");
+    const QStringList kolom = {"NamaPT", "AlamatKantor", "KotaTdTgn", "Cabang", "Nama_Cabang", "JbtNeraca",
+                               "NmNeraca", "JbtRugiLaba", "NmRugiLaba", "JbtJurnal", "NmJurnal", "JbtBukuBesar",
+                               "NmBukuBesar", "Jabatan1", "Nama1", "Jabatan2", "Nama2", "Jabatan3", "Nama3",
+                               "PanjangKodePerk", "PanjangSubKodePerk", "PerkiraanSHUThnLalu",
+                               "PerkiraanSHUThnBerjalan", "PerkiraanTaksiranPajak", "PerkiraanTambahanModal"};
+    QMap<QString, QString> awal;
+    for (const QString &c : kolom) awal[c] = col(c);
+    auto walk = [&](TFKonfigurasi *w) {
+        // Enter from the first field until the focus comes back round or
+        // leaves the fields; every field is passed once.
+        w->wwNamaPT->setFocus();
+        settle();
+        QSet<QWidget *> seen;
+        for (int i = 0; i < 60; ++i) {
+            QWidget *f = QApplication::focusWidget();
+            if (!f || !w->isAncestorOf(f) || seen.contains(f) || qobject_cast<QPushButton *>(f)) break;
+            seen.insert(f);
+            QTest::keyClick(f, Qt::Key_Return);
+            settle();
+        }
+        EXPECT_GE(seen.size(), 20);
+    };
+
+    TFKonfigurasi *w = open("Y", "Y");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblNama_cabang->text(), "Cabang Cimahi");
+    walk(w);
+    EXPECT_EQ(w->lblNama_cabang->text(), "Cabang Cimahi");
+    QPointer<TFKonfigurasi> p(w);
+    QTest::keyClick(w->wwNamaPT, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList{"Proses Update Sudah Selesai"});
+    for (const QString &c : kolom) EXPECT_EQ(col(c), awal[c]) << c.toStdString();
+    ASSERT_TRUE(waitFor([&] { return p.isNull(); }));
+
+    // Typed over, field by field: exactly what was typed is stored.
+    Dialogs::Script::clear();
+    w = open("Y", "Y");
+    ASSERT_TRUE(w);
+    QMap<QString, QString> baru;
+    for (auto it = w->field.cbegin(); it != w->field.cend(); ++it) {
+        if (!it.value()->isVisible()) continue;
+        const QString t = it.key().startsWith("Perkiraan") ? QStringLiteral("9%1").arg(baru.size())
+                                                          : QStringLiteral("baru \"%1\" d'x").arg(it.key().left(6));
+        it.value()->setFocus();
+        it.value()->selectAll();
+        QTest::keyClicks(it.value(), t);
+        QTest::keyClick(it.value(), Qt::Key_Return);
+        settle();
+        baru[it.key()] = t;
+    }
+    w->dbCabang->edit()->setFocus();
+    w->dbCabang->edit()->selectAll();
+    QTest::keyClicks(w->dbCabang->edit(), "08");
+    QTest::keyClick(w->dbCabang->edit(), Qt::Key_Return);
+    for (QLineEdit *e : {w->dbPanjangKodePerk, w->dbPanjangSubKodePerk}) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, e == w->dbPanjangKodePerk ? "3" : "8");
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    settle();
+    p = w;
+    QTest::keyClick(w->wwNamaPT, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList{"Proses Update Sudah Selesai"});
+    for (auto it = baru.cbegin(); it != baru.cend(); ++it) EXPECT_EQ(col(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(col("Cabang"), "08");
+    EXPECT_EQ(col("PanjangKodePerk"), "3");
+    EXPECT_EQ(col("PanjangSubKodePerk"), "8");
+    ASSERT_TRUE(waitFor([&] { return p.isNull(); }));
 }

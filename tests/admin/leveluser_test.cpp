@@ -281,3 +281,54 @@ TEST_F(LevelUserTest, KeysAndScreenshot) {
     QTest::keyClick(w->dbKet_level, Qt::Key_F10);
     EXPECT_TRUE(waitFor([this] { return utama->mdiWindows().isEmpty(); }));
 }
+
+// A level with a description in lower case with a quote and an accent, some
+// menus granted and one withdrawn, loaded by typing its number and walked
+// through with Enter, then saved: its rows are as they were. A description
+// typed over and a menu ticked with the space bar are what is stored.
+TEST_F(LevelUserTest, ALevelKeepsItsRowsThroughEnterAndTheSave) {
+    TestDb::runSql(QStringLiteral(
+        "INSERT INTO tuserlevel (userlevel_id, menu, ket_level, status)"
+        " SELECT '5', menu_id, 'kasir \"sr\" d''Élan', IF(menu = 'Perkiraan1', '0', '1') FROM tmenu"
+        " WHERE menu IN ('Master1', 'Perkiraan1', 'Neraca1');"));
+    const QStringList awal = levelRows(QStringLiteral("5"));
+    ASSERT_EQ(awal.size(), 3);
+    utama->show();
+    QApplication::setActiveWindow(utama);
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    auto muat = [&] {
+        w->dbUserlevel->setFocus();
+        QTest::keyClick(w->dbUserlevel, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->dbUserlevel, QStringLiteral("5"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), w->dbKet_level);
+    };
+    muat();
+    EXPECT_EQ(w->dbKet_level->text(), QStringLiteral("kasir \"sr\" d'Élan"));
+    EXPECT_EQ(ticked(), 2);
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->wwDBGrid1);
+    key(Qt::Key_Return);
+    key(Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::last(), QStringLiteral("Proses Simpan Sudah Selesai"));
+    EXPECT_EQ(levelRows(QStringLiteral("5")), awal);
+
+    muat();
+    QTest::keyClick(w->dbKet_level, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->dbKet_level, QStringLiteral("kasir 'baru'"));
+    key(Qt::Key_Return);
+    const auto &rows = w->DmdTampil->rows();
+    int perkiraan = -1;
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].menu == QLatin1String("Perkiraan1")) perkiraan = i;
+    ASSERT_GE(perkiraan, 0);
+    w->wwDBGrid1->setCurrentIndex(w->DmdTampil->index(perkiraan, 2));
+    key(Qt::Key_Space);
+    key(Qt::Key_F9);
+    EXPECT_EQ(levelRows(QStringLiteral("5")),
+              (QStringList{QStringLiteral("Master1:1:kasir 'baru'"), QStringLiteral("Perkiraan1:1:kasir 'baru'"),
+                           QStringLiteral("Neraca1:1:kasir 'baru'")}));
+}

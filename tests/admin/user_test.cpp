@@ -410,3 +410,55 @@ TEST_F(UserTest, SmallLevelUserLogsInAndChangesThePassword) {
     EXPECT_TRUE(utama->SudahLogin);
 }
 }  // namespace
+
+// A user whose every field holds its own value (a name in lower case with a
+// quote and an accent, level 5, not a superuser, one workstation address),
+// loaded by the id and walked through with Enter, then saved: the row is as
+// it was, the password too. Values typed over are the ones stored.
+TEST_F(UserTest, AUserKeepsEveryValueThroughEnterAndTheSave) {
+    addUser("kasir2", "Dewi d'Élan", "rahasia1", "5", "N");
+    TestDb::runSql("UPDATE tuser SET IpLogin = '10.0.0.42' WHERE Userid = 'kasir2';");
+    auto row = [&] {
+        return QStringList{col("kasir2", "UserName").toString(), col("kasir2", "HakAkses").toString(),
+                           col("kasir2", "SuperUser").toString(), col("kasir2", "IpLogin").toString()}
+            .join('|')
+            .toStdString();
+    };
+    const std::string awal = row();
+    TFUser *w = openUser();
+    QApplication::setActiveWindow(utama);
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(utama->focusWidget(), k);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    answer({Yes});
+    typeId(w, "kasir2");
+    EXPECT_EQ(w->lblKet_level->text(), "KASIR");
+    ASSERT_TRUE(focused(w->dbNama));
+    while (!focused(w->dbSuperUser)) {
+        ASSERT_TRUE(utama->focusWidget() && w->isAncestorOf(utama->focusWidget()));
+        key(Qt::Key_Return);
+    }
+    key(Qt::Key_Return);
+    key(Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::last(), "Proses Update Sudah Selesai");
+    EXPECT_EQ(row(), awal);
+    EXPECT_TRUE(passwordIs("kasir2", "rahasia1"));
+
+    // Typed over: the name, the address, the level; superuser ticked.
+    answer({Yes});
+    typeId(w, "kasir2");
+    auto ketik = [&](QWidget *f, const char *text) {
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f, QString::fromLatin1(text));
+        key(Qt::Key_Return);
+    };
+    ketik(w->dbNama, "dewi 'baru'");
+    ketik(w->dbIp, "10.0.0.43");
+    ketik(w->cbHakakses->edit(), "1");
+    w->dbSuperUser->setFocus();
+    key(Qt::Key_Space);
+    key(Qt::Key_F9);
+    EXPECT_EQ(row(), "dewi 'baru'|1|Y|10.0.0.43");
+}

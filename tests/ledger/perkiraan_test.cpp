@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QApplication>
+#include <QSet>
 #include <QTest>
 #include "ledger/LedgerTestData.h"
 #include "ledger/Perkiraan.h"
@@ -323,4 +325,61 @@ TEST_F(PerkiraanTest, TheDropDownsKeepTheAccountsValuesThroughEnterAndTheSave) {
     answer({Yes});
     w->btnSimpanClick();
     EXPECT_EQ(baris(2026, "11001"), "KAS BESAR|1500.25|True|2|K|0|S");
+}
+
+// An account whose every field holds its own value (a name in lower case
+// with quotes and an accent, an opening balance with cents, "K", no sub-group
+// letter, a sub-account), loaded by its code and walked through with Enter
+// to the last field, then saved: the row is as it was. Values typed over are
+// exactly the ones stored.
+TEST_F(PerkiraanTest, AnAccountKeepsEveryValueThroughEnterAndTheSave) {
+    TestDb::runSql("UPDATE mperkiraan SET nama_perk = 'Kas \"besar\" d''Élan', saldo_awal = 1234567.89, dk = 'K',"
+                   " sub = '', sub_perk = 'True', ketsub = 'lain' WHERE tahun = 2026 AND kode_perk = '11001';");
+    const std::string awal = baris(2026, "11001");
+    QApplication::setActiveWindow(utama);
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    auto muat = [&] {
+        w->dbCode->edit()->setFocus();
+        QTest::keyClicks(w->dbCode->edit(), "11001");
+        answer({Yes});
+        key(Qt::Key_Return);
+        ASSERT_TRUE(w->loaded());
+        ASSERT_EQ(QApplication::focusWidget(), w->dbNamaPerk);
+    };
+    muat();
+    EXPECT_EQ(w->dbDK->currentText(), "K");
+    EXPECT_EQ(w->dbSub->currentText(), "");
+    EXPECT_TRUE(w->rbSubPerkiraan->isChecked());
+    QSet<QWidget *> seen;
+    while (QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()) &&
+           !seen.contains(QApplication::focusWidget()) && !qobject_cast<QPushButton *>(QApplication::focusWidget()) &&
+           seen.size() < 20) {
+        seen.insert(QApplication::focusWidget());
+        key(Qt::Key_Return);
+    }
+    EXPECT_TRUE(seen.contains(w->dbSub));
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::last(), "Simpan Edit Data..?");
+    EXPECT_EQ(baris(2026, "11001"), awal);
+
+    // Typed over: the balance, the side, the sub-group letter, the kind.
+    muat();
+    auto ketik = [&](QWidget *f, const char *text) {
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f, QString::fromLatin1(text));
+        key(Qt::Key_Return);
+    };
+    ketik(w->dbsaldoawal, "2.500,05");
+    ketik(w->dbDK, "D");
+    ketik(w->dbSub, "S");
+    w->rbPerkiraan->setFocus();
+    key(Qt::Key_Space);
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(baris(2026, "11001"), "Kas \"besar\" d'Élan|2500.05|False|2|D|0|S");
 }

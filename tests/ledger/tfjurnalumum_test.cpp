@@ -384,3 +384,86 @@ TEST_F(JurnalUmumWindow, EnterInATypedCellGoesOnToTheNextCell) {
     ketik("150000");
     EXPECT_EQ(gridText(), "52001:BEBAN ATK:150.000,00: | 11001:KAS BESAR::150.000,00 | :::");
 }
+
+// A stored voucher that is not yet validated, of another day than the working
+// date, with lines on accounts other than the first of the list and amounts
+// with cents, loaded by typing its date
+// and number, walked through with Enter over every cell, and saved: each line
+// keeps its account, name and amounts, the voucher its date and text. Then
+// an amount and an account typed over are exactly what is stored.
+TEST_F(JurnalUmumWindow, AStoredVoucherKeepsItsLinesThroughEnterAndTheSave) {
+    TestDb::runSql(
+        "INSERT INTO tjurnal (Jns_Jurnal, Tanggal, No_bukti, Row_id, Tahun, Keterangan, Kode_perk, Nama_perk, Debet,"
+        " Kredit, User) VALUES"
+        " ('JU', '2026-12-05', 'ju/07', 1, 2026, 'Setoran \"bank\" d''Paté', '11002', 'BANK MANDIRI',"
+        "  1234567.89, 0, 'lain'),"
+        " ('JU', '2026-12-05', 'ju/07', 2, 2026, 'Setoran \"bank\" d''Paté', '52001', 'BEBAN ATK', 0.05, 0, 'lain'),"
+        " ('JU', '2026-12-05', 'ju/07', 3, 2026, 'Setoran \"bank\" d''Paté', '41001', 'PENDAPATAN JASA', 0,"
+        "  1234567.94, 'lain');");
+    const std::string awal = stored("ju/07");
+    utama->activateWindow();
+    QApplication::processEvents();
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    };
+    auto ketik = [&](const char *text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+        key(Qt::Key_Return);
+    };
+    auto muat = [&] {
+        w->dbTanggal->setFocus();
+        ketik("05122026");
+        ASSERT_EQ(QApplication::focusWidget(), w->dbNo_bukti);
+        answer({Yes});
+        w->dbNo_bukti->selectAll();
+        ketik("ju/07");
+        ASSERT_TRUE(w->dimuat());
+        EXPECT_EQ(w->dbTanggal->date(), QDate(2026, 12, 5));
+        EXPECT_EQ(gridText(), "11002:BANK MANDIRI:1.234.567,89: | 52001:BEBAN ATK:0,05: | "
+                              "41001:PENDAPATAN JASA::1.234.567,94 | :::");
+        ASSERT_EQ(QApplication::focusWidget(), w->dbKeterangan);
+    };
+    muat();
+    // Enter from the text through every cell of the three lines.
+    key(Qt::Key_Return);
+    for (int i = 0; i < 20 && w->wwDBGrid1->currentRow() < 3; ++i) {
+        QWidget *f = QApplication::focusWidget();
+        ASSERT_TRUE(f && (f == w->wwDBGrid1 || w->wwDBGrid1->isAncestorOf(f)))
+            << "focus on " << (f ? f->metaObject()->className() : "nothing");
+        key(Qt::Key_Return);
+    }
+    EXPECT_EQ(w->wwDBGrid1->currentRow(), 3);
+    EXPECT_EQ(gridText(), "11002:BANK MANDIRI:1.234.567,89: | 52001:BEBAN ATK:0,05: | "
+                          "41001:PENDAPATAN JASA::1.234.567,94 | :::");
+    Dialogs::Script::clear();
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Edit Data..?"}));
+    EXPECT_EQ(stored("ju/07"), awal);
+
+    // Typed over: the debit of the second line and the account of the first.
+    Dialogs::Script::clear();
+    muat();
+    w->wwDBGrid1->setFocus();
+    w->wwDBGrid1->setCurrentCell(1, TFJurnalUmumEdit::KolDebet);
+    key(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ketik("10,07");
+    w->wwDBGrid1->setCurrentCell(2, TFJurnalUmumEdit::KolKredit);
+    key(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ketik("1234577,96");
+    w->wwDBGrid1->setCurrentCell(0, TFJurnalUmumEdit::KolKode);
+    key(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ketik("11001");
+    EXPECT_EQ(gridText(), "11001:KAS BESAR:1.234.567,89: | 52001:BEBAN ATK:10,07: | "
+                          "41001:PENDAPATAN JASA::1.234.577,96 | :::");
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Edit Nomor bukti ju/07..?", "Simpan Edit Data..?"}));
+    EXPECT_EQ(stored("ju/07"), "1:11001:KAS BESAR:1234567.89:0:Setoran \"bank\" d'Paté:2026-12-05 "
+                               "2:52001:BEBAN ATK:10.07:0:Setoran \"bank\" d'Paté:2026-12-05 "
+                               "3:41001:PENDAPATAN JASA:0:1234577.96:Setoran \"bank\" d'Paté:2026-12-05");
+}

@@ -180,3 +180,49 @@ TEST_F(HariLiburWin, DeleteAsksOkCancel) {
     w->btnHapus->click();
     EXPECT_EQ(count(), 2);
 }
+
+// A holiday typed by its date, walked through with Enter over its
+// description and the year, then saved: the holiday keeps its date and
+// description (Enter on the year moved the date to 1 January, and the save
+// wrote the description there as a new holiday). A year typed anew still
+// lists that year from its 1 January; a description typed over is stored.
+TEST_F(HariLiburWin, AHolidayKeepsItsDateThroughEnterAndTheSave) {
+    TestDb::runSql("UPDATE tm_harilibur SET ket_harilibur = 'Hari \"Raya\" d''Noël' WHERE harilibur = '2026-12-25';");
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        settle();
+    };
+    auto ketik = [&](const char *text) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+        key(Qt::Key_Return);
+    };
+    w->dbHariLibur->setFocus();
+    ketik("25122026");
+    ASSERT_EQ(QApplication::focusWidget(), w->dbKet_HariLibur);
+    EXPECT_EQ(w->dbKet_HariLibur->text(), "Hari \"Raya\" d'Noël");
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w->dbTahun);
+    key(Qt::Key_Return);
+    EXPECT_EQ(w->dbHariLibur->date(), QDate(2026, 12, 25));
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(ket("2026-12-25"), "Hari \"Raya\" d'Noël");
+    EXPECT_EQ(count("harilibur = '2026-01-01'"), 0);
+
+    // Typed over: the description of another date.
+    w->dbHariLibur->setFocus();
+    ketik("17082026");
+    ketik("hut ri 'ke-81'");
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(ket("2026-08-17"), "hut ri 'ke-81'");
+    EXPECT_EQ(count(), 3);
+
+    // Another year typed: its list, from its 1 January.
+    w->dbTahun->setFocus();
+    ketik("2027");
+    EXPECT_EQ(w->dbHariLibur->date(), QDate(2027, 1, 1));
+    EXPECT_EQ(w->QData->rowCount(), 1);
+}

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QSqlRecord>
 #include <QTest>
 #include "platform/AmountField.h"
 #include "master/TFKonfigurasiProduk.h"
@@ -321,4 +322,94 @@ TEST_F(KonfigurasiProduk, ACodeWithMovementsIsNotDeleted) {
     EXPECT_EQ(Dialogs::Script::texts(), (QStringList{"Yakin Sandi Transaksi 05, Di Hapus ..?", "Data Sudah Dihapus"}));
     EXPECT_FALSE(rules.load("05"));
     TestDb::runSql("DELETE FROM ts_simp_d WHERE norek_simp = '0101.99999';");
+}
+
+// A product and a transaction code whose every field holds its own value
+// (amounts with cents in fields that show none, the last entries of the
+// drop-downs, "Tampil" off), walked through with Enter as a clerk does and
+// saved: every column keeps what was loaded. A value typed into a field is
+// then exactly the one stored.
+TEST_F(KonfigurasiProduk, AProductAndACodeKeepTheirValuesThroughEnterAndTheSave) {
+    TestDb::runSql(
+        "UPDATE tm_produk SET nama = 'Tabungan \"Hari Raya\" d''Élan', no_akun = '51001', bunga = 3.75,"
+        " denda = 0.15, adm = 1500.25, biaya_adm_no_akun = '42002', adm_ppj = 2500.5, saldo_kena_pajak = 7500000.75,"
+        " pajak = 12.5, pajak_no_akun = '11001', setor_min = 10000.25, saldo_min = 25000.5,"
+        " bunga_no_akun = '21101', penutupan_no_akun = '11001', titip_bunga_no_akun = '51001',"
+        " pinalty_no_akun = '21101', denda_no_akun = '11001', penjualan_mtr_no_akun = '51001',"
+        " persediaan_mtr_no_akun = '21101', penjualan_mtr_ppj = 6000.5, persediaan_mtr_ppj = 3000.25,"
+        " penjualan_mtr_realisasi = 6500.75, persediaan_mtr_realisasi = 3500.05 WHERE produk_id = '02';"
+        "INSERT INTO tm_sandi_trans VALUES ('77', 'Koreksi \"bunga\" d''Élan', '3', 'K', 'qz', 'Y', '07', '0');");
+    auto baris = [&](const char *sql, const char *id) {
+        QSqlQuery q = Db::exec(db(), QString::fromLatin1(sql), {QString::fromLatin1(id)});
+        QStringList out;
+        q.next();
+        for (int i = 0; i < q.record().count(); ++i) out << q.value(i).toString();
+        return out.join('|').toStdString();
+    };
+    auto produk = [&] { return baris("SELECT * FROM tm_produk WHERE produk_id = ?", "02"); };
+    auto sandi = [&] { return baris("SELECT * FROM tm_sandi_trans WHERE sandi_trans_id = ?", "77"); };
+    const std::string produkAwal = produk(), sandiAwal = sandi();
+    auto key = [&](QWidget *f, Qt::Key k) {
+        QTest::keyClick(f, k);
+        settle();
+    };
+    auto walk = [&](QWidget *first, QWidget *last) {
+        first->setFocus();
+        settle();
+        key(first, Qt::Key_Return);
+        for (int i = 0; i < 40 && QApplication::focusWidget() != last; ++i) {
+            QWidget *f = QApplication::focusWidget();
+            ASSERT_TRUE(f && w->isAncestorOf(f) && !qobject_cast<QPushButton *>(f))
+                << "focus on " << (f ? f->metaObject()->className() : "nothing");
+            key(f, Qt::Key_Return);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), last);
+        key(last, Qt::Key_Return);
+    };
+
+    // The product, loaded by its code and Enter.
+    w->dbKodeProduk->setText("02");
+    walk(w->dbKodeProduk->edit(), w->angka["persediaan_mtr_realisasi"]);
+    EXPECT_EQ(w->dbNama->text(), "Tabungan \"Hari Raya\" d'Élan");
+    answer({Yes});
+    key(w->dbNama, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::last(), "Proses Update Sudah Selesai");
+    EXPECT_EQ(produk(), produkAwal);
+
+    // Typed over: a name, an account, an amount with cents, a whole amount.
+    Dialogs::Script::clear();
+    w->dbKodeProduk->setText("02");
+    key(w->dbKodeProduk->edit(), Qt::Key_Return);
+    auto ketik = [&](QLineEdit *e, const char *text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(text));
+        key(e, Qt::Key_Return);
+    };
+    ketik(w->dbNama, "tabungan 'baru'");
+    ketik(w->akun["pajak_no_akun"]->edit(), "21101");
+    ketik(w->angka["adm"], "1.750,05");
+    ketik(w->angka["saldo_min"], "30000");
+    answer({Yes});
+    key(w->dbNama, Qt::Key_F9);
+    EXPECT_EQ(col("02", "nama").toString(), "tabungan 'baru'");
+    EXPECT_EQ(col("02", "pajak_no_akun").toString(), "21101");
+    EXPECT_EQ(Db::money(col("02", "adm")).toSql(), "1750.05");
+    EXPECT_EQ(Db::money(col("02", "saldo_min")).toSql(), "30000");
+    EXPECT_EQ(Db::money(col("02", "setor_min")).toSql(), "10000.25");
+
+    // The code on its own page.
+    Dialogs::Script::clear();
+    w->tabs->setCurrentIndex(1);
+    settle();
+    w->dbSandi->setText("77");
+    walk(w->dbSandi, w->chkTampil);
+    EXPECT_EQ(w->cbKategori->currentData().toString(), "3");
+    EXPECT_EQ(w->cbDK->currentData().toString(), "K");
+    EXPECT_EQ(w->cbTtpBuku->currentData().toString(), "Y");
+    EXPECT_FALSE(w->chkTampil->isChecked());
+    answer({Yes});
+    key(w->dbNamaSandi, Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::last(), "Proses Update Sudah Selesai");
+    EXPECT_EQ(sandi(), sandiAwal);
 }

@@ -182,6 +182,47 @@ TEST_P(MasterKode, LetterCaseWhileTyping) {
     }
 }
 
+// A code whose name is in lower case with quotes and an accent, loaded by
+// typing its code and Enter, walked on with Enter and saved: the name stays
+// as it was (in capitals where the table keeps capitals), and the other row
+// is untouched. A name typed over is the one stored.
+TEST_P(MasterKode, ANameKeepsItsTextThroughEnterAndTheSave) {
+    const Case &c = GetParam();
+    TestDb::runSql(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES ('A1', 'pertama'), ('B7', 'Nama \"kedua\" d''Élan')")
+                       .arg(c.table, c.key, c.name));
+    w->FormShow();
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        settle();
+    };
+    auto muat = [&] {
+        w->dbCombo->edit()->setFocus();
+        QTest::keyClick(w->dbCombo->edit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->dbCombo->edit(), "B7");
+        key(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), w->dbNama);
+        EXPECT_EQ(w->dbNama->text(), nameOf("B7"));
+    };
+    muat();
+    EXPECT_EQ(w->dbNama->text(), "Nama \"kedua\" d'Élan");
+    key(Qt::Key_Return);
+    answer({Yes});
+    key(Qt::Key_F9);
+    // A table of capitals stores its names in capitals.
+    const QString loaded = QStringLiteral("Nama \"kedua\" d'Élan");
+    EXPECT_EQ(nameOf("B7"), c.upper ? loaded.toUpper() : loaded);
+    EXPECT_EQ(nameOf("A1"), "pertama");
+
+    muat();
+    QTest::keyClick(w->dbNama, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->dbNama, "nama 'baru'");
+    key(Qt::Key_Return);
+    answer({Yes});
+    key(Qt::Key_F9);
+    EXPECT_EQ(nameOf("B7"), c.upper ? "NAMA 'BARU'" : "nama 'baru'");
+    EXPECT_EQ(count(), 2);
+}
+
 TEST_P(MasterKode, DeleteAsksOkCancelAndActsOnTheGridRow) {
     const Case &c = GetParam();
     TestDb::runSql(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES ('01', 'Satu'), ('02', 'Dua')").arg(c.table, c.key, c.name));
