@@ -192,3 +192,56 @@ TEST_F(SetupAllWin, AChosenGroupListsEveryOneOfItsRows) {
     EXPECT_EQ(w->QRows->data(w->QRows->index(0, 3)).toString(), "satu");
     EXPECT_EQ(w->QRows->data(w->QRows->index(1, 3)).toString(), "dua");
 }
+
+// Every cell opened and closed with Enter as a clerk walks the grid, one row
+// kept and one typed over: the save stores exactly what was loaded or typed
+// (cents, a negative value, a date of another year, no date, text with
+// quotes, accents and lower case).
+TEST_F(SetupAllWin, WalkingTheGridWithEnterKeepsEveryValue) {
+    TestDb::runSql("INSERT INTO tm_setupall (`groups`, subgroups, nilainum, nilaitgl, nilaichar, ketnilai, visible) VALUES"
+                   " ('Uji', 'baris1', 1234.5678, '2023-03-15', 'Jl. O''Neil \"Baru\" \xC3\xA9', 'ket kecil', 'Y'),"
+                   " ('Uji', 'baris2', -0.5, NULL, 'lama', '', 'Y');");
+    w->FormShow();
+    settle();
+    choose("Uji");
+    settle();
+    ASSERT_EQ(w->QRows->rowCount(), 2);
+    w->GridRows->setFocus();
+    w->GridRows->setCurrentIndex(w->QRows->index(0, 0));
+    settle();
+    // Row 1: each cell opened (F2) and left with Enter unchanged.
+    for (int c = 0; c < 4; ++c) {
+        ASSERT_EQ(w->GridRows->currentIndex(), w->QRows->index(0, c));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+    }
+    // Row 2: each cell typed over.
+    const QStringList typed = {"baris2b", "7,0001", "29/02/24", "baru 'x' "};
+    for (int c = 0; c < 4; ++c) {
+        ASSERT_EQ(w->GridRows->currentIndex(), w->QRows->index(1, c));
+        QTest::keyClicks(QApplication::focusWidget(), typed[c]);
+        // A letter no key of the test keyboard has, as a clerk's keyboard sends it.
+        if (c == 3) QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                        QString::fromUtf8("\xC3\xB1"), Qt::NoModifier);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+    }
+    EXPECT_TRUE(Dialogs::Script::texts().isEmpty());
+    answer({Yes});
+    w->btnSimpan->click();
+    settle();
+    auto row = [&](const QString &s) {
+        QSqlQuery q = Db::exec(db(), "SELECT nilainum, nilaitgl, nilaichar, ketnilai FROM tm_setupall "
+                                     "WHERE `groups` = 'Uji' AND subgroups = ?", {s});
+        EXPECT_TRUE(q.next()) << s.toStdString();
+        return std::tuple{Db::money(q.value(0)), q.value(1).toDate(), q.value(2).toString(), q.value(3).toString()};
+    };
+    EXPECT_EQ(row("baris1"), std::tuple(Currency::fromRaw(12345678), QDate(2023, 3, 15),
+                                        QString::fromUtf8("Jl. O'Neil \"Baru\" \xC3\xA9"), QString("ket kecil")));
+    EXPECT_EQ(row("baris2b"), std::tuple(Currency::fromRaw(70001), QDate(2024, 2, 29),
+                                         QString::fromUtf8("baru 'x' \xC3\xB1"), QString()));
+    EXPECT_EQ(count("Uji"), 2);
+}
