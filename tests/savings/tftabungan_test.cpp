@@ -418,3 +418,55 @@ TEST_F(TabunganWindow, ATransactionDateTypedIsKeptOrRefused) {
     EXPECT_EQ(w->dbTgl_trans->date(), QDate(2026, 11, 25));
     EXPECT_EQ(grid(), QStringList({"20/11 01 0 25000 125000"}));
 }
+
+// A clerk's deposit and withdrawal typed with the keys only: the account, a
+// date that is not the working date, the code chosen by typing, an amount
+// with cents, Enter from field to field, F9. Each row holds exactly that.
+TEST_F(TabunganWindow, TypedMovementsAreStoredAsTyped) {
+    struct Kasus {
+        const char *tanggal, *sandi, *jumlah;
+        QDate tgl;
+        const char *setor, *tarik;
+    };
+    const Kasus kasus[] = {{"251126", "01", "12.345,67", QDate(2026, 11, 25), "12345.67", "0"},
+                           {"26/11/2026", "02", "5.432,10", QDate(2026, 11, 26), "0", "5432.10"}};
+    for (const Kasus &k : kasus) {
+        SCOPED_TRACE(k.sandi);
+        w->dbTgl_trans->setFocus();
+        w->dbTgl_trans->selectAll();
+        QTest::keyClicks(w->dbTgl_trans, k.tanggal);
+        QTest::keyClick(w->dbTgl_trans, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w->dbNorek);
+        w->dbNorek->selectAll();
+        QTest::keyClicks(w->dbNorek, "1");
+        QTest::keyClick(w->dbNorek, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w->dbSandiTrans);
+        // The drop-down finds by the letters typed within a short pause; a
+        // clerk's previous code is long past.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(w->dbSandiTrans, k.sandi);
+        QTest::keyClick(w->dbSandiTrans, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(w->sandiDipilih(), k.sandi);
+        ASSERT_EQ(QApplication::focusWidget(), w->dbJumlah);
+        QTest::keyClicks(w->dbJumlah, k.jumlah);
+        QTest::keyClick(w->dbJumlah, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(Dialogs::Script::texts().isEmpty()) << Dialogs::Script::texts().join("|").toStdString();
+        answer({Yes, No});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QApplication::processEvents();
+        EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?", "Cetak Validasi ..?"}));
+        Dialogs::Script::clear();
+        QSqlQuery q = Db::exec(db(), "SELECT tgl_trans, sandi_trans_id, setor, tarik FROM ts_simp_d "
+                                     "WHERE norek_simp = ? ORDER BY det_id DESC LIMIT 1", {a});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toDateTime().date(), k.tgl);
+        EXPECT_EQ(q.value(1).toString(), k.sandi);
+        EXPECT_EQ(Db::money(q.value(2)), rp(k.setor));
+        EXPECT_EQ(Db::money(q.value(3)), rp(k.tarik));
+    }
+    EXPECT_EQ(saldoAkhir(a), rp("131913.57"));
+}
