@@ -469,4 +469,12 @@ TEST_F(TabunganWindow, TypedMovementsAreStoredAsTyped) {
         EXPECT_EQ(Db::money(q.value(3)), rp(k.tarik));
     }
     EXPECT_EQ(saldoAkhir(a), rp("131913.57"));
+    // The undo takes back the withdrawal only; the deposit keeps its date and cents.
+    ASSERT_EQ(grid().size(), 3);
+    answer({Yes});
+    w->btnHapus->click();
+    EXPECT_TRUE(Dialogs::Script::last().startsWith("Yakin Hapus No Rekening: '0101.00001', Data Tanggal:26-11-2026"));
+    EXPECT_EQ(saldoAkhir(a), rp("137345.67"));
+    EXPECT_EQ(grid(), QStringList({"20/11 01 0 25000 125000", "25/11 01 0 12345.67 137345.67"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ts_simp_d WHERE sandi_trans_id = '02'"), 0);
 }
