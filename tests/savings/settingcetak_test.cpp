@@ -1,6 +1,7 @@
 // The passbook layout settings: the ten numbers checked before a save (a
 // bad value changes no row), and the table kept to one row however often it
 // is saved.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -103,4 +104,31 @@ TEST_F(SettingCetakTest, TwoSavesKeepOneRowAndDeleteEmptiesIt) {
     EXPECT_EQ(SettingCetak::simpan(db(), s), SettingCetak::Hasil::Disimpan);
     EXPECT_EQ(SettingCetak::simpan(db(), s), SettingCetak::Hasil::Diupdate);
     EXPECT_EQ(rows(), 1);
+}
+
+// The stored numbers walked with Enter from the first field to the last, two
+// of them typed over, then F9: the row holds the loaded numbers and the two
+// typed ones, nothing else.
+TEST_F(SettingCetakTest, EnterThroughTheFieldsAndF9KeepsTheStoredNumbers) {
+    TestDb::runSql("INSERT INTO tm_set_print (id, TB_ATAS, TB_SPASIMASUK, TT_ATAS, TT_SPASIMASUK, TT_SPASITGLKESANDI,"
+                   " TT_SPASISANDIKEDEBET, TT_SPASIDEBETKEKREDIT, TT_SPASIKREDITKESALDO, TT_SPASISALDOKEID, TT_MAXBARIS)"
+                   " VALUES (1, 7, 0, 13, 5, 11, 9, 21, 3, 6, 37)");
+    TFSettingCetak *w = buka();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    w->fields[0]->setFocus();
+    QApplication::processEvents();
+    for (int i = 0; i < SettingCetak::Jumlah; ++i) {
+        ASSERT_EQ(QApplication::focusWidget(), w->fields[size_t(i)]) << i;
+        if (i == 1 || i == 9) {
+            w->fields[size_t(i)]->selectAll();
+            QTest::keyClicks(w->fields[size_t(i)], i == 1 ? "4" : "42");
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Proses Update Sudah Selesai"}));
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(*SettingCetak::baca(db()), (SetPrint{7, 4, 13, 5, 11, 9, 21, 3, 6, 42}));
 }
