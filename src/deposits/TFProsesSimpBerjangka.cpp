@@ -15,6 +15,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/JagaDb.h"
+#include "platform/Ketikan.h"
 #include "platform/EntryKeys.h"
 #include "platform/WindowStyle.h"
 
@@ -257,6 +258,8 @@ void TFProsesPindahBuku::btnViewClick() {
 
 void TFProsesPindahBuku::btnProsesClick() {
     if (batal_) return;
+    // The run is for the dates as typed, even when F9 came before Enter.
+    if (!Ketikan::terimaSemua(this)) return;
     const QDate awal = dtpAwal->date(), akhir = dtpAkhir->date();
     if (!jagaDb([&]() -> bool {
         if (auto t = aturan_.periksa(awal, akhir)) {
@@ -294,6 +297,7 @@ void TFProsesPindahBuku::btnDisplayClick() {
 
 void TFProsesPindahBuku::btnProsesBatalClick() {
     if (!batal_ || !Dmodul()->isSuperUser()) return;
+    if (!Ketikan::terimaSemua(this)) return;
     const QDate awal = dtpAwal->date(), akhir = dtpAkhir->date();
     if (!jagaDb([&]() -> bool {
         if (auto t = aturan_.periksaBatal(awal, akhir)) {

@@ -397,3 +397,36 @@ TEST_F(DepositoWindow, APenaltyThatIsNoAmountStopsTheWithdrawal) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_mutasi"), sebelum);
     EXPECT_EQ(w->dbPinalty->text().toStdString(), "100.000,5");
 }
+
+// F9 right after a date is typed over, without Enter: the run takes the
+// typed date, and an impossible one stops it with the date's message. The
+// run once went on with the date shown before, paying out months the clerk
+// had just typed away.
+TEST_F(DepositoWindow, ThePayoutTakesTheDatesAsTypedBeforeF9) {
+    const QString a = buka(data("04", "00001", QDate(2026, 9, 21), "10000000"));
+    tempatkan(a, QDate(2026, 9, 21));
+    auto *p = buka<TFProsesPindahBuku>("PemindahBukuan1");
+    ASSERT_NE(p, nullptr);
+    QApplication::setActiveWindow(utama);
+    p->dtpAwal->setDate(QDate(2026, 10, 1));
+    p->dtpAkhir->setDate(QDate(2026, 12, 31));
+    p->btnOK->click();
+    ASSERT_EQ(p->grid->rowCount(), 3);
+    auto ketik = [&](const char *t) {
+        p->dtpAkhir->setFocus();
+        p->dtpAkhir->selectAll();
+        QTest::keyClicks(p->dtpAkhir, t);
+        QTest::keyClick(p->dtpAkhir, Qt::Key_F9);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    ketik("31022026");
+    ASSERT_EQ(Dialogs::Script::texts().size(), 1);
+    EXPECT_TRUE(Dialogs::Script::last().startsWith("Pengisian tanggal salah ..!")) << Dialogs::Script::last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_d WHERE status_proses = '1'"), 0);
+    Dialogs::Script::clear();
+    answer({Yes});
+    ketik("31102026");
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Yakin Proses Bunga Simpanan Berjangka ..?"}));
+    EXPECT_EQ(p->dtpAkhir->date(), QDate(2026, 10, 31));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM td_dep_d WHERE status_proses = '1'"), 1);
+}
