@@ -283,7 +283,20 @@ void TFSetupAll::btnHapusClick() {
     tampilKet();
 }
 
+bool TFSetupAll::ambilKetikan() {
+    // A cell still being typed in (the save pressed by its key leaves the
+    // focus in the editor) counts as typed; one the grid refuses stops here.
+    QWidget *f = QApplication::focusWidget();
+    if (!f || !GridRows->viewport()->isAncestorOf(f)) return true;  // no editor open
+    bool ditolak = false;
+    auto c = connect(QRows, &SetupRowsModel::refused, this, [&ditolak] { ditolak = true; });
+    QMetaObject::invokeMethod(GridRows, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, f));
+    disconnect(c);
+    return !ditolak;
+}
+
 void TFSetupAll::btnSimpanClick() {
+    if (!ambilKetikan()) return;
     if (!Dialogs::confirm(SetupAll::saveQuestion())) return;
     QString refusal = data_.check();
     if (!refusal.isEmpty()) {

@@ -66,6 +66,7 @@ protected:
 
 private:
     void tampilKet();
+    bool ambilKetikan();
     SetupAll data_;
     bool shown_ = false;
 };

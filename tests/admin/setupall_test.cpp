@@ -245,3 +245,23 @@ TEST_F(SetupAllWin, WalkingTheGridWithEnterKeepsEveryValue) {
                                          QString::fromUtf8("baru 'x' \xC3\xB1"), QString()));
     EXPECT_EQ(count("Uji"), 2);
 }
+
+// A value still in its cell's editor when the save is pressed by its key
+// (Alt+S, which leaves the focus in the editor) is saved as typed.
+TEST_F(SetupAllWin, AValueStillBeingTypedIsSaved) {
+    choose("AO");
+    settle();
+    w->GridRows->setFocus();
+    w->GridRows->setCurrentIndex(w->QRows->index(0, 3));
+    settle();
+    QTest::keyClick(w->GridRows, 'K');  // the first letter opens the editor
+    settle();
+    QTest::keyClicks(QApplication::focusWidget(), "antor Pusat");
+    settle();
+    ASSERT_NE(QApplication::focusWidget(), w->GridRows);  // the cell's editor
+    answer({Yes});
+    w->btnSimpan->click();  // as its shortcut does: the focus stays in the editor
+    settle();
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Setup All Akan Merubah Konfigurasi Awal Program, Yakin Simpan ..?"}));
+    EXPECT_EQ(valueOf("AO", "AO1"), "Kantor Pusat");
+}
