@@ -319,7 +319,7 @@ TEST_F(TransaksiWindow, WhatIsTypedWithTheKeysIsWhatIsStored) {
     QTest::keyClicks(w->dbAngs_pokok, "300.001");
     enter();
     ASSERT_EQ(fokus(), w->dbAngs_Bunga);
-    QTest::keyClicks(w->dbAngs_Bunga, "19.999");
+    QTest::keyClicks(w->dbAngs_Bunga, "20.001");
     enter();
     // Late, by the typed date: the penalty, typed over.
     ASSERT_TRUE(w->FgDenda->isVisible());
@@ -336,5 +336,28 @@ TEST_F(TransaksiWindow, WhatIsTypedWithTheKeysIsWhatIsStored) {
               QStringList({"Simpan Data dan Cetak (Yes), Simpan Saja (No) dan Batal (Cancel)..?"}));
     EXPECT_EQ(rows("SELECT CONCAT_WS('|', DATE(TGL_TRANS), SANDI_TRANS_ID, ANGS_KE, ANGS_POKOK, ANGS_BUNGA,"
                    " BIAYA_DENDA) FROM tp_pinj_mutasi WHERE NO_URUT = 1").join(','),
-              "2027-01-05|32|1|300001.0000|19999.0000|1234.0000");
+              "2027-01-05|32|1|300001.0000|20001.0000|1234.0000");
+    Dialogs::Script::clear();
+
+    // The early repayment: the whole balance and the interest proposed, kept
+    // as shown (less interest would leave arrears, which a payoff refuses).
+    buka("20/01/2027", "33");
+    ASSERT_EQ(fokus(), w->dbAngs_ke);
+    enter();
+    enter();
+    ASSERT_EQ(fokus(), w->dbAngs_pokok);
+    EXPECT_EQ(w->dbAngs_pokok->value().value_or(Currency()), rp("699999"));
+    enter();
+    ASSERT_EQ(fokus(), w->dbAngs_Bunga);
+    const Currency bunga = w->dbAngs_Bunga->value().value_or(Currency());
+    EXPECT_TRUE(bunga > Currency());
+    enter();
+    answer({No});
+    QTest::keyClick(fokus(), Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(),
+              QStringList({"Simpan Data dan Cetak (Yes), Simpan Saja (No) dan Batal (Cancel)..?"}));
+    EXPECT_EQ(rows("SELECT CONCAT_WS('|', DATE(TGL_TRANS), ANGS_POKOK) FROM tp_pinj_mutasi"
+                   " WHERE SANDI_TRANS_ID = '33'").join(','),
+              "2027-01-20|699999.0000");
+    EXPECT_EQ(Db::money(Db::scalar(db(), "SELECT ANGS_BUNGA FROM tp_pinj_mutasi WHERE SANDI_TRANS_ID = '33'")), bunga);
 }
