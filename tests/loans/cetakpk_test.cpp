@@ -355,3 +355,42 @@ TEST_F(CetakPKWindow, AfterTheListEnterGoesOnToTheSalary) {
         EXPECT_TRUE(modalQueue.empty());
     });
 }
+
+// The clerk walks every field with the keys, amounts with cents and a
+// signatory in lower case with quotes and accents: the agreement prints
+// exactly what was typed.
+TEST_F(CetakPKWindow, WhatIsTypedWithTheKeysIsWhatPrints) {
+    lewatMenu([&](TFPrintPK *w) {
+        QApplication::setActiveWindow(w);
+        const auto fokus = [w] {
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            return w->focusWidget();
+        };
+        pilihDariDaftar(a);
+        QTest::keyClick(w->btnNoPK, Qt::Key_Return);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        QApplication::setActiveWindow(w);   // back from the list
+        const std::pair<QWidget *, QString> isian[] = {
+            {w->dbGajiBersih, "4.500.000,75"}, {w->dbBRI, "500.000,25"}, {w->dbBJatim, "0,01"},
+            {w->dbPotPajak, "12.345,60"},     {w->dbDresk, ""},          {w->dbSwKopkar, "7.500"},
+            {w->dbManager, QString::fromUtf8("drs. Suparmán \"Oke\" o'neil")}, {w->dbJabatan, "ketua"}};
+        for (const auto &[field, text] : isian) {
+            ASSERT_EQ(fokus(), field) << field->objectName().toStdString();
+            if (auto *e = qobject_cast<QLineEdit *>(field)) e->selectAll();
+            for (const QChar ch : text)
+                if (ch.unicode() < 128) QTest::keyClick(field, ch.toLatin1());
+                else QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        ASSERT_EQ(fokus(), w->dbRencanaPenggunaan);
+        QTest::keyClicks(w->dbRencanaPenggunaan, "Biaya sekolah anak");
+        const QString semua = cetak(w).text();
+        for (const QString &t : {QStringLiteral("Rp  4.500.000,75"), QStringLiteral("Angsuran BRI  :  Rp  500.000,25"),
+                                 QStringLiteral("Rp  0,01"), QStringLiteral("Rp  12.345,60"), QStringLiteral("Rp  7.500,00"),
+                                 QStringLiteral("Jumlah Potongan  :  Rp  519.845,86"),
+                                 QStringLiteral("Gaji Bersih setelah Potongan  :  Rp  3.980.154,89"),
+                                 QString::fromUtf8("Nama  :  drs. Suparmán \"Oke\" o'neil"), QStringLiteral("ketua"),
+                                 QStringLiteral("Biaya sekolah anak")})
+            EXPECT_TRUE(semua.contains(t)) << t.toStdString() << "\n" << semua.toStdString();
+    });
+}

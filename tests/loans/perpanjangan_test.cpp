@@ -310,3 +310,54 @@ TEST_F(PerpanjanganWindow, TheEntryFieldsAreAsWideAsWhatTheyHold) {
     EXPECT_LE(w->dbAdm->width(), 18 * nol + 16);
     EXPECT_EQ(w->dbLamaAngs->text(), "12");
 }
+
+// The clerk walks the window with the keys: the loan's own rate with four
+// decimals and a fee with cents kept as loaded when Enter only passes them,
+// and exactly what is typed over them stored otherwise.
+TEST_F(PerpanjanganWindow, WhatTheKeysLeaveOrTypeIsWhatIsStored) {
+    TestDb::runSql("UPDATE tm_produk SET adm_ppj = 5000.5 WHERE produk_id = '03';");
+    const QString kedua = lunasSemua("00002", QDate(2025, 3, 15), 12, "1200000", "500000", "0", 2);
+    Db::exec(db(), "UPDATE tp_pinj_m SET BUNGA_BLN = 1.875, BUNGA = 22.5");
+    utama->activateWindow();
+    const auto fokus = [] { QApplication::processEvents(); return QApplication::focusWidget(); };
+    const auto enter = [&] { QTest::keyClick(fokus(), Qt::Key_Return); QApplication::processEvents(); };
+    struct Kasus {
+        QString norek;
+        const char *jw, *bunga, *adm;   // typed over the loaded value; null: only Enter
+        const char *akun, *adm_jurnal;
+    };
+    const Kasus kasus[] = {
+        {n, nullptr, nullptr, nullptr, "2026-03-15|2027-03-15|12|1.8750|22.5000|1200000.0000|500000.0000|0|0.0000|1",
+         "5000.5000"},
+        {kedua, "7", "1,9375", "6.250", "2026-03-15|2026-10-15|7|1.9375|23.2500|1200000.0000|500000.0000|0|0.0000|1",
+         "6250.0000"},
+    };
+    for (const Kasus &k : kasus) {
+        SCOPED_TRACE(k.norek.toStdString());
+        Dialogs::Script::clear();
+        w->dbNorek_pinj->setFocus();
+        ASSERT_EQ(fokus(), w->dbNorek_pinj);
+        QTest::keyClicks(w->dbNorek_pinj, k.norek);
+        enter();
+        ASSERT_FALSE(w->dbNorek_pinj->isEnabled());
+        w->dbLamaAngs->setFocus();
+        for (auto [field, typed] : {std::pair<QLineEdit *, const char *>{w->dbLamaAngs, k.jw}, {w->dbBungaPb, k.bunga},
+                                    {w->dbAdm, k.adm}}) {
+            ASSERT_EQ(fokus(), field);
+            if (typed) {
+                field->selectAll();
+                QTest::keyClicks(field, typed);
+            }
+            enter();
+        }
+        QTest::mouseClick(w->btnGenerate, Qt::LeftButton);
+        ASSERT_TRUE(w->btnSimpan->isEnabled());
+        answer({Yes});
+        QTest::keyClick(fokus(), Qt::Key_F9);
+        EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Data ..?"}));
+        EXPECT_EQ(akun(k.norek), k.akun);
+        EXPECT_EQ(rows("SELECT j.Debet FROM tjurnal j JOIN tp_pinj_ppj p ON p.NO_BUKTI = j.No_bukti"
+                       " WHERE p.NOREK_PINJ = ? AND j.Debet > 0", {k.norek}).join(','),
+                  k.adm_jurnal);
+    }
+}

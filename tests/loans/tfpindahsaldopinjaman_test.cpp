@@ -170,3 +170,68 @@ TEST_F(PindahSaldoWindow, AnotherMemberEmptiesWhatWasPreparedAndARefusalNamesThe
     EXPECT_TRUE(w->jadwal().empty());
     EXPECT_FALSE(w->btnSimpan->isEnabled());
 }
+
+// Every field walked with the keys and given a value other than the first
+// or the proposed one: the stored loan holds exactly those values.
+TEST_F(PindahSaldoWindow, EveryValueChosenWithTheKeysIsStored) {
+    TFTambahAcPinjaman *a = w->akun;
+    a->dbProduk->setFocus();
+    tekan(Qt::Key_Down);
+    tekan(Qt::Key_Return);
+    ASSERT_EQ(fokus(), a->dbNoreg);
+    ketik("1");
+    ASSERT_EQ(fokus(), a->dbNo_pk);
+    ketik("PK-LAMA/002");
+    ketik("1200000");
+    ASSERT_EQ(fokus(), a->dbBunga);
+    a->dbBunga->selectAll();
+    ketik("1,8750");
+    ASSERT_EQ(fokus(), a->dbJW);
+    ketik("12");
+    ASSERT_EQ(fokus(), a->dbTgl_buka);
+    ketik("10012026");
+    const QString lain = QString::fromUtf8("Sertifikat \"Rumah\" d'Ciamis, é");
+    QMap<QString, QString> dipilih;
+    QString terlihat;   // in capitals as typed where the settings say so
+    for (int i = 0; i < 20 && fokus() != w->btnProses; ++i) {
+        QWidget *f = fokus();
+        if (auto *c = qobject_cast<QComboBox *>(f)) {
+            // Past the first entry where there is one.
+            for (int k = 0; k < 2 && c->currentIndex() < c->count() - 1; ++k) tekan(Qt::Key_Down);
+            dipilih[c->objectName()] = c->currentData().isValid() ? c->currentData().toString() : c->currentText();
+            tekan(Qt::Key_Return);
+        } else if (f == a->dbJaminan_lain) {
+            QTest::keyClicks(f, lain.chopped(1));
+            QTest::sendKeyEvent(QTest::Click, f, Qt::Key_Eacute, lain.right(1), Qt::NoModifier);
+            terlihat = a->dbJaminan_lain->text();
+            tekan(Qt::Key_Return);
+        } else {
+            tekan(Qt::Key_Return);
+        }
+    }
+    ASSERT_EQ(fokus(), w->btnProses);
+    EXPECT_EQ(terlihat.compare(lain, Qt::CaseInsensitive), 0);
+    if (!dipilih.contains("dbJns_Angsuran")) dipilih["dbJns_Angsuran"] = a->dbJns_Angsuran->currentData().toString();
+    ASSERT_TRUE(dipilih.contains("dbSektor_Ekonomi")) << dipilih.keys().join(',').toStdString();
+    ASSERT_TRUE(dipilih.contains("dbJaminan_id"));
+    tekan(Qt::Key_Space);
+    ASSERT_EQ(fokus(), w->dbTgl_Trans);
+    ketik("15062026");
+    ASSERT_EQ(fokus(), w->dbAngs_ke);
+    ketik("1");
+    ketik("2");
+    ASSERT_EQ(fokus(), w->dbAngs_pokok);
+    ketik("199999");
+    ASSERT_EQ(fokus(), w->dbAngs_Bunga);
+    ketik("40001");
+    answer({Yes});
+    tekan(Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Insert Data ..?"}));
+    EXPECT_EQ(rows("SELECT CONCAT_WS('|', ANGGOTA_ID, NO_PK, PLAFON, BUNGA_BLN, JW, DATE(TGL_BUKA), JENIS_ANGS_ID,"
+                   " SEKTOR_EKONOMI_ID, JAMINAN_ID, JAMINAN_LAIN, AO, ANGS_KE, POKOK_BYR, BUNGA_BYR) FROM tp_pinj_m")
+                  .join(',').toStdString(),
+              ("00001|PK-LAMA/002|1200000.0000|1.8750|12|2026-01-10|" + dipilih["dbJns_Angsuran"] + '|'
+               + dipilih["dbSektor_Ekonomi"] + '|' + dipilih["dbJaminan_id"] + '|' + terlihat + '|' + dipilih["dbAO"]
+               + "|2|199999.0000|40001.0000").toStdString());
+    EXPECT_EQ(rows("SELECT DATE(TGL_TRANS) FROM tp_pinj_mutasi WHERE SANDI_TRANS_ID = '32'").join(','), "2026-06-15");
+}

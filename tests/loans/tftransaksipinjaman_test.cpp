@@ -271,3 +271,93 @@ TEST_F(TransaksiWindow, ArrowKeysMoveTheCodeAndEnterTakesIt) {
     EXPECT_TRUE(w->FgAngsuran->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->dbAngs_ke);
 }
+
+// The cashier walks the window with the keyboard only: a date typed that is
+// not the working date, the account, the code by arrows, Enter through every
+// field, amounts typed over the proposed ones, F9. The row holds exactly
+// what was typed.
+TEST_F(TransaksiWindow, WhatIsTypedWithTheKeysIsWhatIsStored) {
+    utama->activateWindow();
+    const auto fokus = [] { QApplication::processEvents(); return QApplication::focusWidget(); };
+    const auto enter = [&] { QTest::keyClick(fokus(), Qt::Key_Return); QApplication::processEvents(); };
+    const auto buka = [&](const char *tgl, const char *kode) {
+        w->dbTgl_Trans->setFocus();
+        ASSERT_EQ(fokus(), w->dbTgl_Trans);
+        QTest::keyClicks(w->dbTgl_Trans, tgl);
+        enter();
+        ASSERT_EQ(fokus(), w->dbNorek_pinj);
+        QTest::keyClicks(w->dbNorek_pinj, a);
+        enter();
+        ASSERT_EQ(fokus(), w->dbSandi_trans);
+        const int i = w->dbSandi_trans->findData(QString::fromLatin1(kode));
+        while (w->dbSandi_trans->currentIndex() < i) QTest::keyClick(w->dbSandi_trans, Qt::Key_Down);
+        enter();
+        ASSERT_EQ(w->sandiDipilih(), kode);
+    };
+    // The disbursement, its fee typed over the proposed one.
+    buka("02/12/2026", "31");
+    ASSERT_EQ(fokus(), w->dbBiaya_Adm);
+    QTest::keyClicks(w->dbBiaya_Adm, "12.345");
+    enter();
+    while (fokus() == w->wwDBEdit5 || fokus() == w->wwDBEdit6) enter();
+    answer({Yes});
+    QTest::keyClick(fokus(), Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(), QStringList({"Simpan Data ..?"}));
+    EXPECT_EQ(rows("SELECT CONCAT_WS('|', DATE(TGL_TRANS), BIAYA_ADM) FROM tp_pinj_mutasi WHERE SANDI_TRANS_ID = '31'")
+                  .join(','),
+              "2026-12-02|12345.0000");
+    Dialogs::Script::clear();
+
+    // The first instalment.
+    buka("05/01/2027", "32");
+    ASSERT_EQ(w->sandiDipilih(), "32");
+    ASSERT_EQ(fokus(), w->dbAngs_ke);
+    enter();   // from 1
+    ASSERT_EQ(fokus(), w->dbAngs_ke1);
+    enter();   // to 1
+    ASSERT_EQ(fokus(), w->dbAngs_pokok);
+    QTest::keyClicks(w->dbAngs_pokok, "300.001");
+    enter();
+    ASSERT_EQ(fokus(), w->dbAngs_Bunga);
+    QTest::keyClicks(w->dbAngs_Bunga, "20.001");
+    enter();
+    // Late, by the typed date: the penalty, typed over.
+    ASSERT_TRUE(w->FgDenda->isVisible());
+    {
+        EXPECT_EQ(w->wwDBEdit9->text(), "2");
+        for (QWidget *f = fokus(); f != w->wwDBEdit7 && f != nullptr && f != w->btnSimpan; f = fokus()) enter();
+        ASSERT_EQ(fokus(), w->wwDBEdit7);
+        QTest::keyClicks(w->wwDBEdit7, "1.234");
+        enter();
+    }
+    answer({No});
+    QTest::keyClick(fokus(), Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(),
+              QStringList({"Simpan Data dan Cetak (Yes), Simpan Saja (No) dan Batal (Cancel)..?"}));
+    EXPECT_EQ(rows("SELECT CONCAT_WS('|', DATE(TGL_TRANS), SANDI_TRANS_ID, ANGS_KE, ANGS_POKOK, ANGS_BUNGA,"
+                   " BIAYA_DENDA) FROM tp_pinj_mutasi WHERE NO_URUT = 1").join(','),
+              "2027-01-05|32|1|300001.0000|20001.0000|1234.0000");
+    Dialogs::Script::clear();
+
+    // The early repayment: the whole balance and the interest proposed, kept
+    // as shown (less interest would leave arrears, which a payoff refuses).
+    buka("20/01/2027", "33");
+    ASSERT_EQ(fokus(), w->dbAngs_ke);
+    enter();
+    enter();
+    ASSERT_EQ(fokus(), w->dbAngs_pokok);
+    EXPECT_EQ(w->dbAngs_pokok->value().value_or(Currency()), rp("699999"));
+    enter();
+    ASSERT_EQ(fokus(), w->dbAngs_Bunga);
+    const Currency bunga = w->dbAngs_Bunga->value().value_or(Currency());
+    EXPECT_TRUE(bunga > Currency());
+    enter();
+    answer({No});
+    QTest::keyClick(fokus(), Qt::Key_F9);
+    EXPECT_EQ(Dialogs::Script::texts(),
+              QStringList({"Simpan Data dan Cetak (Yes), Simpan Saja (No) dan Batal (Cancel)..?"}));
+    EXPECT_EQ(rows("SELECT CONCAT_WS('|', DATE(TGL_TRANS), ANGS_POKOK) FROM tp_pinj_mutasi"
+                   " WHERE SANDI_TRANS_ID = '33'").join(','),
+              "2027-01-20|699999.0000");
+    EXPECT_EQ(Db::money(Db::scalar(db(), "SELECT ANGS_BUNGA FROM tp_pinj_mutasi WHERE SANDI_TRANS_ID = '33'")), bunga);
+}
